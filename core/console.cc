@@ -1,0 +1,77 @@
+#include "core/console.h"
+
+#include <array>
+#include <istream>
+#include <ostream>
+
+namespace korvel {
+
+Console::Console(std::istream& in, std::ostream& out, bool echo, ScreenBytes bytes)
+    : in_(in), out_(out), echo_(echo), bytes_(bytes) {}
+
+void Console::put(std::string_view record, bool stayMark) {
+  if (record.empty()) record = " ";
+  if (stayed_) {
+    emit(record);
+  } else {
+    switch (record[0]) {
+      case '0':
+        out_ << (fresh_ ? "\n" : "\n\n");
+        break;
+      case '1':
+        out_ << (fresh_ ? "\f" : "\n\f");
+        break;
+      case '+':
+        out_ << '\r';
+        break;
+      default:
+        if (!fresh_) out_ << '\n';
+        break;
+    }
+    emit(record.substr(1));
+  }
+  fresh_ = false;
+  stayed_ = stayMark;
+}
+
+void Console::emit(std::string_view text) {
+  if (bytes_ == ScreenBytes::Raw) {
+    out_ << text;
+    return;
+  }
+  for (char c : text) {
+    std::string_view symbol = cp437Utf8(static_cast<unsigned char>(c));
+    if (symbol.empty())
+      out_ << c;
+    else
+      out_ << symbol;
+  }
+}
+
+std::string Console::answer() {
+  out_.flush();
+  std::string text;
+  if (!std::getline(in_, text)) throw EndOfInput{};
+  if (!text.empty() && text.back() == '\r') text.pop_back();
+  if (echo_) out_ << text << '\n';
+  fresh_ = true;
+  return text;
+}
+
+void Console::finish() {
+  if (!fresh_) out_ << '\n';
+  fresh_ = true;
+  out_.flush();
+}
+
+std::string_view cp437Utf8(unsigned char byte) {
+  static constexpr std::array<std::string_view, 38> low = {
+      "Ç", "ü", "é", "â", "ä", "à", "å", "ç", "ê", "ë", "è", "ï", "î", "ì", "Ä", "Å", "É", "æ", "Æ",
+      "ô", "ö", "ò", "û", "ù", "ÿ", "Ö", "Ü", "¢", "£", "¥", "₧", "ƒ", "á", "í", "ó", "ú", "ñ", "Ñ"};
+  static constexpr std::array<std::string_view, 9> box = {"╚", "╔", "╩", "╦", "╠", "═", "╬", "╧", "╨"};
+  if (byte >= 128 && byte <= 165) return low[byte - 128];
+  if (byte >= 200 && byte <= 208) return box[byte - 200];
+  return {};
+}
+
+}  // namespace korvel

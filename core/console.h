@@ -1,0 +1,55 @@
+// The console: records out, answers in.
+//
+// Every text the program shows is a record whose first character is carriage
+// control (' ' new line, '0' one empty line first, '1' new page, '+' back to
+// the start of the line). line() writes a full record; stay() writes a record
+// that leaves the cursor after its last character, and the next record is then
+// shown in full, first character included.
+//
+// answer() reads one line without its line end. When the input is not a
+// terminal the answer is echoed, so a piped session reads like the screen.
+// When the input has ended, answer() throws EndOfInput; nothing else in the
+// program throws, and main() turns it into an orderly stop.
+#pragma once
+
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace korvel {
+
+struct EndOfInput : std::runtime_error {
+  EndOfInput() : std::runtime_error("end of input") {}
+};
+
+// How bytes 128-165 and 200-208 (code page 437 symbols) reach the screen.
+enum class ScreenBytes { Raw, Utf8 };
+
+class Console {
+ public:
+  // `echo`: write each answer read, followed by a line end (non-terminal input).
+  Console(std::istream& in, std::ostream& out, bool echo, ScreenBytes bytes = ScreenBytes::Raw);
+
+  void line(std::string_view record) { put(record, false); }
+  void stay(std::string_view record) { put(record, true); }
+  std::string answer();
+  // Ends the last screen line at the end of the run.
+  void finish();
+
+ private:
+  void put(std::string_view record, bool stayMark);
+  void emit(std::string_view text);
+
+  std::istream& in_;
+  std::ostream& out_;
+  bool echo_;
+  ScreenBytes bytes_;
+  bool fresh_ = true;
+  bool stayed_ = false;
+};
+
+// The Unicode text of a code page 437 byte of the map's ranges, or empty.
+std::string_view cp437Utf8(unsigned char byte);
+
+}  // namespace korvel

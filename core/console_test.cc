@@ -1,0 +1,73 @@
+#include "core/console.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace korvel {
+namespace {
+
+struct Piece {
+  enum Kind { Line, Stay, Answer } kind;
+  const char* text;
+};
+
+std::string render(std::initializer_list<Piece> pieces, std::string answers = {}) {
+  std::istringstream in(std::move(answers));
+  std::ostringstream out;
+  Console console{in, out, true};
+  for (const auto& p : pieces) {
+    if (p.kind == Piece::Line) console.line(p.text);
+    if (p.kind == Piece::Stay) console.stay(p.text);
+    if (p.kind == Piece::Answer) console.answer();
+  }
+  console.finish();
+  return out.str();
+}
+
+TEST(Console, CarriageControl) {
+  using P = Piece;
+  struct Case {
+    std::initializer_list<Piece> pieces;
+    const char* answers;
+    const char* screen;
+  };
+  const Case cases[] = {
+      {{{P::Line, " first"}, {P::Line, " second"}}, "", "first\nsecond\n"},
+      {{{P::Line, "0fresh"}}, "", "\nfresh\n"},
+      {{{P::Line, " a"}, {P::Line, "0b"}}, "", "a\n\nb\n"},
+      {{{P::Line, "1page"}}, "", "\fpage\n"},
+      {{{P::Line, " a"}, {P::Line, "1b"}}, "", "a\n\fb\n"},
+      {{{P::Line, " a"}, {P::Line, "+b"}}, "", "a\rb\n"},
+      {{{P::Line, " a"}, {P::Line, ""}, {P::Line, " b"}}, "", "a\n\nb\n"},  // an empty record is " "
+      {{{P::Line, " a"}, {P::Line, " "}}, "", "a\n\n"},
+      {{{P::Stay, " Q? "}, {P::Line, " next"}}, "", "Q?  next\n"},              // shown in full
+      {{{P::Stay, " Q? "}, {P::Answer, ""}, {P::Line, " next"}}, "7\n", "Q? 7\n next\n"},
+      {{{P::Line, " a"}, {P::Answer, ""}, {P::Line, " b"}}, "x\n", "ax\nb\n"},  // an answer after a full line is typed after it,
+      {{{P::Stay, "."}, {P::Stay, "."}, {P::Stay, "."}, {P::Line, " "}}, "", ".. \n"},
+      {{{P::Stay, " Q? "}, {P::Answer, ""}}, "yes\r\n", "Q? yes\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(render(c.pieces, c.answers), c.screen);
+}
+
+TEST(Console, EndOfInputIsAnException) {
+  std::istringstream in("");
+  std::ostringstream out;
+  Console console{in, out, true};
+  EXPECT_THROW(console.answer(), EndOfInput);
+}
+
+TEST(Console, TranslatesMapBytesForUtf8Screens) {
+  std::istringstream in;
+  std::ostringstream raw, utf8;
+  Console a{in, raw, false, ScreenBytes::Raw};
+  Console b{in, utf8, false, ScreenBytes::Utf8};
+  const std::string record = std::string(" x") + char(128) + char(165) + char(200) + char(208) + char(170);
+  a.line(record);
+  b.line(record);
+  EXPECT_EQ(raw.str(), record.substr(1));
+  EXPECT_EQ(utf8.str(), std::string("xÇÑ╚╨") + char(170));
+}
+
+}  // namespace
+}  // namespace korvel

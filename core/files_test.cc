@@ -1,0 +1,55 @@
+#include "core/files.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/scripted_session.h"
+
+namespace korvel {
+namespace {
+
+TEST(FileSystem, NamesIgnoreCaseDriveLettersAndTrailingBlanks) {
+  testing::TempFolder folder;
+  folder.write("SMALL1.DAT", "x");
+  FileSystem files{folder.path()};
+  for (const char* name : {"SMALL1.DAT", "small1.dat", "A:SMALL1.DAT", "b:Small1.Dat", "SMALL1.DAT    "}) {
+    EXPECT_TRUE(files.exists(name)) << name;
+  }
+  for (const char* name : {"", "   ", "SMALL1", "OTHER.DAT"}) EXPECT_FALSE(files.exists(name)) << name;
+  std::filesystem::create_directory(folder.path() / "FOLDER");
+  EXPECT_FALSE(files.exists("FOLDER"));
+  EXPECT_FALSE(files.create("FOLDER"));
+}
+
+TEST(FileSystem, RecordsByByteOffset) {
+  testing::TempFolder folder;
+  folder.write("R.DAT", "aabbc");
+  FileSystem files{folder.path()};
+  auto f = files.openRecords("R.DAT", 2);
+  ASSERT_TRUE(f);
+  std::string r;
+  EXPECT_TRUE(f->read(2, r));
+  EXPECT_EQ(r, "bb");
+  EXPECT_TRUE(f->read(1, r));
+  EXPECT_EQ(r, "aa");
+  EXPECT_TRUE(f->readNext(r));
+  EXPECT_EQ(r, "bb");
+  EXPECT_FALSE(f->read(3, r));  // short
+  EXPECT_EQ(r, "c");
+  EXPECT_FALSE(f->read(9, r));
+  EXPECT_EQ(r, "");
+}
+
+TEST(FileSystem, OutputRecordsEndInCrLf) {
+  testing::TempFolder folder;
+  FileSystem files{folder.path()};
+  auto out = files.create("OUT.TXT");
+  ASSERT_TRUE(out);
+  out->record(" one");
+  out->record("");
+  out->raw("xy");
+  out->close();
+  EXPECT_EQ(folder.read("OUT.TXT"), " one\r\n \r\nxy");
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,24 @@
+// Fixed-width layouts shared by every screen and file: right-justified
+// numbers, padded texts and the "16 per line" rows of numbers.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace korvel {
+
+class Console;
+
+// `value` right-justified in `width` columns; a value that does not fit fills
+// the field with asterisks.
+std::string rjust(long value, int width);
+// `text` cut or blank-padded to exactly `width` characters.
+std::string fit(std::string_view text, size_t width);
+// `text` blank-padded to at least `width` characters (never cut).
+std::string padTo(std::string_view text, size_t width);
+
+// Records of numbers, `perLine` to a record, each in `width` columns.
+void showNumberRows(Console& console, std::span<const int> numbers, int perLine = 16, int width = 5);
+
+}  // namespace korvel

@@ -1,0 +1,198 @@
+#include "core/input.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "tests/scripted_session.h"
+
+namespace korvel {
+namespace {
+
+struct FieldCase {
+  const char* line;
+  int width;
+  int count;
+  std::optional<std::vector<int>> expected;
+};
+
+TEST(Fields, FollowTheColumnAndCommaRules) {
+  const FieldCase cases[] = {
+      {"", 5, 1, std::vector<int>{0}},
+      {"170,-186", 6, 3, std::vector<int>{170, -186, 0}},
+      {"8, - 15, 85, 27", 6, 5, std::vector<int>{8, -15, 85, 27, 0}},
+      {"5,,7", 6, 3, std::vector<int>{5, 0, 7}},
+      {"1 2", 6, 2, std::vector<int>{12, 0}},            // one field of 6 columns
+      {"123456789", 4, 3, std::vector<int>{1234, 5678, 9}},  // cut by column only
+      {"  7", 4, 1, std::vector<int>{7}},
+      {"+3", 4, 1, std::vector<int>{3}},
+      {"x", 4, 1, std::nullopt},
+      {"1.5", 4, 1, std::nullopt},
+      {"-", 4, 1, std::nullopt},
+      {"5-", 4, 1, std::nullopt},
+      {"40000", 6, 1, std::nullopt},  // beyond 16 bits
+      {"-32768", 6, 1, std::vector<int>{-32768}},
+      {"3,x", 4, 1, std::vector<int>{3}},  // fields beyond the count are ignored
+      {"3,x", 4, 2, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(parseFields(c.line, c.width, c.count), c.expected) << '"' << c.line << '"';
+  }
+}
+
+struct ExpandCase {
+  std::vector<int> list;
+  int capacity;
+  Expand result;
+  std::vector<int> expanded;  // the entries before the first 0
+  int count;
+};
+
+TEST(ExpandRanges, ExpandsChecksAndCounts) {
+  const ExpandCase cases[] = {
+      {{170, -186, 0}, 225, Expand::Ok, {170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 183, 184, 185, 186}, 17},
+      {{8, -15, 85, 27}, 150, Expand::Ok, {8, 9, 10, 11, 12, 13, 14, 15, 85, 27}, 10},
+      {{5, -8, -10}, 150, Expand::Ok, {5, 6, 7, 8, 9, 10}, 6},
+      {{8, -8}, 150, Expand::Error, {}, 0},
+      {{15, -8}, 150, Expand::Error, {}, 0},
+      {{5, 0, 7}, 150, Expand::Ok, {5}, 1},
+      {{5, 3, 5}, 150, Expand::Ok, {5, 3, 5}, 3},
+      {{1, -10, 20}, 4, Expand::Ok, {1, 2, 3, 4}, 11},
+      {{-3, 5}, 150, Expand::Error, {}, 0},  // counted in full, cut at the capacity
+  };
+  for (const auto& c : cases) {
+    std::vector<int> list = c.list;
+    int count = static_cast<int>(list.size());
+    ASSERT_EQ(expandRanges(list, count, c.capacity), c.result);
+    if (c.result == Expand::Error) continue;
+    std::vector<int> got;
+    for (int v : list) {
+      if (v == 0) break;
+      got.push_back(v);
+    }
+    EXPECT_EQ(got, c.expanded);
+    EXPECT_EQ(count, c.count);
+  }
+}
+
+TEST(Readers, CodesYesNoAndDigits) {
+  EXPECT_EQ(codeOf("7"), Code(' ', '7'));
+  EXPECT_EQ(codeOf("-9"), Code('-', '9'));
+  EXPECT_EQ(codeOf(" ."), MISSING);
+  EXPECT_EQ(codeOf("12 and more"), Code('1', '2'));
+  EXPECT_EQ(codeOf(""), Code(' ', ' '));
+  EXPECT_EQ(codeOf("A"), Code(' ', 'A'));
+
+  testing::ScriptedSession s{"yes\nx\n\nn\nl\n"};
+  EXPECT_EQ(readYesNo(s.console), 'Y');
+  EXPECT_EQ(readYesNo(s.console), 'x');
+  EXPECT_EQ(readYesNo(s.console), ' ');
+  EXPECT_EQ(readYesNo(s.console), 'N');
+  EXPECT_EQ(readYesNo(s.console), 'L');
+
+  EXPECT_EQ(digits4(7), "0007");
+  EXPECT_EQ(digits4(42), "0042");
+  EXPECT_EQ(digits4(1234), "1234");
+}
+
+TEST(OpenExisting, ReportsAMissingFileAndSetsTheFlag) {
+  testing::ScriptedSession s;
+  s.folder.write("PARTS.TXT", "a\r\nb\n");
+  auto found = openExisting(s.session, "parts.txt     ");
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(s.session.fileFound);
+  EXPECT_EQ(found->next(), "a");
+  EXPECT_EQ(found->next(), "b");
+  EXPECT_EQ(found->next(), std::nullopt);
+
+  EXPECT_FALSE(openExisting(s.session, "NOSUCH.TXT"));
+  EXPECT_FALSE(s.session.fileFound);
+  EXPECT_EQ(s.screen(), "File NOSUCH.TXT     not found\n");
+}
+
+// Working variables 1..n registered at positions 1..n.
+void retrieve(Session& session, int n) {
+  session.data.variableCount = n;
+  for (int i = 1; i <= n; ++i) {
+    session.data.variableList[static_cast<size_t>(i)] = i;
+    session.data.setVariableIndex(i, i);
+  }
+}
+
+std::vector<int> selection(const Session& session, int count) {
+  return {session.data.selectionList.begin() + 1, session.data.selectionList.begin() + 1 + count};
+}
+
+TEST(EnterNumberList, ListModeAnswers) {
+  struct Case {
+    const char* answer;
+    ListEntry result;
+    std::vector<int> chosen;
+    int modeAfter;
+    const char* screen;
+  };
+  const Case cases[] = {
+      {"\n", ListEntry::Done, {1, 2, 3}, 1, "\nVariables\n   1    2    3\n"},
+      {"3,1\n", ListEntry::Done, {3, 1}, 0, "3,1\nVariables\n   3    1\n"},
+      {"1,-3\n", ListEntry::Done, {1, 2, 3}, 0, "1,-3\nVariables\n   1    2    3\n"},
+      {"-1\n", ListEntry::Cancelled, {}, 0, "-1\n"},
+      {"-7\n", ListEntry::Cancelled, {}, 0, "-7\n"},
+      {"3,-2\n", ListEntry::AskAgain, {}, 0, "3,-2\n"},
+      {"abc\n", ListEntry::AskAgain, {}, 0, "abc\n"},
+      {"2,9\n", ListEntry::AskAgain, {}, 0, "2,9\nVariable     9 not retrieved\nVariables\n   1    2    3\n"},
+      {"-2\n2\n", ListEntry::Done, {2}, 0,
+       "-2\nVariables\n   1    2    3\nSelected Variables (comma separated)\n2\n Variables\n   2\n"},
+  };
+  for (const auto& c : cases) {
+    testing::ScriptedSession s{c.answer};
+    retrieve(s.session, 3);
+    int count = -1, mode = 0;
+    EXPECT_EQ(enterNumberList(s.session, s.session.variables(), count, mode, MaxVars), c.result) << c.answer;
+    if (c.result == ListEntry::Done) {
+      EXPECT_EQ(selection(s.session, count), c.chosen) << c.answer;
+      EXPECT_EQ(mode, c.modeAfter) << c.answer;
+    }
+    EXPECT_EQ(s.screen(), c.screen) << c.answer;
+  }
+}
+
+TEST(EnterNumberList, SingleVariableMode) {
+  testing::ScriptedSession s{"\n-2\n2\n2500\n"};
+  retrieve(s.session, 3);
+  int count = -1, mode = SingleVariableMode;
+  EXPECT_EQ(enterNumberList(s.session, s.session.variables(), count, mode, MaxVars), ListEntry::Done);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(enterNumberList(s.session, s.session.variables(), count, mode, MaxVars), ListEntry::Done);
+  EXPECT_EQ(selection(s.session, count), std::vector<int>{2});
+  EXPECT_EQ(enterNumberList(s.session, s.session.variables(), count, mode, MaxVars), ListEntry::AskAgain);
+  EXPECT_EQ(s.screen(),
+            "\n-2\nVariables\n   1    2    3\nVariable? 2\n Variables\n   22500\nVariable  2500 not retrieved\n"
+            "Variables\n   1    2    3\n");
+}
+
+TEST(EnterNumberList, RefusesMoreThanTheCapacity) {
+  // Only as many fields as there are working variables are read, so the
+  // 151st number typed is not seen; ranges count in full.
+  std::string answer;
+  for (int i = 1; i <= 150; ++i) answer += std::to_string(i) + ",";
+  testing::ScriptedSession s{"1,-150,5\n1,-151\n" + answer + "5\n"};
+  retrieve(s.session, 150);
+  int count = 0, mode = 0;
+  EXPECT_EQ(enterNumberList(s.session, s.session.variables(), count, mode, MaxVars), ListEntry::AskAgain);
+  EXPECT_EQ(enterNumberList(s.session, s.session.variables(), count, mode, MaxVars), ListEntry::AskAgain);
+  EXPECT_EQ(enterNumberList(s.session, s.session.variables(), count, mode, MaxVars), ListEntry::Done);
+  EXPECT_EQ(count, 150);
+  std::string screen = s.screen();
+  size_t first = screen.find("OVER LIMIT OF  150 VARIABLES");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(screen.find("OVER LIMIT OF  150 VARIABLES", first + 1), std::string::npos);
+}
+
+TEST(EndOfInput, IsRaisedWhereAnAnswerIsNeeded) {
+  testing::ScriptedSession s{""};
+  EXPECT_THROW(readYesNo(s.console), EndOfInput);
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,7 @@
+#include "database/find_delete.h"
+
+namespace korvel {
+
+bool findOrDeleteCases(Session&) { return false; }
+
+}  // namespace korvel

@@ -1,0 +1,7 @@
+#include "database/retrieval.h"
+
+namespace korvel {
+
+void retrieveVariables(Session&) {}
+
+}  // namespace korvel

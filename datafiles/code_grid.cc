@@ -1,0 +1,7 @@
+#include "datafiles/code_grid.h"
+
+namespace korvel {
+
+void displayCodeGrid(Session&, bool) {}
+
+}  // namespace korvel

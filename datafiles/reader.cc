@@ -1,0 +1,7 @@
+#include "datafiles/reader.h"
+
+namespace korvel {
+
+void readDataFile(Session&) {}
+
+}  // namespace korvel

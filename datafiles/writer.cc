@@ -1,0 +1,7 @@
+#include "datafiles/writer.h"
+
+namespace korvel {
+
+void writeDataFile(Session&, bool) {}
+
+}  // namespace korvel

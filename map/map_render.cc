@@ -1,0 +1,7 @@
+#include "map/map_render.h"
+
+namespace korvel {
+
+void mapVariables(Session&, bool) {}
+
+}  // namespace korvel

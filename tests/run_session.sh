@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Runs one scripted session against the built program and compares what it
+# left behind, byte for byte.
+#
+#   run_session.sh KORVEL SESSION_DIR
+#
+# SESSION_DIR holds:
+#   db/            the folder the program runs in (copied first; optional)
+#   input.txt      the answers, one a line
+#   expected.txt   the exact standard output
+#   files/         optional: every file the session writes, as it must be
+#   status         optional: the exit status (default 0)
+#   stderr.txt     optional: the exact standard error (default: empty)
+#   args           optional: command-line options, one line
+# Every file of db/ that is not in files/ must be unchanged afterwards, and
+# no file may appear that files/ does not name.
+set -u
+korvel=$1
+dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if [ -d "$dir/db" ]; then cp -R "$dir/db/." "$work/"; fi
+args=()
+if [ -f "$dir/args" ]; then read -r -a args < "$dir/args"; fi
+
+(cd "$work" && "$korvel" "${args[@]}" < "$dir/input.txt" > "$work/.stdout" 2> "$work/.stderr")
+status=$?
+failed=0
+
+want_status=0
+[ -f "$dir/status" ] && want_status=$(tr -d ' \n' < "$dir/status")
+if [ "$status" != "$want_status" ]; then
+  echo "exit status $status, expected $want_status"
+  failed=1
+fi
+
+if ! cmp -s "$dir/expected.txt" "$work/.stdout"; then
+  echo "screen differs from expected.txt:"
+  diff <(cat -A "$dir/expected.txt") <(cat -A "$work/.stdout") | head -40
+  failed=1
+fi
+
+if [ -f "$dir/stderr.txt" ]; then
+  if ! cmp -s "$dir/stderr.txt" "$work/.stderr"; then
+    echo "standard error differs:"; diff "$dir/stderr.txt" "$work/.stderr" | head -10; failed=1
+  fi
+elif [ -s "$work/.stderr" ]; then
+  echo "unexpected standard error:"; head -5 "$work/.stderr"; failed=1
+fi
+
+# Files written by the session.
+if [ -d "$dir/files" ]; then
+  while IFS= read -r -d '' f; do
+    rel=${f#"$dir/files/"}
+    if [ ! -f "$work/$rel" ]; then
+      echo "missing output file $rel"; failed=1
+    elif ! cmp -s "$f" "$work/$rel"; then
+      echo "output file $rel differs:"
+      diff <(cat -A "$f") <(cat -A "$work/$rel") | head -20
+      failed=1
+    fi
+  done < <(find "$dir/files" -type f -print0)
+fi
+
+# Database files stay as they were; nothing else appears.
+while IFS= read -r -d '' f; do
+  rel=${f#"$work/"}
+  case "$rel" in .stdout|.stderr) continue ;; esac
+  [ -f "$dir/files/$rel" ] && continue
+  if [ -f "$dir/db/$rel" ]; then
+    if ! cmp -s "$dir/db/$rel" "$f"; then echo "database file $rel was changed"; failed=1; fi
+  else
+    echo "unexpected file written: $rel"; failed=1
+  fi
+done < <(find "$work" -type f -print0)
+
+exit $failed
