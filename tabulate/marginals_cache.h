@@ -1,11 +1,35 @@
 // The per-variable category counts that tabulation, recoding and the SYSTAT
-// writers share. `valid` tells that the cache matches the working data.
+// writers share, one entry per variable position (1-based).
+//
+// `valid` tells that the cache matches the working data; varCurrent[v] that
+// the entry of variable position v is current (recoding clears it for each
+// variable it changes).
 #pragma once
+
+#include <array>
+
+#include "core/working_data.h"
 
 namespace korvel {
 
+inline constexpr int MaxCategories = 18;   // categories kept per variable
+inline constexpr int MaxFrequencySlots = 50;
+
 struct MarginalsCache {
   bool valid = false;
+  std::array<bool, MaxVars + 1> varCurrent{};
+  std::array<int, MaxVars + 1> highestCodeIndex{};
+  std::array<int, MaxVars + 1> nonMissingCount{};
+  // Slots 1..17: the k-th occurring code; 18: the overflow sum; 19..50 kept.
+  std::array<std::array<int, MaxFrequencySlots + 1>, MaxVars + 1> categoryFreq{};
+  std::array<std::array<Code, MaxCategories + 1>, MaxVars + 1> categoryLabel{};
+  std::array<int, MaxVars + 1> categoryCount{};
+  std::array<std::array<Code, MaxDistinctCodes + 1>, MaxVars + 1> distinctCodes{};
+  std::array<int, MaxVars + 1> distinctCount{};
+  std::array<int, MaxVars + 1> medianCut{};
+  // The progress counter of the " ...computing marginals for..." lines; it
+  // lives for the whole run.
+  int progressCounter = 0;
 
   void invalidate() { valid = false; }
 };
