@@ -1,0 +1,19 @@
+// The table of the 185 recognised codes, in the order in which tables list
+// categories. Positions are 1-based; a code matches the first position that
+// holds it, so the repeated entries (181-183 and 185) never match.
+#pragma once
+
+#include <array>
+
+#include "core/working_data.h"
+
+namespace korvel {
+
+inline constexpr int CodeTableSize = 185;
+
+// The code at position 1..185.
+Code codeTableEntry(int position);
+// The first position holding `code`, or 0 when the code is not recognised.
+int codeTablePosition(Code code);
+
+}  // namespace korvel
