@@ -2,7 +2,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string_view>
 
@@ -12,6 +12,15 @@
 #include "core/session.h"
 
 namespace {
+
+constexpr const char* Usage =
+    "usage: korvel [--cp437 | --utf8] [FOLDER]\n"
+    "  Runs on the database in FOLDER (default: the current folder): KORVEL.DIR,\n"
+    "  the dataset descriptors and their files. Output files are written there too.\n"
+    "  --cp437    show the map's symbol bytes as they are\n"
+    "  --utf8     always show them as Unicode characters\n"
+    "  --help     this text\n"
+    "  --version  the program's version\n";
 
 bool utf8Locale() {
   for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
@@ -30,19 +39,40 @@ bool utf8Locale() {
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   auto bytes = isatty(STDOUT_FILENO) && utf8Locale() ? korvel::ScreenBytes::Utf8 : korvel::ScreenBytes::Raw;
+  std::filesystem::path folder = ".";
+  bool folderGiven = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg{argv[i]};
+    if (arg == "--help" || arg == "-h") {
+      std::cout << Usage;
+      return 0;
+    }
+    if (arg == "--version") {
+      std::cout << "korvel 3.3\n";
+      return 0;
+    }
     if (arg == "--cp437") {
       bytes = korvel::ScreenBytes::Raw;
     } else if (arg == "--utf8") {
       bytes = korvel::ScreenBytes::Utf8;
+    } else if (!arg.empty() && arg[0] == '-') {
+      std::cerr << "korvel: unknown option " << arg << "\n" << Usage;
+      return 2;
+    } else if (!folderGiven) {
+      folder = arg;
+      folderGiven = true;
     } else {
-      std::cerr << "usage: korvel [--cp437 | --utf8]\n";
+      std::cerr << "korvel: only one folder can be given\n" << Usage;
       return 2;
     }
   }
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    std::cerr << "korvel: " << folder.string() << " is not a folder\n";
+    return 2;
+  }
   korvel::Console console{std::cin, std::cout, !isatty(STDIN_FILENO), bytes};
-  korvel::FileSystem files{"."};
+  korvel::FileSystem files{folder};
   korvel::Session session{console, files};
   int status = 0;
   try {

@@ -62,6 +62,13 @@ constexpr Cell cellOf(int orientation, int casePosition, int variablePosition) {
   return orientation == 1 ? Cell{variablePosition, casePosition} : Cell{casePosition, variablePosition};
 }
 
+// The orientation for `total` variables and `caseCount` cases: reversed (1)
+// exactly when the variables fit only as rows (total 150, at most 149 cases);
+// otherwise normal (0), and a total above MaxCols does not fit at all.
+constexpr int chooseOrientation(int total, int caseCount) {
+  return total > MaxCols && total <= MaxVars && caseCount <= MaxCols ? 1 : 0;
+}
+
 // The fixed matrix of codes.
 class CodeMatrix {
  public:

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Cuts a scripted session after every answer in turn and checks that each
+# run ends by itself, in order: status 1, "korvel: end of input" on standard
+# error, no database file changed.
+#
+#   cut_session.sh KORVEL SESSION_DIR
+set -u
+korvel=$1
+dir=$2
+answers=$(wc -l < "$dir/input.txt")
+failed=0
+for ((k = 0; k < answers; k++)); do
+  work=$(mktemp -d)
+  [ -d "$dir/db" ] && cp -R "$dir/db/." "$work/"
+  head -n "$k" "$dir/input.txt" > "$work/.input"
+  (cd "$work" && timeout 20 "$korvel" < "$work/.input" > "$work/.stdout" 2> "$work/.stderr")
+  status=$?
+  if [ "$status" != 1 ]; then
+    echo "cut after $k answers: exit status $status, expected 1"; failed=1
+  elif [ "$(cat "$work/.stderr")" != "korvel: end of input" ]; then
+    echo "cut after $k answers: standard error was: $(head -c 200 "$work/.stderr")"; failed=1
+  fi
+  if [ -d "$dir/db" ]; then
+    while IFS= read -r -d '' f; do
+      rel=${f#"$dir/db/"}
+      cmp -s "$f" "$work/$rel" || { echo "cut after $k answers: database file $rel changed"; failed=1; }
+    done < <(find "$dir/db" -type f -print0)
+  fi
+  rm -rf "$work"
+done
+exit $failed
