@@ -191,7 +191,13 @@ void Read::endOfData(int rows) {
     auto label = file_.next();
     auto columnLine = label ? file_.next() : std::nullopt;
     auto columns = columnLine ? parseFields(*columnLine, NumberWidth, fileVariables_) : std::nullopt;
-    if (!columns) {
+    // Variable numbers outside 1..MaxVarNumber could not be found again.
+    bool usable = columns.has_value();
+    for (int k = 0; usable && k < fileVariables_; ++k) {
+      int v = (*columns)[static_cast<size_t>(k)];
+      usable = v >= 1 && v <= MaxVarNumber;
+    }
+    if (!usable) {
       abandon(" Error reading the column numbers: file not read");
       return;
     }

@@ -13,9 +13,10 @@
 //   cleared. The matrix is never overfilled: 150 variables are held only with
 //   variables as rows, and then at most 149 cases.
 // - A cancel, a refused merge, a sideways merge whose case counts differ, a
-//   file without data on its first line, a read failure in the data and a
-//   number line after the data that is not a list of numbers all leave the
-//   working data exactly as they were before the call.
+//   file without data on its first line, a read failure in the data, a
+//   number line after the data that is not a list of numbers, and variable
+//   numbers outside 1..MaxVarNumber all leave the working data exactly as they
+//   were before the call.
 #pragma once
 
 #include "core/session.h"

@@ -199,6 +199,10 @@ TEST(Reader, RefusalsAndFailuresLeaveTheWorkingDataAsTheyWere) {
       {"bad row numbers", badRows.c_str(), "F.DAT\nY\n", 2, 3, "Error reading the row numbers: file not read"},
       {"bad column numbers", badColumns.c_str(), "F.DAT\n\nY\n", 2, 2,
        "Error reading the column numbers: file not read"},
+      {"column numbers missing", " 1 2 3       \r\n ---SOCIETY\r\n   11\r\n V\r\n    4    5\r\n", "F.DAT\nN\n\nY\n", 1, 3,
+       "Error reading the column numbers: file not read"},
+      {"variable number out of range", " 1 2       \r\n ---SOCIETY\r\n   11\r\n V\r\n    4 2001\r\n", "F.DAT\n\nY\n", 1, 3,
+       "Error reading the column numbers: file not read"},
       {"no column line", " 1 2 3       \r\n ---SOCIETY\r\n   11\r\n", "F.DAT\nN\n\nY\n", 1, 3,
        "Error reading the column numbers: file not read"},
   };

@@ -46,7 +46,9 @@ std::optional<Saved> chooseVariables(Session& session) {
         for (int k = 1; k <= count; ++k) {
           int v = session.data.selectionList[static_cast<size_t>(k)];
           saved.numbers.push_back(v);
-          saved.positions.push_back(session.data.variableIndex(v));
+          // All variables taken: by position, so a number held twice still
+          // writes each of its columns.
+          saved.positions.push_back(mode == 1 ? k : session.data.variableIndex(v));
         }
         return saved;
       }

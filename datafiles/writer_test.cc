@@ -206,6 +206,19 @@ TEST(Writer, ReversedWriterGivesOneRecordPerVariable) {
   EXPECT_EQ(written("-1\n", 1, true), "");
 }
 
+TEST(Writer, AllVariablesAreWrittenByPosition) {
+  // A number held twice (as a merge can leave it) still writes both columns.
+  ScriptedSession s{"\n0\n"};
+  fill(s.session);
+  s.session.data.variableList[2] = 3;
+  s.session.data.setVariableIndex(3, 2);
+  s.session.data.setVariableIndex(12, 0);
+  openOutput(s, "OUT.DAT");
+  writeDataFile(s.session, false);
+  s.session.closeOutput();
+  EXPECT_EQ(s.folder.read("OUT.DAT").substr(0, 26), " 310       \r\n 5 .       \r\n");
+}
+
 TEST(Writer, VariablesAsRowsWriteTheSameFiles) {
   ScriptedSession s{"\n2\n"};
   s.session.data.orientation = 1;
