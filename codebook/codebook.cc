@@ -32,6 +32,7 @@ Step listBibliography(Session& session) {
   listing.source = Listing::Source::Bibliography;
   listing.indexName = session.dataset.bibliographyIndex;
   const int result = runListing(session, listing);
+  session.closeOutput();
   session.bibliographyMode = false;
   return Step{result == 2 ? Next::VariableSelection : Next::MainLoop};
 }

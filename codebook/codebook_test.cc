@@ -227,6 +227,19 @@ TEST(Codebook, AMissingBookAsksForItsDiskTwiceThenGivesUp) {
   EXPECT_EQ(f.screen(), want.end());
 }
 
+TEST(Codebook, AnIndexLineThatIsNotNumbersHoldsNoVariables) {
+  Fixture f{"\n"};
+  f.folder.write("CB.NDX", "  x1  20 CB9.TXT\r\n   1  20 CB1.TXT\r\n");
+  f.folder.write("CB1.TXT", Book1);
+  f.variables({4});
+  listCodebook(f.session);
+  Screen want;
+  want.line(" INSERT DISK with CODEBOOK(S) you wish to use IN DEFAULT OR SPECIFIED DRIVE")
+      .stay(" press <Return> when ready").answer("");
+  want.lines({" ", title(4, "DEF123" "PQ" "RST", "Title four"), listed(" 1", "Yes")});
+  EXPECT_EQ(f.screen(), want.end());
+}
+
 TEST(Codebook, IntoTheOutputFile) {
   Fixture f;
   f.folder.write("CB.NDX", "   1  20 CB1.TXT\r\n");
@@ -247,6 +260,7 @@ const std::string ValuesBook = crlf({
     header(4, "", "", "", "Odd codes"),
     value("1 ", "Left-justified"),
     value(" 0", "Zero"),
+    "    " "    " "XX" " 0" "   " "skipped, so never the label of 0",
 });
 
 TEST(CaseValues, CodesAndLabelsOfTwoSocieties) {
