@@ -59,7 +59,7 @@ class Lister {
   int run();
 
  private:
-  enum class Outcome { Done, NotFound, GiveUp };
+  enum class Outcome { Done, NotFound };
 
   void out(std::string_view record) {
     if (toFile_)
