@@ -197,7 +197,7 @@ write("KORVEL.DIR", lines(["KORVEL SAMPLE",
                            "SAMPLE.DSC    Sample of %d invented societies, %d coded variables"
                            % (N, len(V))]))
 
-desc = ["%6d%-14s%-14s%-14s" % (N, "SOCIETY", "", "SAMPOPT.TXT"),
+desc = ["%6d%-14s%-14s%-14s" % (N, " SOCIETY", "", "SAMPOPT.TXT"),
         "SAMPPART.TXT", "SAMPCOOR.DAT", "SAMPMAPS.TXT", "SAMPBASE.MAP", "SAMPBIB.NDX",
         "SAMPCB.NDX"]
 for name, first, count, rl, kind, typ, fmt in FILES:
@@ -271,7 +271,7 @@ r.append("`SAMPLE.DSC` (the dataset descriptor):")
 r.append("")
 r.append("| line | content |")
 r.append("|---|---|")
-r.append("| 1 | %d cases, case noun `SOCIETY`, variable-options file `SAMPOPT.TXT` |" % N)
+r.append("| 1 | %d cases, case noun ` SOCIETY` (columns 7-20; its first blank is the carriage control when it is shown), variable-options file `SAMPOPT.TXT` |" % N)
 r.append("| 2 | sample-parts list `SAMPPART.TXT` |")
 r.append("| 3 | coordinates file `SAMPCOOR.DAT` |")
 r.append("| 4 | map-set file `SAMPMAPS.TXT` |")
