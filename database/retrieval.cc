@@ -56,7 +56,7 @@ class FileRetrieval {
     if (lines) {
       text = s_.files.openText(name);
     } else {
-      records = s_.files.openRecords(name, kind <= 1 ? e_.variableCount : e_.recordLength);
+      records = s_.files.openRecords(name, kind == 1 || kind < 0 ? e_.variableCount : e_.recordLength);
     }
     // A record length that cannot hold anything makes every read fail.
     const bool noLength = !lines && kind != 1 && kind >= 0 && e_.recordLength <= 0;
