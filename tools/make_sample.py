@@ -6,7 +6,7 @@ repository root:  python3 tools/make_sample.py [output-folder]
 
 The land mask (where societies may be placed) is kept in tools/land-5deg.txt.
 Files written here: KORVEL.DIR, SAMPLE.DSC, the data files SAMPV0.DAT ...
-SAMPV5.DAT, the case-label file SAMPLAB.TXT, the sample-parts list
+SAMPV5.DAT, the case-label file SAMPLB.TXT, the sample-parts list
 SAMPPART.TXT with its part files, the variable-options file SAMPOPT.TXT and
 README.md. The map, codebook and bibliography files named in SAMPLE.DSC are
 written by their own tools.
@@ -154,7 +154,7 @@ FILES = [
     ("SAMPV3.DAT", 17, 5, 17, 3, "DATA", None),
     ("SAMPV4.DAT", 22, 5, 17, 4, "DATA", "(A2,1X,A1,T6,A2,2(1X,A3))"),
     ("SAMPV5.DAT", 27, 4, 0, 5, "DATA", "(4A2)"),
-    ("SAMPLAB.TXT", 31, 8, 0, 5, "LABELS", "(8A2)"),
+    ("SAMPLB.TXT", 31, 8, 0, 5, "LABELS", "(8A2)"),
 ]
 
 
@@ -201,6 +201,7 @@ desc = ["%6d%-14s%-14s%-14s" % (N, " SOCIETY", "", "SAMPOPT.TXT"),
         "SAMPPART.TXT", "SAMPCOOR.DAT", "SAMPMAPS.TXT", "SAMPBASE.MAP", "SAMPBIB.NDX",
         "SAMPCB.NDX"]
 for name, first, count, rl, kind, typ, fmt in FILES:
+    assert len(name) <= 10, name  # columns 1-10 of a data-file entry
     desc.append("%-10s%3d%3d%2d %-14s" % (name, count, rl, kind, typ))
     if fmt:
         desc.append(fmt)
@@ -222,7 +223,7 @@ def v4(c):
 write("SAMPV4.DAT", lines([v4(c) for c in cases]))
 write("SAMPV5.DAT", lines(["".join(zero_padded(VALUES[c, v], c, v) for v in range(27, 31))
                            for c in cases]))
-write("SAMPLAB.TXT", lines([s[1].ljust(16) for s in SOCIETIES]))
+write("SAMPLB.TXT", lines([s[1].ljust(16) for s in SOCIETIES]))
 
 parts = ["%-14s%s" % ("", "All %d societies" % N),
          "%-14s%s" % ("", "Type the numbers of the societies")]
@@ -259,7 +260,8 @@ r.append("A small invented database to try KORVEL on: %d fictional societies (th
 r.append("variables, plus the 8 variables of the case labels. Nothing in it comes from a real dataset:")
 r.append("names, places and codes are made up. `tools/make_sample.py` writes the files listed under")
 r.append("\"Written by the generator\" deterministically (run it from the repository root); do not edit")
-r.append("them by hand. Text files end their lines with CR LF.")
+r.append("them by hand. Text files end their lines with CR LF. File names have at most 14 characters,")
+r.append("those of data files at most 10 (the width of their field in the descriptor).")
 r.append("")
 r.append("Run `korvel` in this folder (see the top-level README).")
 r.append("")
@@ -291,7 +293,7 @@ r.append("\" 5\"), and \"00\", \"  \" or \" 0\" for zero; missing data is \" .\"
 r.append("per case: columns 1-2 variable 22, column 4 variable 23 (one character), columns 6-7 variable")
 r.append("24, columns 9-11 variable 25 and 13-15 variable 26 (3 columns each, the last 2 count).")
 r.append("")
-r.append("`SAMPLAB.TXT` (the case-label file, variables 31-38): line n is the name of society n, 16")
+r.append("`SAMPLB.TXT` (the case-label file, variables 31-38): line n is the name of society n, 16")
 r.append("characters (8 pieces of 2).")
 r.append("")
 r.append("`SAMPPART.TXT` (the sample-parts list): 1 the whole sample, 2 typed numbers, then one part")
@@ -340,7 +342,7 @@ for vnum, (title, codes, missing) in enumerate(V, 1):
         cl += "; `\" .\"` missing"
     r.append("| %d | `%s` | %s | %s |" % (vnum, fname, title, cl))
 for p in range(8):
-    r.append("| %d | `SAMPLAB.TXT` | Society name, characters %d-%d | text |" % (31 + p, 2 * p + 1, 2 * p + 2))
+    r.append("| %d | `SAMPLB.TXT` | Society name, characters %d-%d | text |" % (31 + p, 2 * p + 1, 2 * p + 2))
 r.append("")
 r.append("## Codes of every society")
 r.append("")
