@@ -92,6 +92,16 @@ TEST(Descriptor, EndsTheEntriesWhereAFormatOrLabelFileFails) {
   }
 }
 
+TEST(Descriptor, ALabelLineThatCannotBeReadEndsTheLabels) {
+  // The format runs past what one read may do: the first line fails.
+  testing::ScriptedSession s;
+  s.folder.write("LAB.TXT", "Abcd\r\n");
+  auto r = readFrom(s, Head + "LAB.TXT     2  0 5 LABELS\r\n(9999(99X),2A2)\r\nONE.DAT     1  2 0 DATA\r\n");
+  EXPECT_EQ(r.screen, "# of cases =  300\nError reading Society LABELS \n");
+  EXPECT_EQ(s.session.dataset.fileCount, 2);  // the label entry stays
+  EXPECT_EQ(s.session.data.caseLabels[1][0], (Code{' ', ' '}));
+}
+
 TEST(Descriptor, AllowsTwentyFourFormatsAndStopsAtTheTwentyFifth) {
   std::string entries;
   for (int i = 1; i <= 24; ++i) entries += "F.DAT       1  4 5 DATA\r\n(A2)\r\n";

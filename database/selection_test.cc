@@ -123,6 +123,32 @@ TEST(CaseSelection, CancellingKeepsTheEarlierSelection) {
   EXPECT_EQ(d.variableIndex(4), 1);
 }
 
+TEST(CaseSelection, ACancelAfterANewCaseListRestoresTheWorkingLists) {
+  // New variables asked for, -1 to new cases, accepted, -1 again, and -1 at
+  // the typed entry: the chain ends without a retrieval.
+  Selection sel{50, 10, "-1\n2\n3,4\n-1\n2\n-1\n"};
+  WorkingData& d = sel.s.session.data;
+  d.caseCount = 2;
+  d.caseList[1] = 7;
+  d.caseList[2] = 9;
+  d.variableCount = 2;
+  d.variableList[1] = 4;
+  d.variableList[2] = 5;
+  d.setVariableIndex(4, 1);
+  d.setVariableIndex(5, 2);
+  Step step = selectVariables(sel.s.session, Next::VariableSelection);
+  ASSERT_EQ(step.next, Next::CaseSelection);
+  ASSERT_EQ(selectCases(sel.s.session, step.next).next, Next::VariableSelection);
+  EXPECT_EQ(sel.cases(), (std::vector<int>{3, 4}));
+  ASSERT_EQ(selectVariables(sel.s.session, Next::VariableSelection).next, Next::CaseSelection);
+  EXPECT_EQ(selectCases(sel.s.session, Next::CaseSelection).next, Next::MainLoop);
+  EXPECT_EQ(sel.cases(), (std::vector<int>{7, 9}));
+  EXPECT_EQ(sel.variables(), (std::vector<int>{4, 5}));
+  EXPECT_EQ(d.variableIndex(4), 1);
+  EXPECT_EQ(d.variableIndex(5), 2);
+  EXPECT_FALSE(sel.s.session.selection.chainOpen);
+}
+
 TEST(VariableSelection, AcceptsOrRefusesTypedLists) {
   struct Case {
     int caseCount;
