@@ -96,7 +96,7 @@ TEST(Descriptor, ALabelLineThatCannotBeReadEndsTheLabels) {
   // The format runs past what one read may do: the first line fails.
   testing::ScriptedSession s;
   s.folder.write("LAB.TXT", "Abcd\r\n");
-  auto r = readFrom(s, Head + "LAB.TXT     2  0 5 LABELS\r\n(9999(99X),2A2)\r\nONE.DAT     1  2 0 DATA\r\n");
+  auto r = readFrom(s, Head + "LAB.TXT     2  0 5 LABELS\r\n(9999(9999(9X)),2A2)\r\nONE.DAT     1  2 0 DATA\r\n");
   EXPECT_EQ(r.screen, "# of cases =  300\nError reading Society LABELS \n");
   EXPECT_EQ(s.session.dataset.fileCount, 2);  // the label entry stays
   EXPECT_EQ(s.session.data.caseLabels[1][0], (Code{' ', ' '}));
