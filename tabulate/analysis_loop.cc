@@ -2,6 +2,7 @@
 
 #include "core/main_menu.h"
 #include "datafiles/reader.h"
+#include "recode/recode.h"
 #include "tabulate/cross_tab.h"
 #include "tabulate/marginals.h"
 
@@ -15,7 +16,10 @@ MenuChoice runAnalysisLoop(Session& session, MenuChoice choice) {
       readDataFile(session);
     } else if (code >= 17 && code <= 22) {
       if (refreshMarginals(session, code, false) == Refresh::Continue) {
-        if (code == 18) crossTabulate(session);
+        if (code == 18)
+          crossTabulate(session);
+        else
+          runRecoding(session, code);
       }
     }
     while (true) {
