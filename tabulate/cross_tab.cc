@@ -150,8 +150,9 @@ class Table {
   void print(char format, int controlCategory) {
     const auto& colCodes = cache_.distinctCodes[c_];
     const bool include = settings_.includeMissing;
-    const int c0 = !include && colCodes[1] == MISSING ? 2 : 1;
     const int cols = cache_.categoryCount[c_];
+    const bool missingColumn = cols >= 1 && colCodes[1] == MISSING;
+    const int c0 = !include && missingColumn ? 2 : 1;
     const bool grid = format == '1' || format == '2';
 
     if (grid && (!controlVar_ || controlCategory == (include ? 1 : 2))) {
@@ -181,7 +182,7 @@ class Table {
     for (int r = 1; r <= rows; ++r) {
       const auto ri = static_cast<size_t>(r);
       if (!include && r == 1 && rowCodes[1] == MISSING) continue;
-      if (!include && colCodes[1] == MISSING && rowFrequency(r) == cells_[ri][1]) continue;
+      if (!include && missingColumn && rowFrequency(r) == cells_[ri][1]) continue;
       std::vector<Code> codes;
       std::vector<int> counts;
       for (int c = c0; c <= cols; ++c) {

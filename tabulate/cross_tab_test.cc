@@ -257,3 +257,22 @@ TEST(CrossTab, EighteenColumnsPutTheBarOnItsOwnRecord) {
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+TEST(CrossTab, ColumnVariableWithoutCategories) {
+  // No cell of variable 2 is a recognised code: no columns, every row shown.
+  testing::ScriptedSession s{"1\n\n\n\n2\n1\n\n-1\n"};
+  fillWorkingData(s.session.data, {1, 2}, {{" 1", " 2", " 1"}, {"1 ", "1 ", "1 "}});
+  for (int v = 1; v <= 2; ++v) countVariable(s.session.data, s.session.marginals, v);
+  s.session.output = s.files.create("xt.txt");
+  crossTabulate(s.session);
+  s.session.closeOutput();
+  EXPECT_EQ(s.folder.read("xt.txt"),
+            " \r\n FREQUENCY TABLE OF VARIABLE   1 (ROWS)      BY VARIABLE    2 (COLS)\r\n        \r\n         |\r\n"
+            "      1 \r\n      2 \r\n");
+}
+
+}  // namespace
+}  // namespace korvel
