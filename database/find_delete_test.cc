@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/main_loop.h"
 #include "tests/scripted_session.h"
 
 namespace korvel {
@@ -168,6 +169,22 @@ TEST(FindDelete, EmptySampleStaysEmpty) {
   s.session.passCount = 2;
   ASSERT_TRUE(findOrDeleteCases(s.session));
   EXPECT_EQ(s.session.data.caseCount, 0);
+}
+
+TEST(FindDelete, MainLoopRunsPassesUntilTheUserEndsAndAsksTheModeAgainNextUse) {
+  testing::ScriptedSession s{
+      "1\n1\n" "5\nF\n1\n1\n" "8\nDc\nDc\n" "\n"  // first use: two passes in mode F
+      "1\n1\n" "5\nD\n1\n1\n" "\n"                  // second use: the mode is asked again
+      "9\ny\n"};
+  fill(s.session, {" 1", " 2", " 1"}, {5, 8});
+  s.session.passCount = 0;
+  EXPECT_EQ(runProgram(s.session, Step{Next::MainLoop}), 0);
+  EXPECT_EQ(s.session.data.caseCount, 0);
+  const std::string screen = s.screen();
+  size_t asked = 0;
+  for (size_t at = screen.find("F)ind"); at != std::string::npos; at = screen.find("F)ind", at + 1)) ++asked;
+  EXPECT_EQ(asked, 2u);
+  EXPECT_NE(screen.find("LOW value range of Var    8 to  find  Dc"), std::string::npos);
 }
 
 }  // namespace
