@@ -29,8 +29,4 @@ namespace korvel {
 // reversed form has no warning.
 void displayCodeGrid(Session& session, bool reversed);
 
-// The two records that warn that some columns hold only missing codes, shown
-// when session.fileFound is false. For the screen forms of the code displays.
-void warnIfFileMissing(Session& session);
-
 }  // namespace korvel
