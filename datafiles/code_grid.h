@@ -29,4 +29,8 @@ namespace korvel {
 // reversed form has no warning.
 void displayCodeGrid(Session& session, bool reversed);
 
+// The two records that warn that some columns hold only missing codes, shown
+// when the last existence check found no file.
+void warnIfFileMissing(Session& session);
+
 }  // namespace korvel
