@@ -14,6 +14,7 @@
 #include "core/files.h"
 #include "core/working_data.h"
 #include "database/dataset.h"
+#include "database/selection_state.h"
 #include "map/map_state.h"
 #include "tabulate/marginals_cache.h"
 
@@ -57,12 +58,17 @@ struct Session {
   MarginalsCache marginals;
   MapState map;
   CodebookState codebook;
+  SelectionState selection;
 
   // Main-loop state.
   bool casesOnly = false;
   int passCount = 0;
   bool bibliographyMode = false;
   int subOptionFlag = 0;  // of the last MainMenu call
+
+  // Finding and deleting cases: the mode letter ('F' or 'D') chosen in the
+  // first pass of one use, kept for the later passes of that use.
+  char findDeleteMode = ' ';
 
   // Variable selection in add mode: how many current variables are kept.
   int keptCount = 0;
