@@ -206,7 +206,6 @@ TEST(MapRender, FileFormWritesHelpOnlyIntoTheFileAndEachMapToBoth) {
 
   std::string file = s.folder.read("MAP.TXT");
   std::string want;
-  std::string help = HelpScreen;
   // The help text's records, first characters kept, each ended by CR LF.
   for (const char* line : {"   Mapping:", " ", " Values of Selected Variables  from  those you have chosen  are"}) {
     want += std::string(line) + "\r\n";

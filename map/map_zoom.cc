@@ -24,12 +24,6 @@ constexpr int HalfCircle = 180;
 const double RowFactor = static_cast<double>(2.2f);
 const double ColFactor = static_cast<double>(6.6f);
 
-std::optional<int> wholeNumber(std::string_view token) {
-  auto value = parseNumber(token, static_cast<int>(token.size()));
-  // parseNumber reads blanks as 0; a token here never holds any.
-  return value;
-}
-
 // Three whole numbers in free form: separated by commas or blanks, read over
 // as many lines as it takes. Nothing when one of them is not a number.
 std::optional<std::array<int, 3>> readThreeNumbers(Console& console) {
@@ -42,7 +36,8 @@ std::optional<std::array<int, 3>> readThreeNumbers(Console& console) {
       size_t end = line.find_first_of(", \t", pos);
       if (end == std::string::npos) end = line.size();
       if (end > pos) {
-        auto value = wholeNumber(std::string_view(line).substr(pos, end - pos));
+        // A token holds no blank or comma, so it is one whole field.
+        auto value = parseNumber(std::string_view(line).substr(pos, end - pos), static_cast<int>(end - pos));
         if (!value) return std::nullopt;
         values[got++] = *value;
       }
