@@ -86,6 +86,18 @@ TEST(MapLoad, SouthernOverflowAndTheMapSetFile) {
   EXPECT_EQ(baseCell(s.session, 3), (Cell2{17, 7}));
 }
 
+TEST(MapLoad, MapSetFileIsReadForAThousandLinesAtMost) {
+  testing::ScriptedSession s;
+  s.folder.write("COORDS.DAT", Coordinates);
+  std::string lines;
+  for (int k = 1; k < 1000; ++k) lines += "  9  1  1\r\n";
+  s.folder.write("MAPSET.TXT", lines + "  1  2  2\r\n  2  3  3\r\n");
+  selectCases(s.session, {1, 2});
+  ASSERT_TRUE(loadMapData(s.session));
+  EXPECT_EQ(baseCell(s.session, 1), (Cell2{2, 2}));   // line 1000
+  EXPECT_EQ(baseCell(s.session, 2), (Cell2{16, 9}));  // line 1001 is not read
+}
+
 TEST(MapLoad, ReadsTheBaseMapAndItsTitles) {
   testing::ScriptedSession s;
   s.folder.write("COORDS.DAT", Coordinates);
