@@ -1,6 +1,8 @@
 #include "map/map_load.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <optional>

@@ -1,6 +1,8 @@
 #include "map/map_render.h"
 
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 
 #include "core/format.h"
 #include "core/input.h"
