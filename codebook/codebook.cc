@@ -1,5 +1,7 @@
 #include "codebook/codebook.h"
 
+#include "datafiles/code_grid.h"
+
 #include "codebook/listing.h"
 
 namespace korvel {
@@ -18,10 +20,7 @@ Step showCaseValues(Session& session, bool toFile) {
   listing.form = Listing::Form::Societies;
   listing.indexName = session.dataset.codebookIndex;
   listing.toFile = toFile && session.output.has_value();
-  if (!listing.toFile && !session.fileFound) {
-    session.console.line(" The file for some or all of your variables does not exist, so some of the ");
-    session.console.line(" columns listed are filled wit h missing data (.) symbols");
-  }
+  if (!listing.toFile) warnIfFileMissing(session);
   runListing(session, listing);
   session.closeOutput();
   return Step{Next::MainLoop};
