@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -115,11 +116,61 @@ std::optional<Batch> askVariables(Session& session) {
   }
 }
 
+// For each case, the position of its code among a variable's distinct codes
+// as a row (1..distinctCount) and as a column (1..categoryCount); 0 when the
+// code is not among them. Worked out once per batch, so a table only adds up.
+struct CaseIndexes {
+  std::vector<std::uint8_t> row, column;
+};
+
+CaseIndexes indexCases(const Session& session, int variable) {
+  const WorkingData& data = session.data;
+  const MarginalsCache& cache = session.marginals;
+  const int v = data.variableIndex(variable);
+  const auto vi = static_cast<size_t>(v);
+  const int distinct = cache.distinctCount[vi];
+  const int categories = cache.categoryCount[vi];
+  CaseIndexes out;
+  out.row.assign(static_cast<size_t>(data.caseCount) + 1, 0);
+  out.column.assign(static_cast<size_t>(data.caseCount) + 1, 0);
+  for (int i = 1; i <= data.caseCount; ++i) {
+    const Code cell = data.cell(i, v);
+    int k = 1;
+    while (k <= distinct && cache.distinctCodes[vi][static_cast<size_t>(k)] != cell) ++k;
+    if (k > distinct) continue;
+    out.row[static_cast<size_t>(i)] = static_cast<std::uint8_t>(k);
+    if (k <= categories) out.column[static_cast<size_t>(i)] = static_cast<std::uint8_t>(k);
+  }
+  return out;
+}
+
+// `value` right-justified in `width` columns onto `out`, asterisks when it
+// does not fit (as rjust, without a string per value).
+void appendRjust(std::string& out, int value, int width) {
+  char buffer[16];
+  char* end = buffer + sizeof buffer;
+  char* p = end;
+  long magnitude = value < 0 ? -static_cast<long>(value) : value;
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude > 0);
+  if (value < 0) *--p = '-';
+  const auto n = static_cast<int>(end - p);
+  if (n > width) {
+    out.append(static_cast<size_t>(width), '*');
+    return;
+  }
+  out.append(static_cast<size_t>(width - n), ' ');
+  out.append(p, static_cast<size_t>(n));
+}
+
 // One table: counts of (row code, column code) for one pair and, with a
 // control variable, one of its categories.
 class Table {
  public:
-  Table(Session& session, const Settings& settings, int rowVar, int colVar, int controlVar)
+  Table(Session& session, const Settings& settings, int rowVar, int colVar, int controlVar,
+        const CaseIndexes& rowIndexes, const CaseIndexes& colIndexes)
       : session_(session),
         cache_(session.marginals),
         settings_(settings),
@@ -128,22 +179,21 @@ class Table {
         controlVar_(controlVar),
         r_(static_cast<size_t>(session.data.variableIndex(rowVar))),
         c_(static_cast<size_t>(session.data.variableIndex(colVar))),
-        k_(static_cast<size_t>(session.data.variableIndex(controlVar))) {}
+        k_(static_cast<size_t>(session.data.variableIndex(controlVar))),
+        rowIndex_(rowIndexes.row.data()),
+        colIndex_(colIndexes.column.data()) {}
 
   void count(int controlCategory) {
     const WorkingData& data = session_.data;
     const int rows = cache_.distinctCount[r_];
     const int cols = cache_.categoryCount[c_];
-    for (int r = 1; r <= rows; ++r)
-      for (int c = 1; c <= cols; ++c) cells_[static_cast<size_t>(r)][static_cast<size_t>(c)] = 0;
+    // Row and column 0 collect the cases whose code is not shown.
+    for (int r = 0; r <= rows; ++r)
+      for (int c = 0; c <= cols; ++c) cells_[static_cast<size_t>(r)][static_cast<size_t>(c)] = 0;
     const Code controlCode = controlVar_ ? cache_.distinctCodes[k_][static_cast<size_t>(controlCategory)] : Code{};
     for (int i = 1; i <= data.caseCount; ++i) {
       if (controlVar_ && data.cell(i, static_cast<int>(k_)) != controlCode) continue;
-      const int c = find(cache_.distinctCodes[c_], cols, data.cell(i, static_cast<int>(c_)));
-      if (c == 0) continue;
-      const int r = find(cache_.distinctCodes[r_], rows, data.cell(i, static_cast<int>(r_)));
-      if (r == 0) continue;
-      ++cells_[static_cast<size_t>(r)][static_cast<size_t>(c)];
+      ++cells_[rowIndex_[i]][colIndex_[i]];
     }
   }
 
@@ -183,41 +233,38 @@ class Table {
       const auto ri = static_cast<size_t>(r);
       if (!include && r == 1 && rowCodes[1] == MISSING) continue;
       if (!include && missingColumn && rowFrequency(r) == cells_[ri][1]) continue;
-      std::vector<Code> codes;
-      std::vector<int> counts;
-      for (int c = c0; c <= cols; ++c) {
-        codes.push_back(colCodes[static_cast<size_t>(c)]);
-        counts.push_back(cells_[ri][static_cast<size_t>(c)]);
-      }
+      const auto shown = static_cast<size_t>(cols - c0 + 1);
+      const std::span<const Code> codes(colCodes.data() + c0, shown);
+      const std::span<const int> counts(cells_[ri].data() + c0, shown);
       const RowStatistics stats = rowStatistics(codes, counts, numeric);
-      const std::string lead = "     " + rowCodes[ri].str() + " ";
+      // The record is "     " + code + " " and the row's values.
+      line_.assign(5, ' ');
+      line_ += rowCodes[ri].first;
+      line_ += rowCodes[ri].second;
+      line_ += ' ';
       if (format == '3') {
-        session_.both(lead + fixed2(stats.mean, 7) + fixed2(stats.sd, 7));
+        line_ += fixed2(stats.mean, 7);
+        line_ += fixed2(stats.sd, 7);
+        session_.both(line_);
         continue;
       }
       if (!grid) continue;
       const int denominator = include ? rowFrequency(r) : static_cast<int>(stats.s);
-      std::string values;
-      session_.console.stay(lead);
-      for (int n : counts) {
-        const std::string value = rjust(format == '1' ? n : roundedPercent(n, denominator), 4);
-        session_.console.stay(value);
-        values += value;
+      for (int n : counts) appendRjust(line_, format == '1' ? n : roundedPercent(n, denominator), 4);
+      session_.toFile(line_);
+      // On the screen the row goes on with the means or a blank.
+      if (settings_.sameTable) {
+        const std::string meanSd = fixed2(stats.mean, 6) + fixed2(stats.sd, 6);
+        session_.toFile(meanSd);
+        line_ += meanSd;
+      } else {
+        line_ += ' ';
       }
-      const std::string meanSd = fixed2(stats.mean, 6) + fixed2(stats.sd, 6);
-      session_.console.line(settings_.sameTable ? meanSd : " ");
-      session_.toFile(lead + values);
-      if (settings_.sameTable) session_.toFile(meanSd);
+      session_.console.line(line_);
     }
   }
 
  private:
-  static int find(const std::array<Code, MaxDistinctCodes + 1>& codes, int n, Code cell) {
-    for (int i = 1; i <= n; ++i)
-      if (codes[static_cast<size_t>(i)] == cell) return i;
-    return 0;
-  }
-
   // The marginal frequency of the row variable's r-th code.
   int rowFrequency(int r) const {
     if (r == MaxCategories) return cache_.eighteenthFreq[r_];
@@ -255,6 +302,9 @@ class Table {
   const Settings& settings_;
   int rowVar_, colVar_, controlVar_;
   size_t r_, c_, k_;
+  const std::uint8_t* rowIndex_;
+  const std::uint8_t* colIndex_;
+  std::string line_;
   std::array<std::array<int, MaxColumnCodes + 1>, MaxRowCodes + 1> cells_{};
 };
 
@@ -266,12 +316,24 @@ void produceTables(Session& session, const Settings& settings, const Batch& batc
                     : 1;
   const bool second = (settings.second == '1' || settings.second == '2' || settings.second == '3') &&
                       settings.second != settings.primary;
+  // Every variable of the batch is indexed once, whether it is a row, a
+  // column or both.
+  std::vector<CaseIndexes> indexes(static_cast<size_t>(MaxVarNumber) + 1);
+  std::vector<bool> indexed(static_cast<size_t>(MaxVarNumber) + 1, false);
+  auto indexesOf = [&](int variable) -> const CaseIndexes& {
+    const auto vi = static_cast<size_t>(variable);
+    if (!indexed[vi]) {
+      indexes[vi] = indexCases(session, variable);
+      indexed[vi] = true;
+    }
+    return indexes[vi];
+  };
   for (int i = 0; i < columns - (batch.triangle ? 1 : 0); ++i) {
     for (int j = batch.triangle ? i + 1 : 0; j < rows; ++j) {
       const int col = batch.columns[static_cast<size_t>(i)];
       const int row = batch.rows[static_cast<size_t>(j)];
       if (col == row) continue;
-      Table table(session, settings, row, col, batch.control);
+      Table table(session, settings, row, col, batch.control, indexesOf(row), indexesOf(col));
       for (int k = 1; k <= controlCategories; ++k) {
         table.count(k);
         table.print(settings.primary, k);

@@ -58,5 +58,21 @@ void TriangleOf149IntoAFile(benchmark::State& state) {
 }
 BENCHMARK(TriangleOf149IntoAFile)->Unit(benchmark::kMillisecond);
 
+// The heavy session's triangle: frequencies with row percentages as the
+// second format, no means, missing excluded.
+void TriangleOf149FrequenciesAndPercentsIntoAFile(benchmark::State& state) {
+  testing::ScriptedSession s;
+  fillFull(s.session.data);
+  refreshMarginals(s.session, 18, false);
+  for (auto _ : state) {
+    s.answers("1\n2\nn\nn\n\n\n\n\n-1\n");
+    s.out.str("");
+    s.session.output = s.files.create("triangle.txt");
+    crossTabulate(s.session);
+    s.session.closeOutput();
+  }
+}
+BENCHMARK(TriangleOf149FrequenciesAndPercentsIntoAFile)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace korvel
