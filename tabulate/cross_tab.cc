@@ -1,5 +1,6 @@
 #include "tabulate/cross_tab.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -144,11 +145,11 @@ CaseIndexes indexCases(const Session& session, int variable) {
   return out;
 }
 
-// `value` right-justified in `width` columns onto `out`, asterisks when it
-// does not fit (as rjust, without a string per value).
-void appendRjust(std::string& out, int value, int width) {
-  char buffer[16];
-  char* end = buffer + sizeof buffer;
+// `value` right-justified in `width` columns at `at`, asterisks when it does
+// not fit (as rjust, without a string per value); returns the end.
+char* putRjust(char* at, int value, int width) {
+  char digits[16];
+  char* end = digits + sizeof digits;
   char* p = end;
   long magnitude = value < 0 ? -static_cast<long>(value) : value;
   do {
@@ -157,12 +158,9 @@ void appendRjust(std::string& out, int value, int width) {
   } while (magnitude > 0);
   if (value < 0) *--p = '-';
   const auto n = static_cast<int>(end - p);
-  if (n > width) {
-    out.append(static_cast<size_t>(width), '*');
-    return;
-  }
-  out.append(static_cast<size_t>(width - n), ' ');
-  out.append(p, static_cast<size_t>(n));
+  if (n > width) return std::fill_n(at, width, '*');
+  at = std::fill_n(at, width - n, ' ');
+  return std::copy(p, end, at);
 }
 
 // One table: counts of (row code, column code) for one pair and, with a
@@ -250,7 +248,10 @@ class Table {
       }
       if (!grid) continue;
       const int denominator = include ? rowFrequency(r) : static_cast<int>(stats.s);
-      for (int n : counts) appendRjust(line_, format == '1' ? n : roundedPercent(n, denominator), 4);
+      char values[MaxColumnCodes * 4];
+      char* end = values;
+      for (int n : counts) end = putRjust(end, format == '1' ? n : roundedPercent(n, denominator), 4);
+      line_.append(values, static_cast<size_t>(end - values));
       session_.toFile(line_);
       // On the screen the row goes on with the means or a blank.
       if (settings_.sameTable) {
@@ -305,7 +306,8 @@ class Table {
   const std::uint8_t* rowIndex_;
   const std::uint8_t* colIndex_;
   std::string line_;
-  std::array<std::array<int, MaxColumnCodes + 1>, MaxRowCodes + 1> cells_{};
+  // count() clears the part a table uses before adding up.
+  std::array<std::array<int, MaxColumnCodes + 1>, MaxRowCodes + 1> cells_;
 };
 
 void produceTables(Session& session, const Settings& settings, const Batch& batch) {
