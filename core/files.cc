@@ -27,14 +27,25 @@ bool RecordFile::read(long record, std::string& out) {
   out.clear();
   next_ = record + 1;
   if (!in_.is_open() || record < 1 || length_ <= 0) return false;
-  in_.clear();
-  in_.seekg(static_cast<std::streamoff>(record - 1) * length_);
+  // Records are mostly read in order: the stream is then already in place,
+  // and a short skip forward is read through, so the buffer is kept instead
+  // of being dropped by a seek.
+  const long gap = record - at_;
+  if (at_ > 0 && gap > 0 && gap <= MaxSkip) {
+    in_.ignore(static_cast<std::streamsize>(gap) * length_);
+  } else if (gap != 0 || at_ == 0) {
+    in_.clear();
+    in_.seekg(static_cast<std::streamoff>(record - 1) * length_);
+  }
+  at_ = 0;
   if (!in_) return false;
   out.resize(static_cast<size_t>(length_));
   in_.read(out.data(), length_);
   auto got = in_.gcount();
   out.resize(static_cast<size_t>(got));
-  return got == length_;
+  if (got != length_) return false;
+  at_ = record + 1;
+  return true;
 }
 
 bool RecordFile::readNext(std::string& out) { return read(next_, out); }

@@ -52,6 +52,10 @@ class RecordFile {
   std::ifstream in_;
   int length_;
   long next_ = 1;
+  // The record the stream stands at after a whole record was read; 0 when
+  // unknown (the next read seeks).
+  long at_ = 1;
+  static constexpr long MaxSkip = 16;
 };
 
 // An output file the user named. record() writes a record and a CR LF line

@@ -37,6 +37,26 @@ TEST(FileSystem, RecordsByByteOffset) {
   EXPECT_EQ(r, "c");
   EXPECT_FALSE(f->read(9, r));
   EXPECT_EQ(r, "");
+  EXPECT_TRUE(f->read(1, r));  // back after reading past the end
+  EXPECT_EQ(r, "aa");
+}
+
+TEST(FileSystem, RecordsInAnyOrderAndWithGaps) {
+  testing::TempFolder folder;
+  std::string bytes;
+  for (int i = 0; i < 40; ++i) bytes += std::string{static_cast<char>('A' + i % 26), static_cast<char>('0' + i / 26)};
+  folder.write("R.DAT", bytes);
+  FileSystem files{folder.path()};
+  auto f = files.openRecords("R.DAT", 2);
+  ASSERT_TRUE(f);
+  std::string r;
+  // In order, small and large skips forward, back, the same record again,
+  // past the end and back.
+  for (long record : {1L, 2L, 4L, 20L, 40L, 3L, 3L, 25L, 5L, 41L, 38L, 41L, 39L, 40L}) {
+    const bool inside = record <= 40;
+    EXPECT_EQ(f->read(record, r), inside) << record;
+    EXPECT_EQ(r, inside ? bytes.substr(static_cast<size_t>(record - 1) * 2, 2) : "") << record;
+  }
 }
 
 TEST(FileSystem, OutputRecordsEndInCrLf) {
