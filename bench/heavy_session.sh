@@ -2,6 +2,11 @@
 # Times the heavy session and the start-up of the program.
 #
 #   bench/heavy_session.sh [KORVEL] [RUNS]
+#   PHASES=1 bench/heavy_session.sh ...   also times the session cut after
+#                                         each of its parts (best of RUNS)
+#   COMPARE=OTHER bench/heavy_session.sh ...  also runs the program OTHER (an
+#                                         older build) and checks that its
+#                                         screen and files are the same bytes
 #
 # KORVEL defaults to build-bench/korvel (configure it with
 # -DKORVEL_BENCHMARKS=ON -DCMAKE_BUILD_TYPE=Release). The heavy database is
@@ -85,3 +90,44 @@ for _ in range(50):
 print("start to first prompt (50 starts): best %.2f ms, median %.2f ms"
       % (min(samples) * 1e3, statistics.median(samples) * 1e3))
 EOF
+
+if [ "${PHASES:-0}" = 1 ]; then
+  python3 - "$korvel" "$work/db" "$answers" "$runs" <<'EOF'
+import shutil, subprocess, sys, time
+
+korvel, db, answers, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+lines = open(answers).read().split("\n")
+if lines[-1] == "":
+    lines.pop()
+# Where each part of the session ends, in answers; every cut then exits.
+parts = [("selection and retrieval", 3), ("marginals", 6), ("cross-tab triangle into a file", 18),
+         ("149 maps into a file", 170), ("code grids on the screen", 176), ("the eleven written files", len(lines) - 2)]
+run = db + ".phase"
+previous = 0.0
+print("the session cut after each part (best of %d runs):" % runs)
+for name, n in parts:
+    script = ("\n".join(lines[:n] + ["9", "y"]) + "\n").encode()
+    best = float("inf")
+    for _ in range(runs):
+        shutil.rmtree(run, ignore_errors=True)
+        shutil.copytree(db, run)
+        start = time.perf_counter()
+        subprocess.run([korvel, run], input=script, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        best = min(best, time.perf_counter() - start)
+    print("  up to %-32s %7.1f ms  (this part %6.1f ms)" % (name, best * 1e3, (best - previous) * 1e3))
+    previous = best
+EOF
+fi
+
+if [ -n "${COMPARE:-}" ]; then
+  mv "$work/run" "$work/mine"
+  mv "$work/screen.txt" "$work/mine.screen"
+  fresh
+  "$(realpath "$COMPARE")" "$work/run" <"$answers" >"$work/screen.txt" 2>/dev/null
+  if cmp -s "$work/mine.screen" "$work/screen.txt" && diff -r -q "$work/mine" "$work/run" >/dev/null; then
+    echo "the same screen and files as $COMPARE"
+  else
+    echo "heavy_session: the screen or the files differ from $COMPARE" >&2
+    exit 1
+  fi
+fi
