@@ -101,7 +101,7 @@ if lines[-1] == "":
     lines.pop()
 # Where each part of the session ends, in answers; every cut then exits.
 parts = [("selection and retrieval", 3), ("marginals", 6), ("cross-tab triangle into a file", 18),
-         ("149 maps into a file", 170), ("code grids on the screen", 176), ("the eleven written files", len(lines) - 2)]
+         ("149 maps into a file", 170), ("code grids on the screen", 176), ("the data files written", len(lines) - 2)]
 run = db + ".phase"
 previous = 0.0
 print("the session cut after each part (best of %d runs):" % runs)
