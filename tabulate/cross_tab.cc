@@ -318,12 +318,12 @@ void produceTables(Session& session, const Settings& settings, const Batch& batc
                     : 1;
   const bool second = (settings.second == '1' || settings.second == '2' || settings.second == '3') &&
                       settings.second != settings.primary;
-  // Every variable of the batch is indexed once, whether it is a row, a
-  // column or both.
-  std::vector<CaseIndexes> indexes(static_cast<size_t>(MaxVarNumber) + 1);
-  std::vector<bool> indexed(static_cast<size_t>(MaxVarNumber) + 1, false);
+  // Every variable of the batch is indexed once, by its position, whether it
+  // is a row, a column or both.
+  std::vector<CaseIndexes> indexes(static_cast<size_t>(MaxVars) + 1);
+  std::vector<bool> indexed(static_cast<size_t>(MaxVars) + 1, false);
   auto indexesOf = [&](int variable) -> const CaseIndexes& {
-    const auto vi = static_cast<size_t>(variable);
+    const auto vi = static_cast<size_t>(session.data.variableIndex(variable));
     if (!indexed[vi]) {
       indexes[vi] = indexCases(session, variable);
       indexed[vi] = true;
