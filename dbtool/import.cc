@@ -113,7 +113,11 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
   out.prefix = P;
   const int N = coded.societies, M = coded.variables;
   const int dataFiles = (M + VariablesPerDataFile - 1) / VariablesPerDataFile;
-  auto add = [&](std::string name, std::string bytes) { out.files.emplace_back(std::move(name), std::move(bytes)); };
+  auto add = [&](std::string name, std::string bytes, std::string what) {
+    out.files.push_back({std::move(name), std::move(bytes), std::move(what)});
+  };
+  auto plural = [](size_t n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); };
+  auto range = [](int a, int b) { return a == b ? std::to_string(a) : std::to_string(a) + "-" + std::to_string(b); };
   const std::string descriptor = P + ".DSC", labels = P + ".LAB", parts = P + "PRT.LST", options = P + "OPT.LST",
                     coords = P + "CRD.DAT", mapSet = P + "MAP.SET", baseMap = P + "WLD.MAP",
                     bibIndex = P + "BIB.IDX", codebookIndex = P + "CBK.IDX";
@@ -130,7 +134,8 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
     }
     d.line(fit(labels, 10) + rjust(LabelPieces, 3) + rjust(2 * LabelPieces + 2, 3) + rjust(5, 2) + " LABELS");
     d.line("(8A2)");
-    add(descriptor, d.take());
+    add(descriptor, d.take(), "descriptor: " + plural(static_cast<size_t>(N), "society", "societies") + ", " +
+                                  plural(static_cast<size_t>(dataFiles), "data file", "data files") + " and the case labels");
   }
 
   // Data files: one record per society, two characters per variable, CR LF.
@@ -146,14 +151,16 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
       }
       bytes += LineEnd;
     }
-    add(P + twoDigits(k) + ".DAT", std::move(bytes));
+    add(P + twoDigits(k) + ".DAT", std::move(bytes),
+        "data of variables " + range(first + 1, last) + ": " + plural(static_cast<size_t>(N), "record", "records") +
+            " of " + std::to_string(2 * (last - first) + 2) + " bytes");
   }
 
   // Case labels: the first 16 characters of each society's name.
   {
     TextFile f;
     for (const auto& s : in.societies) f.fixed(fit(toKorvelText(s.name, log), 2 * LabelPieces));
-    add(labels, f.take());
+    add(labels, f.take(), "case labels: " + plural(static_cast<size_t>(N), "line", "lines"));
   }
 
   // Sample parts: the whole sample, typed numbers, then one part per region.
@@ -178,12 +185,12 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
                                           68, log));
       TextFile part;
       for (int n : numbers) part.line(std::to_string(n));
-      add(name, part.take());
+      add(name, part.take(), "part of the sample: " + regions[k] + ", " + plural(numbers.size(), "society", "societies"));
     }
     if (regions.size() > listed)
       out.changes.push_back(std::to_string(regions.size() - listed) +
                             " regions not listed as parts of the sample: the list holds at most 98 regions");
-    add(parts, list.take());
+    add(parts, list.take(), "sample parts: the whole sample, typed numbers and " + plural(listed, "region", "regions"));
   }
 
   // Variable options: the two fixed choices, all variables when they fit, then one set per category.
@@ -224,7 +231,7 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
       f.line(fieldText(title + " (" + std::to_string(numbers.size()) + ")", 37, log));
       f.line(numberList(numbers));
     }
-    add(options, f.take());
+    add(options, f.take(), "variable options: the 2 fixed choices and " + plural(sets.size(), "set", "sets"));
   }
 
   // Coordinates: 16 bytes a society, latitude and longitude in 8 characters each.
@@ -244,9 +251,9 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
         bytes += coordinate(*s.latitude) + coordinate(*s.longitude);
       }
     }
-    add(coords, std::move(bytes));
+    add(coords, std::move(bytes), "coordinates: " + plural(static_cast<size_t>(N), "record", "records") + " of 16 bytes");
   }
-  add(mapSet, "");
+  add(mapSet, "", "map set: empty");
 
   // Base map: three title lines, the 24 rows of land, the title line below the map.
   {
@@ -256,7 +263,7 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
     f.line(" ");
     for (auto row : LandMask) f.fixed(std::string(row));
     f.line("Land (#) in 5-degree sectors; the left edge is 20 W");
-    add(baseMap, f.take());
+    add(baseMap, f.take(), "base map: 28 lines");
   }
 
   // Bibliography: for each society its name, then each source it cites.
@@ -290,9 +297,9 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
           for (size_t p = 0; p < pieces.size(); ++p) f.line((p == 0 ? "        " : "          ") + pieces[p]);
         }
       }
-      add(name, f.take());
+      add(name, f.take(), "bibliography of societies " + range(first, last));
     }
-    add(bibIndex, index.take());
+    add(bibIndex, index.take(), "bibliography index");
     for (const auto& [key, count] : unknown)
       out.changes.push_back("source " + key + (in.hasSources ? " is not in sources.bib" : " (there is no sources.bib)") +
                             ": its key stands in the bibliography");
@@ -320,9 +327,9 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
         for (const auto& value : coded.coding[static_cast<size_t>(v)].values)
           f.line(std::string(10, ' ') + value.code.str() + "   " + fieldText(value.label, 68, log));
       }
-      add(name, f.take());
+      add(name, f.take(), "codebook of variables " + range(first + 1, last));
     }
-    add(codebookIndex, index.take());
+    add(codebookIndex, index.take(), "codebook index");
   }
 
   out.directoryRecord = fit(descriptor, 14) + fieldText(description, 68, log);
@@ -425,9 +432,9 @@ bool importDataset(const ImportOptions& options, std::vector<std::string>& repor
   auto undo = [&] {
     for (const auto& p : written) fs::remove(p, ec);
   };
-  for (const auto& [name, bytes] : files.files) {
-    fs::path path = options.dbFolder / name;
-    if (!writeNew(path, bytes)) {
+  for (const auto& file : files.files) {
+    fs::path path = options.dbFolder / file.name;
+    if (!writeNew(path, file.bytes)) {
       undo();
       problem = {path.string(), 0, "cannot be written (nothing of the dataset is left behind)"};
       return false;
@@ -458,8 +465,7 @@ bool importDataset(const ImportOptions& options, std::vector<std::string>& repor
                    std::to_string(in.data.size()) + " data rows, " +
                    (in.hasSources ? std::to_string(in.sources.size()) + " sources" : "no sources.bib"));
   report.push_back("wrote into " + options.dbFolder.string() + ":");
-  for (const auto& [name, bytes] : files.files)
-    report.push_back("  " + fit(name, 14) + " " + std::to_string(bytes.size()) + " bytes");
+  for (const auto& file : files.files) report.push_back("  " + fit(file.name, 14) + " " + file.what);
   report.push_back("  " + fit(directoryPath.filename().string(), 14) + " " +
                    (records == 0 ? "created with a title record and " : "extended by ") + "the dataset " +
                    files.descriptor + ", number " + std::to_string(std::max(records, 1)) + " in its list");
@@ -470,6 +476,8 @@ bool importDataset(const ImportOptions& options, std::vector<std::string>& repor
   changes.insert(changes.end(), files.changes.begin(), files.changes.end());
   for (const auto& line : log.describe()) changes.push_back(line);
   if (log.cutTexts > 0) changes.push_back(std::to_string(log.cutTexts) + " texts cut to the width of their field");
+  report.push_back("open it with: korvel " + options.dbFolder.string() + "  (dataset " +
+                   std::to_string(std::max(records, 1)) + " in the list)");
   if (changes.empty()) {
     report.push_back("no value had to change");
   } else {

@@ -44,11 +44,18 @@ struct ImportOptions {
   std::string title;  // the dataset's description in KORVEL.DIR; empty for a default
 };
 
-// The files of one dataset, built and not yet written.
+// One file of a dataset, built and not yet written.
+struct BuiltFile {
+  std::string name;
+  std::string bytes;
+  std::string what;  // what it holds, for the report
+};
+
+// The files of one dataset.
 struct DatasetFiles {
   std::string prefix;
   std::string descriptor;
-  std::vector<std::pair<std::string, std::string>> files;  // name, bytes (descriptor included)
+  std::vector<BuiltFile> files;  // the descriptor first
   std::string directoryRecord;  // the KORVEL.DIR line, without its line end
   std::vector<std::string> changes;  // what had to change beyond the coding
 };
