@@ -15,8 +15,8 @@
 #   session/      optional: input.txt and expected.txt of a korvel session run
 #                 in db/ afterwards (exit status 0 unless session/status says)
 set -u
-korveldb=$1
-korvel=$2
+korveldb=$(realpath "$1")
+korvel=$(realpath "$2")
 dir=$3
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
