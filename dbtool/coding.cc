@@ -90,8 +90,13 @@ bool codeDataset(const CldfDataset& in, CodedDataset& out, Problem& problem) {
     out.extraRows += extra;
   }
 
+  // The codes of each variable, in the order of codes.csv.
+  std::map<std::string, std::vector<size_t>> codesOf;
+  for (size_t k = 0; k < in.codes.size(); ++k) codesOf[in.codes[k].variableId].push_back(k);
+
   for (int v = 0; v < out.variables; ++v) {
     const Variable& var = in.variables[static_cast<size_t>(v)];
+    const std::vector<size_t>& ownCodes = codesOf[var.id];
     VariableCoding& coding = out.coding[static_cast<size_t>(v)];
     std::string missingLabel = "Missing data";
     auto column = [&](int s) -> int {
@@ -150,8 +155,10 @@ bool codeDataset(const CldfDataset& in, CodedDataset& out, Problem& problem) {
       set.values.push_back(value);
       set.labels.push_back(label);
     };
-    for (const auto& c : in.codes) {
-      if (c.variableId != var.id) continue;
+    std::map<std::string, std::string> valueOfName;
+    for (size_t k : ownCodes) {
+      const CodeEntry& c = in.codes[k];
+      if (!c.missing) valueOfName.emplace(c.name, c.value);
       if (c.missing) {
         if (!c.name.empty()) missingLabel = codeLabel(c);
         continue;
@@ -169,11 +176,7 @@ bool codeDataset(const CldfDataset& in, CodedDataset& out, Problem& problem) {
       } else if (set.byValue.count(d.value)) {
         value = d.value;
       } else {
-        for (const auto& c : in.codes)
-          if (c.variableId == var.id && !c.missing && c.name == d.value) {
-            value = c.value;
-            break;
-          }
+        if (auto named = valueOfName.find(d.value); named != valueOfName.end()) value = named->second;
         if (value.empty()) {
           value = d.value;
           if (!set.byValue.count(value)) {

@@ -6,12 +6,14 @@
 # The case runs in a fresh folder that holds `cldf/` (a copy of the made-up
 # CLDF folder tests/dbtool/cldf, with the files of CASE_DIR/cldf/ put over
 # it) and `db/` (a copy of CASE_DIR/db/, or empty). CASE_DIR holds:
+#   from-sample   optional: db/ starts as a copy of the bundled sample database
+#   damage        optional: a bash script run in db/ before the tool (to damage the copy)
 #   args          the korvel-db arguments, one a line (names relative to the folder)
 #   expected.txt  the exact standard output
 #   stderr.txt    optional: the exact standard error (default: empty)
 #   status        optional: the exit status (default 0)
 #   files/        optional: files that db/ must hold afterwards, exact bytes
-#   unchanged     optional: db/ must be exactly as it was (no file added)
+#   unchanged     optional: db/ must be exactly as it was before the tool ran (no file added)
 #   session/      optional: input.txt and expected.txt of a korvel session run
 #                 in db/ afterwards (exit status 0 unless session/status says)
 set -u
@@ -25,7 +27,10 @@ trap 'rm -rf "$work"' EXIT
 cp -R "$here/cldf" "$work/cldf"
 if [ -d "$dir/cldf" ]; then cp -R "$dir/cldf/." "$work/cldf/"; fi
 mkdir "$work/db"
+if [ -f "$dir/from-sample" ]; then cp -R "$here/../../data/sample/." "$work/db/"; fi
 if [ -d "$dir/db" ]; then cp -R "$dir/db/." "$work/db/"; fi
+if [ -f "$dir/damage" ]; then (cd "$work/db" && bash "$dir/damage") || { echo "damage script failed"; exit 1; }; fi
+cp -R "$work/db" "$work/.db-before"
 mapfile -t args < "$dir/args"
 
 (cd "$work" && "$korveldb" "${args[@]}" > "$work/.stdout" 2> "$work/.stderr")
@@ -59,12 +64,8 @@ if [ -d "$dir/files" ]; then
   done < <(find "$dir/files" -type f -print0)
 fi
 
-if [ -f "$dir/unchanged" ]; then
-  if [ -d "$dir/db" ]; then
-    if ! diff -r "$dir/db" "$work/db" > /dev/null; then echo "db/ was changed"; diff -r "$dir/db" "$work/db" | head; failed=1; fi
-  elif [ -n "$(ls -A "$work/db")" ]; then
-    echo "db/ should be empty:"; ls "$work/db"; failed=1
-  fi
+if [ -f "$dir/unchanged" ] && ! diff -r "$work/.db-before" "$work/db" > /dev/null; then
+  echo "db/ was changed:"; diff -r "$work/.db-before" "$work/db" | head; failed=1
 fi
 
 if [ -d "$dir/session" ]; then
