@@ -7,7 +7,8 @@
 # CLDF folder tests/dbtool/cldf, with the files of CASE_DIR/cldf/ put over
 # it) and `db/` (a copy of CASE_DIR/db/, or empty). CASE_DIR holds:
 #   from-sample   optional: db/ starts as a copy of the bundled sample database
-#   damage        optional: a bash script run in db/ before the tool (to damage the copy)
+#   damage        optional: a bash script run in db/ before the tool (to damage the copy);
+#                 $DBTOOL_TESTS names this folder, for its sample-complete.sh
 #   args          the korvel-db arguments, one a line (names relative to the folder)
 #   expected.txt  the exact standard output
 #   stderr.txt    optional: the exact standard error (default: empty)
@@ -29,7 +30,7 @@ if [ -d "$dir/cldf" ]; then cp -R "$dir/cldf/." "$work/cldf/"; fi
 mkdir "$work/db"
 if [ -f "$dir/from-sample" ]; then cp -R "$here/../../data/sample/." "$work/db/"; fi
 if [ -d "$dir/db" ]; then cp -R "$dir/db/." "$work/db/"; fi
-if [ -f "$dir/damage" ]; then (cd "$work/db" && bash "$dir/damage") || { echo "damage script failed"; exit 1; }; fi
+if [ -f "$dir/damage" ]; then (cd "$work/db" && DBTOOL_TESTS="$here" bash "$dir/damage") || { echo "damage script failed"; exit 1; }; fi
 cp -R "$work/db" "$work/.db-before"
 mapfile -t args < "$dir/args"
 
