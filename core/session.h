@@ -14,6 +14,7 @@
 #include "core/files.h"
 #include "core/working_data.h"
 #include "database/dataset.h"
+#include "database/selection_state.h"
 #include "map/map_state.h"
 #include "tabulate/marginals_cache.h"
 
@@ -57,6 +58,7 @@ struct Session {
   MarginalsCache marginals;
   MapState map;
   CodebookState codebook;
+  SelectionState selection;
 
   // Main-loop state.
   bool casesOnly = false;

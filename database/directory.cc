@@ -1,8 +1,217 @@
 #include "database/directory.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/console.h"
+#include "core/format.h"
+#include "core/input.h"
+#include "database/record_format.h"
+#include "database/selection_chain.h"
+
 namespace korvel {
 
-// Until databases can be read, the run starts on empty working data.
-Step chooseDataset(Session&) { return Step{Next::MainLoop}; }
+namespace {
+
+const char* const DirectoryFile = "KORVEL.DIR";
+
+struct DirectoryEntry {
+  std::string name;         // 14 characters
+  std::string description;  // 68 characters
+};
+
+// Columns `first` .. first+width-1 (from 1) of a line, blank-padded.
+std::string columns(std::string_view line, size_t first, size_t width) {
+  std::string_view rest = line.size() >= first ? line.substr(first - 1) : std::string_view{};
+  return fit(rest, width);
+}
+
+// A whole number from columns of a line; blanks or anything that is not a
+// number read as 0.
+int numberAt(std::string_view line, size_t first, size_t width) {
+  return parseNumber(columns(line, first, width), static_cast<int>(width)).value_or(0);
+}
+
+std::vector<DirectoryEntry> readDirectory(Session& session) {
+  std::vector<DirectoryEntry> entries;
+  if (auto reader = openExisting(session, DirectoryFile)) {
+    while (static_cast<int>(entries.size()) < MaxDirectoryRecords) {
+      auto line = reader->next();
+      if (!line) break;
+      entries.push_back({columns(*line, 1, 14), columns(*line, 15, 68)});
+    }
+  } else {
+    // No directory: an empty title, so that the fixed entries are 1 and 2.
+    entries.push_back({std::string(14, ' '), std::string(68, ' ')});
+  }
+  entries.push_back({"OTHER DATABASE", fit(" such as those listed above", 68)});
+  entries.push_back({"A KORVEL FILE ", fit(" e.g., of your own making", 68)});
+  return entries;
+}
+
+void clearLabels(WorkingData& data) {
+  for (auto& label : data.caseLabels) label.fill(Code{' ', ' '});
+}
+
+// Lines 1 .. 225 of the case-label file, read with the entry's format.
+void readLabels(Session& session, TextReader& file, const RecordFormat& format, int pieces) {
+  if (pieces > 8) pieces = 8;
+  bool ended = false;
+  auto next = [&](std::string& out) {
+    auto line = file.next();
+    if (!line) {
+      ended = true;
+      return false;
+    }
+    out = *line;
+    return true;
+  };
+  for (int j = 1; j <= MaxRows; ++j) {
+    std::array<Code, 8> read;
+    read.fill(Code{' ', ' '});
+    auto result = format.read(next, pieces, read, true);
+    for (int p = 0; p < result.fieldsRead; ++p) {
+      session.data.caseLabels[static_cast<size_t>(j)][static_cast<size_t>(p)] = read[static_cast<size_t>(p)];
+    }
+    if (!result.ok) {
+      // The end of the file just ends the labels; anything else is an error.
+      if (!ended || file.failed()) session.console.line(" Error reading Society LABELS ");
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+bool readDescriptor(Session& session, TextReader& descriptor, std::string_view name) {
+  Console& console = session.console;
+  WorkingData& data = session.data;
+  DatasetTables& tables = session.dataset;
+  tables = DatasetTables{};
+  tables.descriptorName = fit(name, 14);
+  session.marginals.invalidate();
+
+  auto nextLine = [&]() { return descriptor.next().value_or(std::string()); };
+  std::string first = nextLine();
+  data.datasetCases = numberAt(first, 1, 6);
+  data.caseCapacity = std::max(0, std::min(MaxRows, data.datasetCases));
+  data.caseNoun = columns(first, 7, 14);
+  tables.optionsFile = columns(first, 35, 14);
+  console.line(" # of cases = " + rjust(data.datasetCases, 4));
+
+  for (std::string* file : {&tables.partsFile, &tables.coordinatesFile, &tables.mapSetFile, &tables.baseMapFile,
+                            &tables.bibliographyIndex, &tables.codebookIndex}) {
+    *file = columns(nextLine(), 1, 14);
+  }
+
+  clearLabels(data);
+  int running = 0;
+  data.totalVariables = 0;
+  for (int i = 1; i <= MaxFiles; ++i) {
+    auto line = descriptor.next();
+    if (!line) break;
+    DataFileEntry entry;
+    entry.variableCount = numberAt(*line, 11, 3);
+    if (entry.variableCount <= 0) break;
+    entry.name = columns(*line, 1, 10) + "    ";
+    entry.recordLength = numberAt(*line, 14, 3);
+    entry.layoutKind = numberAt(*line, 17, 2);
+    entry.typeText = columns(*line, 20, 14);
+    running += entry.variableCount;
+    entry.lastVariable = running;
+
+    if (entry.layoutKind >= 4) {
+      if (tables.formatCount + 1 > MaxFormats) {
+        console.line(" Number of Allowable formats exceeded in " + tables.descriptorName);
+        // The stop message stands on a line of its own, as the run ends.
+        console.line(" Stop - Program terminated.");
+        return false;
+      }
+      auto formatLine = descriptor.next();
+      std::optional<RecordFormat> format;
+      if (formatLine) format = RecordFormat::parse(fit(*formatLine, 81));
+      if (!format) {
+        console.line(" Error in Formats for file" + entry.typeText + " on " + tables.descriptorName);
+        break;
+      }
+      tables.formats[static_cast<size_t>(++tables.formatCount)] = fit(*formatLine, 81);
+      entry.formatIndex = tables.formatCount;
+
+      if (entry.typeText.starts_with("LABELS")) {
+        auto labels = openExisting(session, trimName(entry.name));
+        if (!labels) break;
+        readLabels(session, *labels, *format, entry.variableCount);
+      }
+    }
+
+    tables.files[static_cast<size_t>(i)] = entry;
+    tables.fileCount = i;
+    data.totalVariables = entry.lastVariable;
+
+    if (i == MaxFiles) {
+      auto more = descriptor.next();
+      if (more && numberAt(*more, 11, 3) > 0) {
+        console.line(" Over " + rjust(MaxFiles, 4) + " Files: Memory Error");
+      }
+    }
+  }
+  return true;
+}
+
+Step chooseDataset(Session& session) {
+  Console& console = session.console;
+  // The directory is always entered from outside the chain: it starts anew.
+  closeChain(session);
+  openChain(session);
+  std::vector<DirectoryEntry> entries = readDirectory(session);
+  // entries[0] is the title; n is the number of directory records.
+  const int n = static_cast<int>(entries.size()) - 2;
+  console.line(" Press <Rtn>      This version of KORVEL is programmed for " + entries[0].name);
+  console.line("  <for 1st:>      The Datasets Available are:");
+  for (int k = 2; k <= n + 2; ++k) {
+    const DirectoryEntry& e = entries[static_cast<size_t>(k - 1)];
+    console.line(rjust(k - 1, 4) + " " + e.name + e.description.substr(0, 60));
+  }
+  console.line(" ");
+
+  auto toKorvelFile = [&]() {
+    closeChain(session);
+    return Step{Next::Dispatch, MenuChoice{15, 0}};
+  };
+  auto read = [&](std::optional<TextReader>& reader, const std::string& name) {
+    if (!readDescriptor(session, *reader, name)) {
+      closeChain(session);
+      return Step{Next::Stop};
+    }
+    return Step{Next::CaseSelection};
+  };
+
+  const std::string& firstListed = entries[1].name;
+  while (true) {
+    console.stay(" Number of Your Choice or <Rtn> for " + firstListed + "? ");
+    auto answer = readNumber(console, 4);
+    if (!answer) continue;
+    int m = *answer == 0 ? 1 : *answer;
+    if (m > n + 1 || m < 0) continue;
+    if (m == n + 1) return toKorvelFile();
+    if (m <= n - 1) {
+      const std::string& name = entries[static_cast<size_t>(m)].name;
+      auto reader = openExisting(session, trimName(name));
+      if (!reader) continue;
+      return read(reader, name);
+    }
+    // OTHER DATABASE: a descriptor named by the user.
+    while (true) {
+      console.stay(" Name of RAPID ACCESS Database Directory to read:");
+      std::string name = readText(console, 14);
+      if (trimName(name) == "15") return toKorvelFile();
+      if (trimName(name).empty()) name = firstListed;
+      auto reader = openExisting(session, trimName(name));
+      if (!reader) continue;
+      return read(reader, name);
+    }
+  }
+}
 
 }  // namespace korvel

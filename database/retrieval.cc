@@ -1,7 +1,239 @@
 #include "database/retrieval.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/console.h"
+#include "core/format.h"
+#include "database/record_format.h"
+#include "database/selection_chain.h"
+
 namespace korvel {
 
-void retrieveVariables(Session&) {}
+namespace {
+
+constexpr int MaxFields = 150;  // fields of one record that can be used
+using RecordBuffer = std::array<Code, MaxFields>;
+
+// A text record without its line end.
+void stripLineEnd(std::string& record) {
+  if (!record.empty() && record.back() == '\n') record.pop_back();
+  if (!record.empty() && record.back() == '\r') record.pop_back();
+}
+
+// The file that holds variable v: the first entry f >= 2 whose range holds it,
+// else entry 1.
+int fileOf(const DatasetTables& t, int v) {
+  for (int f = 2; f <= t.fileCount; ++f) {
+    if (t.files[static_cast<size_t>(f - 1)].lastVariable < v && v <= t.files[static_cast<size_t>(f)].lastVariable) {
+      return f;
+    }
+  }
+  return 1;
+}
+
+struct Wanted {
+  int position;  // variable position in the working data
+  int field;     // field number in the file's records (from 1)
+};
+
+class FileRetrieval {
+ public:
+  FileRetrieval(Session& session, const DataFileEntry& entry) : s_(session), e_(entry) {
+    fields_ = std::clamp(entry.variableCount, 0, MaxFields);
+    if (entry.formatIndex > 0) format_ = RecordFormat::parse(session.dataset.formats[static_cast<size_t>(entry.formatIndex)]);
+  }
+
+  void run(const std::vector<Wanted>& wanted) {
+    const std::string name = trimName(e_.name);
+    const int kind = e_.layoutKind;
+    const bool lines = kind == 5;
+    const bool sequential = kind >= 5;
+    std::optional<RecordFile> records;
+    std::optional<TextReader> text;
+    if (lines) {
+      text = s_.files.openText(name);
+    } else {
+      records = s_.files.openRecords(name, kind == 1 || kind < 0 ? e_.variableCount : e_.recordLength);
+    }
+    // A record length that cannot hold anything makes every read fail.
+    const bool noLength = !lines && kind != 1 && kind >= 0 && e_.recordLength <= 0;
+    if ((lines && !text) || (!lines && !records)) {
+      s_.fileFound = false;
+      s_.console.line(" File " + e_.name + " not found");
+      return;
+    }
+    if (kind == 2) s_.dataSourceKind = 2;
+    if (kind == 3 || kind == 4 || kind >= 6) s_.dataSourceKind = 3;
+    if (kind == 5) s_.dataSourceKind = 4;
+    s_.console.line(" Reading file " + e_.name);
+
+    // The next line or record of a file read forward.
+    auto forward = [&](std::string& out) {
+      if (lines) {
+        auto line = text->next();
+        if (!line) return false;
+        out = std::move(*line);
+        return true;
+      }
+      if (noLength || !records->readNext(out)) return false;
+      stripLineEnd(out);
+      return true;
+    };
+
+    int last = 0;  // case number read last from a file read forward
+    const auto cases = s_.cases();
+    for (size_t j = 0; j < cases.size(); ++j) {
+      const int c = cases[j];
+      RecordBuffer buffer;
+      int reached = 0;
+      bool ok = true;
+      if (sequential) {
+        bool ended = false;
+        for (int skip = c - last - 1; skip > 0 && !ended; --skip) {
+          std::string ignored;
+          ended = !forward(ignored);
+        }
+        auto result = ended || !format_ ? RecordFormat::Result{false, 0}
+                                        : format_->read(forward, fields_, buffer, lines);
+        last = c;
+        reached = result.fieldsRead;
+        normalise(buffer, reached);
+        store(wanted, static_cast<int>(j) + 1, buffer, reached);
+        if (!result.ok) {
+          // The file ended early (or a record is short): the rest of its cases
+          // stay missing.
+          readError(c);
+          break;
+        }
+        continue;
+      }
+      if (kind == 4) {
+        s_.console.stay(".");
+        long next = c;
+        auto direct = [&](std::string& out) {
+          if (noLength || next < 1 || !records->read(next++, out)) return false;
+          stripLineEnd(out);
+          return true;
+        };
+        auto result = format_ ? format_->read(direct, fields_, buffer, false) : RecordFormat::Result{false, 0};
+        reached = result.fieldsRead;
+        ok = result.ok;
+        normalise(buffer, reached);
+      } else {
+        std::string record;
+        ok = !noLength && c >= 1 && records->read(c, record);
+        if (noLength) record.clear();
+        if (kind == 0 || kind == 3) stripLineEnd(record);
+        reached = split(kind, record, buffer);
+        ok = ok && reached == fields_;
+      }
+      store(wanted, static_cast<int>(j) + 1, buffer, reached);
+      if (!ok) readError(c);
+    }
+    if (kind == 4) s_.console.line(" ");
+  }
+
+ private:
+  // The fields of a record of layouts 0 to 3; returns how many it holds.
+  int split(int kind, const std::string& record, RecordBuffer& buffer) const {
+    const int size = static_cast<int>(record.size());
+    auto at = [&](int i) { return record[static_cast<size_t>(i)]; };
+    int n = 0;
+    if (kind == 1 || kind < 0) {
+      for (; n < fields_ && n < size; ++n) buffer[static_cast<size_t>(n)] = Code{' ', at(n)};
+    } else if (kind == 3) {
+      for (; n < fields_ && 3 * n + 3 <= size; ++n) buffer[static_cast<size_t>(n)] = Code{at(3 * n + 1), at(3 * n + 2)};
+    } else {
+      for (; n < fields_ && 2 * n + 2 <= size; ++n) buffer[static_cast<size_t>(n)] = Code{at(2 * n), at(2 * n + 1)};
+    }
+    return n;
+  }
+
+  static void normalise(RecordBuffer& buffer, int reached) {
+    for (int k = 0; k < reached; ++k) buffer[static_cast<size_t>(k)] = normaliseCode(buffer[static_cast<size_t>(k)]);
+  }
+
+  // The fields that were read go to their cells; the others stay missing.
+  void store(const std::vector<Wanted>& wanted, int casePosition, const RecordBuffer& buffer, int reached) {
+    for (const Wanted& w : wanted) {
+      if (w.field > reached) continue;
+      Cell cell = s_.data.cellOf(casePosition, w.position);
+      if (cell.row > MaxRows || cell.column > MaxCols) continue;
+      s_.data.matrix.at(cell) = buffer[static_cast<size_t>(w.field - 1)];
+    }
+  }
+
+  void readError(int c) {
+    s_.console.line(" Read error, case" + rjust(c, 4) + ": check record length on file");
+  }
+
+  Session& s_;
+  const DataFileEntry& e_;
+  int fields_ = 0;
+  std::optional<RecordFormat> format_;
+};
+
+}  // namespace
+
+void retrieveVariables(Session& session) {
+  WorkingData& d = session.data;
+  const DatasetTables& t = session.dataset;
+  Console& console = session.console;
+  const int kept = std::clamp(session.keptCount, 0, d.variableCount);
+  const int n = d.caseCount;
+
+  for (int i = kept + 1; i <= d.variableCount; ++i) d.setVariableIndex(d.variableList[static_cast<size_t>(i)], i);
+
+  // The data diskette: asked for once when the first data file is not there.
+  if (t.fileCount >= 1) {
+    session.fileFound = session.files.exists(trimName(t.files[1].name));
+    if (!session.fileFound) {
+      console.line(" INSERT VN DATA DISKETTE");
+      console.stay(" Press <Return>  when ready");
+      console.answer();
+    }
+  }
+  console.line(" ...wait... retrieving variables...");
+
+  std::array<std::vector<Wanted>, MaxFiles + 1> wanted;
+  for (int i = kept + 1; i <= d.variableCount; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      Cell cell = d.cellOf(j, i);
+      if (cell.row <= MaxRows && cell.column <= MaxCols) d.matrix.at(cell) = MISSING;
+    }
+    if (t.fileCount < 1) continue;
+    const int v = d.variableList[static_cast<size_t>(i)];
+    const int f = fileOf(t, v);
+    const int base = f == 1 ? 0 : t.files[static_cast<size_t>(f - 1)].lastVariable;
+    const int field = v - base;
+    // A number outside the file's range has no field in it.
+    if (field >= 1 && field <= std::min(t.files[static_cast<size_t>(f)].variableCount, MaxFields)) {
+      wanted[static_cast<size_t>(f)].push_back(Wanted{i, field});
+    } else {
+      wanted[static_cast<size_t>(f)].push_back(Wanted{i, MaxFields + 1});
+    }
+  }
+
+  session.dataSourceKind = 1;
+  for (int f = 1; f <= t.fileCount; ++f) {
+    const auto& list = wanted[static_cast<size_t>(f)];
+    if (list.empty()) continue;
+    const DataFileEntry& entry = t.files[static_cast<size_t>(f)];
+    session.fileFound = session.files.exists(trimName(entry.name));
+    if (!session.fileFound) {
+      console.line(" File " + entry.name + " not found");
+      continue;
+    }
+    FileRetrieval{session, entry}.run(list);
+  }
+
+  // The kept variables keep their places.
+  for (int i = 1; i <= kept; ++i) d.setVariableIndex(d.variableList[static_cast<size_t>(i)], i);
+  session.keptCount = 0;
+  closeChain(session);
+}
 
 }  // namespace korvel

@@ -1,0 +1,21 @@
+// Opening and ending the selection chain (see selection_state.h).
+//
+// openChain() takes the snapshot of the working lists unless the chain is
+// already open. closeChain() ends it after a retrieval. cancelChain() ends it
+// without one and puts the snapshot back: the case list, the variable list,
+// their counts, the variable index, the selection list and the orientation
+// are then as they were when the chain opened.
+#pragma once
+
+#include "core/session.h"
+
+namespace korvel {
+
+void openChain(Session& session);
+void closeChain(Session& session);
+void cancelChain(Session& session);
+
+// True for the steps that belong to the chain itself.
+bool withinChain(Next next);
+
+}  // namespace korvel

@@ -1,0 +1,37 @@
+// What the selection chain (directory, cases, variables, retrieval) keeps
+// while it runs.
+//
+// The chain is open from its first step until the retrieval, or until it
+// hands control back without one. While it is open, `before` holds the case
+// and variable lists as they were when it opened, so that a chain that ends
+// without a retrieval leaves the working data as it found it.
+#pragma once
+
+#include <array>
+
+#include "core/working_data.h"
+
+namespace korvel {
+
+struct SelectionSnapshot {
+  std::array<int, MaxRows + 1> caseList{};
+  int caseCount = 0;
+  std::array<int, MaxVars + 1> variableList{};
+  int variableCount = 0;
+  std::array<int, MaxVarNumber + 1> variableIndexTable{};
+  std::array<int, MaxVars + 1> selectionList{};
+  int orientation = 0;
+};
+
+struct SelectionState {
+  bool chainOpen = false;
+  // Set when a case selection has just ended: the variable selection that
+  // follows keeps no variables (no add mode).
+  bool afterCaseSelection = false;
+  SelectionSnapshot before;
+  // Add mode: the variables kept from before, 1 .. session.keptCount; the
+  // retrieval places the new ones after them.
+  std::array<int, MaxVars + 1> keptList{};
+};
+
+}  // namespace korvel
