@@ -4,14 +4,22 @@
 #include <string_view>
 #include <vector>
 
+#include "dbtool/check.h"
+#include "dbtool/export.h"
 #include "dbtool/import.h"
 
 namespace {
 
 constexpr const char* Usage =
     "usage: korvel-db import CLDF_FOLDER DB_FOLDER [--title TEXT]\n"
-    "  Reads a CLDF structure dataset (societies.csv, variables.csv, codes.csv,\n"
-    "  data.csv, sources.bib) and adds it to the KORVEL database in DB_FOLDER.\n";
+    "       korvel-db check DB_FOLDER\n"
+    "       korvel-db export DB_FOLDER DATASET OUT.csv\n"
+    "  import  reads a CLDF structure dataset (societies.csv, variables.csv, codes.csv,\n"
+    "          data.csv, sources.bib) and adds it to the KORVEL database in DB_FOLDER\n"
+    "  check   reports every problem of the database, with file and line;\n"
+    "          exit status 0 when there is none, 1 otherwise\n"
+    "  export  writes every case and variable of a dataset (its number in the list\n"
+    "          of datasets, or its descriptor's name) as CSV\n";
 
 int runImport(const std::vector<std::string_view>& args) {
   korvel::db::ImportOptions options;
@@ -47,6 +55,36 @@ int runImport(const std::vector<std::string_view>& args) {
   return 0;
 }
 
+int runCheck(const std::vector<std::string_view>& args) {
+  if (args.size() != 1) {
+    std::cerr << Usage;
+    return 2;
+  }
+  korvel::db::CheckReport report;
+  korvel::db::checkDatabase(std::string(args[0]), report);
+  for (const auto& p : report.problems) std::cout << p.text() << "\n";
+  for (const auto& line : report.checked) std::cout << "checked " << line << "\n";
+  size_t n = report.problems.size();
+  std::cout << (n == 0 ? std::string("no problems") : std::to_string(n) + (n == 1 ? " problem" : " problems")) << "\n";
+  return n == 0 ? 0 : 1;
+}
+
+int runExport(const std::vector<std::string_view>& args) {
+  if (args.size() != 3) {
+    std::cerr << Usage;
+    return 2;
+  }
+  korvel::db::ExportResult result;
+  korvel::db::Problem problem;
+  if (!korvel::db::exportDataset(std::string(args[0]), std::string(args[1]), std::string(args[2]), result, problem)) {
+    std::cerr << "korvel-db: " << problem.text() << "\n";
+    return 1;
+  }
+  for (const auto& m : result.messages) std::cerr << "korvel-db: KORVEL says: " << m << "\n";
+  std::cout << "wrote " << args[2] << ": " << result.cases << " cases, " << result.variables << " variables\n";
+  return result.messages.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +96,8 @@ int main(int argc, char** argv) {
   std::string_view command = args[0];
   args.erase(args.begin());
   if (command == "import") return runImport(args);
+  if (command == "check") return runCheck(args);
+  if (command == "export") return runExport(args);
   std::cerr << "korvel-db: unknown command " << command << "\n" << Usage;
   return 2;
 }
