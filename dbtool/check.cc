@@ -5,7 +5,12 @@
 #include <optional>
 #include <set>
 
+#include <sstream>
+
+#include "core/console.h"
 #include "core/files.h"
+#include "core/session.h"
+#include "database/directory.h"
 #include "core/format.h"
 #include "core/input.h"
 #include "core/working_data.h"
@@ -234,12 +239,31 @@ class Checker {
     if (named(D, 6, auxiliary[4], what[4])) checkIndex(auxiliary[4], false, datasetCases, {});
     if (named(D, 7, auxiliary[5], what[5])) checkIndex(auxiliary[5], true, totalVariables, dataVariable);
 
+    compareWithProgram(D, static_cast<int>(entries.size()), totalVariables);
+
     int files = static_cast<int>(entries.size()), labelVariables = 0;
     for (const auto& e : entries)
       if (e.labels) labelVariables += e.count;
     report_.checked.push_back(D + ": " + std::to_string(datasetCases) + " cases, " + std::to_string(totalVariables) +
                               " variables (" + std::to_string(labelVariables) + " of them case labels) in " +
                               std::to_string(files) + (files == 1 ? " file" : " files"));
+  }
+
+  // The program's own reading of the descriptor must agree with this one.
+  void compareWithProgram(const std::string& D, int files, int totalVariables) {
+    std::istringstream in;
+    std::ostringstream screen;
+    Console console(in, screen, false);
+    FileSystem fileSystem(files_.root());
+    Session session(console, fileSystem);
+    auto reader = fileSystem.openText(D);
+    if (!reader || !readDescriptor(session, *reader, fit(D, 14))) return;  // the stop is reported already
+    if (screen.str().find("Error reading Society LABELS") != std::string::npos)
+      problem(D, 0, "KORVEL cannot read a line of the case-label file (\" Error reading Society LABELS \")");
+    if (session.dataset.fileCount != files || session.data.totalVariables != totalVariables)
+      problem(D, 0, "KORVEL reads " + std::to_string(session.dataset.fileCount) + " data files and " +
+                        std::to_string(session.data.totalVariables) + " variables here, the check " +
+                        std::to_string(files) + " and " + std::to_string(totalVariables));
   }
 
   void checkEntry(const std::string& D, const Entry& e, int cases) {
