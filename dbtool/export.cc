@@ -117,7 +117,7 @@ bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const f
   std::vector<Code> cells(static_cast<size_t>(std::max(cases, 0)) * width, MISSING);
   const int blocksOfCases = (cases + MaxRows - 1) / MaxRows;
   const int blocksOfVariables = static_cast<int>((width + MaxCols - 1) / MaxCols);
-  in.str(std::string(static_cast<size_t>(blocksOfCases * blocksOfVariables) + 1, '\n'));
+  in.str(std::string(static_cast<size_t>(2 * blocksOfCases * blocksOfVariables) + 8, '\n'));
   WorkingData& d = session.data;
   for (int c0 = 0; c0 < cases; c0 += MaxRows) {
     const int n = std::min(MaxRows, cases - c0);

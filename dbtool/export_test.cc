@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dbtool/check.h"
 #include "dbtool/import.h"
 #include "tests/scripted_session.h"
 
@@ -98,6 +99,37 @@ TEST(Export, AMissingDataFileIsReportedAndLeavesMissingCodes) {
   for (const auto& m : result.messages) messages += m + "\n";
   EXPECT_NE(messages.find("File CLDF01.DAT     not found"), std::string::npos) << messages;
   EXPECT_EQ(d.tmp.read("out.csv").substr(0, 29), "case,1,2,3,4,5\r\n1,.,.,.,.,.\r\n");
+}
+
+// The cut-down real dataset of the shared data folder, when this machine has it.
+TEST(Export, TheRealCutDownDatasetRoundTrip) {
+  const fs::path real = "/work/shared/data/cldf-sample";
+  if (!fs::exists(real / "data.csv")) GTEST_SKIP() << "no " << real;
+  Database d;
+  d.import(real);
+  CheckReport report;
+  checkDatabase(d.db, report);
+  EXPECT_TRUE(report.problems.empty()) << report.problems[0].text();
+  ExportResult result;
+  Problem problem;
+  ASSERT_TRUE(d.exportTo("1", d.tmp.path() / "real.csv", result, problem)) << problem.text();
+  EXPECT_EQ(result.cases, 24);
+  EXPECT_EQ(result.variables, 40);
+  std::istringstream lines(d.tmp.read("real.csv"));
+  std::string header, first, second;
+  std::getline(lines, header);
+  std::getline(lines, first);
+  std::getline(lines, second);
+  auto field = [](const std::string& line, int k) {
+    std::istringstream in(line);
+    std::string f;
+    for (int i = 0; i <= k; ++i) std::getline(in, f, ',');
+    return f;
+  };
+  // B72 (case 1) gathers most (B004-2) and is mobile (B009-1); B296 (case 2) fishes most (B004-3).
+  EXPECT_EQ(field(first, 4), "2");
+  EXPECT_EQ(field(first, 9), "1");
+  EXPECT_EQ(field(second, 4), "3");
 }
 
 TEST(Export, Refusals) {

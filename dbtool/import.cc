@@ -393,6 +393,7 @@ bool importDataset(const ImportOptions& options, std::vector<std::string>& repor
     std::string line;
     while (std::getline(lines, line)) {
       ++records;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
       if (records > 1) taken.push_back(lower(trim(line.substr(0, std::min<size_t>(14, line.size())))));
     }
   }
