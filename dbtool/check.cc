@@ -269,7 +269,8 @@ class Checker {
   void checkEntry(const std::string& D, const Entry& e, int cases) {
     if (e.count > MaxVars)
       problem(D, e.line, std::to_string(e.count) + " variables in " + e.name + ": a data file holds at most 150");
-    if (e.kind > 5) problem(D, e.line, "layout kind " + std::to_string(e.kind) + " is none of 0-5");
+    if (e.kind > 5)
+      problem(D, e.line, "layout kind " + std::to_string(e.kind) + " is none of 0-5 (KORVEL reads its records one after another)");
     if (e.labels && e.kind < 4)
       problem(D, e.line, "the case-label entry has layout kind " + std::to_string(e.kind) +
                              ": labels are read only through a format (kind 4 or 5)");
@@ -292,8 +293,9 @@ class Checker {
     if (!files_.exists(e.name)) return problem(D, e.line, "data file " + e.name + " not found");
     const auto size = sizeOf(e.name);
     const std::string where = e.name;
-    auto records = [&](std::uintmax_t length, const char*) {
-      if (length == 0) return problem(D, e.line, "record length 0 for " + e.name);
+    auto records = [&](int recordLength) {
+      if (recordLength <= 0) return problem(D, e.line, "record length " + std::to_string(recordLength) + " for " + e.name);
+      const auto length = static_cast<std::uintmax_t>(recordLength);
       if (size % length != 0)
         problem(where, 0, "the record length " + std::to_string(length) + " does not divide the file size " +
                               std::to_string(size));
@@ -307,7 +309,7 @@ class Checker {
       if (e.recordLength < need)
         problem(D, e.line, "records of " + std::to_string(e.recordLength) + " bytes cannot hold " + std::to_string(nv) +
                                " fields (they need " + std::to_string(need) + ")");
-      records(static_cast<std::uintmax_t>(e.recordLength), "");
+      records(e.recordLength);
       // The program reads a record without its line end.
       std::string first;
       auto file = files_.openRecords(e.name, e.recordLength);
@@ -318,14 +320,14 @@ class Checker {
                                 std::to_string(nv) + " fields need " + std::to_string(need));
       }
     } else if (e.kind == 1 || e.kind < 0) {
-      records(static_cast<std::uintmax_t>(nv), "");
+      records(nv);
     } else if (e.kind == 2) {
       if (e.recordLength < 2 * nv)
         problem(D, e.line, "records of " + std::to_string(e.recordLength) + " bytes cannot hold " + std::to_string(nv) +
                                " fields of 2 bytes");
-      records(static_cast<std::uintmax_t>(e.recordLength), "");
+      records(e.recordLength);
     } else if (e.kind == 4) {
-      records(static_cast<std::uintmax_t>(e.recordLength), "");
+      records(e.recordLength);
       std::string first;
       auto file = files_.openRecords(e.name, e.recordLength);
       if (format && oneRecord && countOk && file && e.recordLength > 0 && file->read(1, first) &&

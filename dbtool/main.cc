@@ -1,4 +1,4 @@
-// korvel-db: makes and inspects KORVEL databases.
+// korvel-db: imports, checks and exports KORVEL databases.
 #include <iostream>
 #include <string>
 #include <string_view>
