@@ -1,9 +1,39 @@
 #include "codebook/codebook.h"
 
+#include "datafiles/code_grid.h"
+
+#include "codebook/listing.h"
+
 namespace korvel {
 
-Step listCodebook(Session&) { return Step{Next::MainLoop}; }
-Step showCaseValues(Session&, bool) { return Step{Next::MainLoop}; }
-Step listBibliography(Session&) { return Step{Next::VariableSelection}; }
+Step listCodebook(Session& session) {
+  Listing listing;
+  listing.indexName = session.dataset.codebookIndex;
+  listing.toFile = session.output.has_value();
+  runListing(session, listing);
+  session.closeOutput();
+  return Step{Next::MainLoop};
+}
+
+Step showCaseValues(Session& session, bool toFile) {
+  Listing listing;
+  listing.form = Listing::Form::Societies;
+  listing.indexName = session.dataset.codebookIndex;
+  listing.toFile = toFile && session.output.has_value();
+  if (!listing.toFile) warnIfFileMissing(session);
+  runListing(session, listing);
+  session.closeOutput();
+  return Step{Next::MainLoop};
+}
+
+Step listBibliography(Session& session) {
+  Listing listing;
+  listing.source = Listing::Source::Bibliography;
+  listing.indexName = session.dataset.bibliographyIndex;
+  const int result = runListing(session, listing);
+  session.closeOutput();
+  session.bibliographyMode = false;
+  return Step{result == 2 ? Next::VariableSelection : Next::MainLoop};
+}
 
 }  // namespace korvel

@@ -1,10 +1,29 @@
-// What the codebook display keeps between calls.
+// What the codebook display keeps between calls: the count of failed disk
+// requests and the labels of the last variable listed for the societies.
 #pragma once
+
+#include <array>
+#include <string>
 
 namespace korvel {
 
+inline constexpr int ValueLabelSlots = 20;
+inline constexpr size_t LabelWidth = 68;
+
+// The labels of one variable's codes, one slot for a group of codes (see
+// valueLabelSlot). Flags are cleared before each variable.
+struct ValueLabelCache {
+  std::array<std::string, ValueLabelSlots + 1> label{};  // slots 1..20
+  std::array<bool, ValueLabelSlots + 1> set{};
+
+  void clear() { set.fill(false); }
+};
+
 struct CodebookState {
-  int diskFailures = 0;  // failed disk requests, counted over the whole run
+  // Failed opens of an index or a codebook file in a row. Kept over calls; it
+  // is cleared only when a codebook or bibliography file is about to be opened.
+  int diskFailures = 0;
+  ValueLabelCache labels;
 };
 
 }  // namespace korvel

@@ -34,6 +34,12 @@ void Console::put(std::string_view record, bool stayMark) {
   stayed_ = stayMark;
 }
 
+void Console::breakLine() {
+  out_ << '\n';
+  fresh_ = true;
+  stayed_ = false;
+}
+
 void Console::emit(std::string_view text) {
   if (bytes_ == ScreenBytes::Raw) {
     out_ << text;

@@ -33,6 +33,11 @@ class Console {
 
   void line(std::string_view record) { put(record, false); }
   void stay(std::string_view record) { put(record, true); }
+  // Ends the screen line inside a sequence of records (the code grid's row
+  // wrap): the cursor goes to the start of a new line, as after an answer,
+  // and the stay mark is cleared, so the next record takes its first
+  // character as carriage control.
+  void breakLine();
   std::string answer();
   // Ends the last screen line at the end of the run.
   void finish();

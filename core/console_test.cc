@@ -8,7 +8,7 @@ namespace korvel {
 namespace {
 
 struct Piece {
-  enum Kind { Line, Stay, Answer } kind;
+  enum Kind { Line, Stay, Answer, Break } kind;
   const char* text;
 };
 
@@ -20,6 +20,7 @@ std::string render(std::initializer_list<Piece> pieces, std::string answers = {}
     if (p.kind == Piece::Line) console.line(p.text);
     if (p.kind == Piece::Stay) console.stay(p.text);
     if (p.kind == Piece::Answer) console.answer();
+    if (p.kind == Piece::Break) console.breakLine();
   }
   console.finish();
   return out.str();
@@ -46,6 +47,12 @@ TEST(Console, CarriageControl) {
       {{{P::Line, " a"}, {P::Answer, ""}, {P::Line, " b"}}, "x\n", "ax\nb\n"},  // an answer after a full line is typed after it,
       {{{P::Stay, "."}, {P::Stay, "."}, {P::Stay, "."}, {P::Line, " "}}, "", ".. \n"},
       {{{P::Stay, " Q? "}, {P::Answer, ""}}, "yes\r\n", "Q? yes\n"},
+      // A line break clears the stay mark: the next record's first character is carriage control.
+      {{{P::Stay, " 1 "}, {P::Stay, "ab"}, {P::Break, ""}, {P::Stay, "  "}, {P::Stay, "cd"}, {P::Line, " "}},
+       "",
+       "1 ab\n cd \n"},
+      {{{P::Stay, " x"}, {P::Break, ""}, {P::Line, " next"}}, "", "x\nnext\n"},
+      {{{P::Stay, " x"}, {P::Break, ""}, {P::Line, "0gap"}}, "", "x\n\ngap\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(render(c.pieces, c.answers), c.screen);
 }

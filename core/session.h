@@ -66,6 +66,10 @@ struct Session {
   bool bibliographyMode = false;
   int subOptionFlag = 0;  // of the last MainMenu call
 
+  // Finding and deleting cases: the mode letter ('F' or 'D') chosen in the
+  // first pass of one use, kept for the later passes of that use.
+  char findDeleteMode = ' ';
+
   // Variable selection in add mode: how many current variables are kept.
   int keptCount = 0;
 

@@ -85,6 +85,10 @@ class CodeMatrix {
 using CaseLabel = std::array<Code, 8>;
 
 struct WorkingData {
+  WorkingData() {
+    for (auto& label : caseLabels) label.fill(Code{' ', ' '});
+  }
+
   CodeMatrix matrix;
   std::array<int, MaxRows + 1> caseList{};  // entries 1..caseCount
   int caseCount = 0;
@@ -99,7 +103,7 @@ struct WorkingData {
   int caseCapacity = 0;
   int totalVariables = 0;
   std::string caseNoun = std::string(14, ' ');
-  std::array<CaseLabel, MaxRows + 1> caseLabels{};  // by case number 1..225
+  std::array<CaseLabel, MaxRows + 1> caseLabels;  // by case number 1..225, blank until read
 
   Cell cellOf(int casePosition, int variablePosition) const {
     return korvel::cellOf(orientation, casePosition, variablePosition);

@@ -1,12 +1,117 @@
-// What the map keeps between requests: whether the coordinates have been read
-// and placed, and the zoom state. Cleared at every case selection.
+// What the map keeps between requests.
+//
+// `loaded` says that the map files have been read and every selected case has
+// its cell; `zoomed` says that the drawing cells are zoomed cells. Both are
+// cleared at every case selection (clear()); everything else persists for the
+// run and is overwritten by the next load or zoom.
+//
+// The map grid is 25 rows by 79 columns, row 1 at the top (north), column 1 at
+// the left, both counted from 1. On the world map a cell is a 5-degree sector.
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/working_data.h"
+
 namespace korvel {
+
+inline constexpr int MapRows = 25;
+inline constexpr int MapCols = 79;
+
+constexpr bool insideGrid(int row, int col) { return row >= 1 && row <= MapRows && col >= 1 && col <= MapCols; }
+
+// A grid of characters, addressed by 1-based row and column.
+// REQUIRES insideGrid(row, col) for at().
+class MapGrid {
+ public:
+  MapGrid() { clear(); }
+  char& at(int row, int col) { return cells_[row - 1][col - 1]; }
+  char at(int row, int col) const { return cells_[row - 1][col - 1]; }
+  void clear() {
+    for (auto& row : cells_) row.fill(' ');
+  }
+  // Columns `first` to `last` of a row, as text.
+  std::string text(int row, int first, int last) const {
+    return std::string(cells_[row - 1].data() + first - 1, static_cast<size_t>(last - first + 1));
+  }
+  // Row `row` from `line`: its first 79 characters, blank-padded.
+  void setRow(int row, std::string_view line) {
+    for (int c = 1; c <= MapCols; ++c) at(row, c) = c <= static_cast<int>(line.size()) ? line[c - 1] : ' ';
+  }
+  void copyRows(const MapGrid& from, int firstRow, int lastRow) {
+    for (int r = firstRow; r <= lastRow; ++r) cells_[r - 1] = from.cells_[r - 1];
+  }
+
+ private:
+  std::array<std::array<char, MapCols>, MapRows> cells_;
+};
+
+// How many selected cases stand in each cell.
+class CellCount {
+ public:
+  int at(int row, int col) const { return insideGrid(row, col) ? counts_[row - 1][col - 1] : 0; }
+  void clear() {
+    for (auto& row : counts_) row.fill(0);
+  }
+  // Counts a case in its cell; cells outside the grid are not counted.
+  void add(int row, int col) {
+    if (insideGrid(row, col)) ++counts_[row - 1][col - 1];
+  }
+
+ private:
+  std::array<std::array<int, MapCols>, MapRows> counts_{};
+};
+
+// Where one selected case stands: its coordinates in tenths of a degree, its
+// cell on the world map, and the cell it is drawn in now.
+struct CasePlacement {
+  int latTenths = 0;
+  int lonTenths = 0;
+  int baseRow = 0;
+  int baseCol = 0;
+  int row = 0;
+  int col = 0;
+};
+
+// The window the program proposes for a zoom, in whole degrees, and the
+// unadjusted extents of the selected cases.
+struct AutoZoomWindow {
+  int northLimit = 0;
+  int southLimit = 0;
+  int eastLimit = 0;
+  int westLimit = 0;
+  int latExtent0 = 0;
+  int lonExtent0 = 0;
+};
+
+// A zoom window in whole degrees; it runs eastward from `left` to `right`.
+struct ZoomWindow {
+  int upper = 0;
+  int lower = 0;
+  int left = 0;
+  int right = 0;
+};
 
 struct MapState {
   bool loaded = false;
   bool zoomed = false;
+
+  std::array<std::string, 5> title{"", std::string(MapCols, ' '), std::string(MapCols, ' '),
+                                   std::string(MapCols, ' '), std::string(MapCols, ' ')};  // lines 1..4
+  MapGrid baseMap;  // row 25 is always blank
+  MapGrid canvas;   // the map being drawn
+  CellCount cellCount;
+
+  std::array<CasePlacement, MaxRows + 1> placement{};  // by case position 1..caseCount
+  AutoZoomWindow autoZoom;
+  int averageLongitude = 0;
+  bool southernOverflow = false;  // a case lies at 40 S or further south
+
+  ZoomWindow zoom;
+  std::array<int, 10> longitudeScale{};  // 1..9
+  std::array<int, 6> latitudeScale{};    // 1..5
 
   void clear() {
     loaded = false;

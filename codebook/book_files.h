@@ -1,0 +1,64 @@
+// Reading the files of the codebook display: the index files that say which
+// file holds which range of numbers, and the codebook and bibliography files
+// read forward a line at a time.
+//
+// Every reader here pads a line with blanks to the widest column it uses, so
+// short lines read as lines with blank fields.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/files.h"
+
+namespace korvel {
+
+inline constexpr int MaxIndexLines = 71;
+
+// One index line: columns 1-4 and 5-8 the range, 10-23 the file name.
+struct IndexLine {
+  int first = 0;
+  int last = 0;
+  std::string name = std::string(14, ' ');
+  bool holds(int number) const { return number >= first && number <= last; }
+};
+
+// The first MaxIndexLines lines of an open index file. A line whose range
+// cannot be read as numbers holds no numbers (first 1, last 0); its name is
+// kept.
+std::vector<IndexLine> readIndex(TextReader& in);
+
+// A number field: blank or a whole number. Nothing when it is anything else.
+std::optional<int> numberField(std::string_view line, size_t column, size_t width);
+
+// A line of a codebook file, classified by columns 1-4.
+struct BookLine {
+  enum class Kind { Header, Value, Broken };
+  Kind kind = Kind::Value;
+  int number = 0;         // the variable number of a header line
+  std::string text;       // padded to 83 characters
+  int headerBefore = 0;   // number of the header line just before, 0 if none
+};
+
+// Codebook or bibliography lines read forward, with one line of look-back:
+// the line that ended a section can be put back and is then read again.
+class BookReader {
+ public:
+  enum class Layout { Codebook, Bibliography };
+  BookReader(TextReader in, Layout layout) : in_(std::move(in)), layout_(layout) {}
+
+  // The next line, or nothing at the end of the file.
+  std::optional<BookLine> next();
+  // REQUIRES: `line` is the line last returned by next().
+  void unread(BookLine line) { pushed_ = std::move(line); }
+
+ private:
+  TextReader in_;
+  Layout layout_;
+  std::optional<BookLine> pushed_;
+  int lastHeader_ = 0;
+};
+
+}  // namespace korvel

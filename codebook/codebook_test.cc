@@ -1,0 +1,385 @@
+#include "codebook/codebook.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/format.h"
+#include "tests/scripted_session.h"
+
+namespace korvel {
+namespace {
+
+// What a piped run shows for a sequence of full records, prompts that stay on
+// the line, and echoed answers.
+struct Screen {
+  std::string text;
+  bool fresh = true;
+  bool stayed = false;
+
+  Screen& line(const std::string& r) { return put(r, false); }
+  Screen& stay(const std::string& r) { return put(r, true); }
+  Screen& lines(std::initializer_list<std::string> records) {
+    for (const auto& r : records) line(r);
+    return *this;
+  }
+  Screen& answer(const std::string& a) {
+    text += a + "\n";
+    fresh = true;
+    return *this;
+  }
+  std::string end() const { return fresh ? text : text + "\n"; }
+
+ private:
+  Screen& put(const std::string& r, bool stay) {
+    if (stayed) {
+      text += r;
+    } else {
+      if (!fresh) text += "\n";
+      text += r.substr(1);
+    }
+    fresh = false;
+    stayed = stay;
+    return *this;
+  }
+};
+
+std::string crlf(std::initializer_list<std::string> lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\r\n";
+  return out;
+}
+
+// Codebook lines in the standard layout.
+std::string header(int number, std::string six, std::string two, std::string three, std::string title) {
+  return rjust(number, 4) + fit(six, 6) + fit(two, 2) + fit(three, 3) + title;
+}
+std::string value(std::string code, std::string label, std::string tail = "   ") {
+  return "    " + fit(tail, 3) + "   " + code + "   " + label;
+}
+// A value line after a block.
+std::string shortValue(std::string code, std::string label) { return "      " + code + "   " + label; }
+
+// Expected records.
+std::string title(int number, std::string shown, std::string text) { return " " + rjust(number, 4) + shown + fit(text, 68); }
+std::string listed(std::string code, std::string label, std::string tail = "   ") {
+  return "    " + code + " " + fit(label, 68) + tail;
+}
+std::string labelled(std::string code, std::string label) { return "        " + code + " " + fit(label, 68); }
+
+const std::string NotFound3 = " File CB.NDX         not found";
+
+struct Fixture : testing::ScriptedSession {
+  explicit Fixture(std::string answers = {}) : ScriptedSession(std::move(answers)) {
+    session.dataset.codebookIndex = fit("CB.NDX", 14);
+    session.dataset.bibliographyIndex = fit("BIB.NDX", 14);
+    session.fileFound = true;
+  }
+  void variables(std::initializer_list<int> numbers) {
+    int p = 0;
+    for (int n : numbers) {
+      session.data.variableList[static_cast<size_t>(++p)] = n;
+      session.data.setVariableIndex(n, p);
+    }
+    session.data.variableCount = p;
+  }
+  void cases(std::initializer_list<int> numbers) {
+    int p = 0;
+    for (int n : numbers) session.data.caseList[static_cast<size_t>(++p)] = n;
+    session.data.caseCount = p;
+  }
+  void label(int society, const std::string& name) {
+    for (size_t k = 0; k < 8; ++k) session.data.caseLabels[static_cast<size_t>(society)][k] = Code::from(fit(name, 16).substr(2 * k, 2));
+  }
+};
+
+const std::string Book1 = crlf({
+    header(3, "ABC", "XY", "Z", "Title three"),
+    value(" 1", "One", "a1"),
+    value("  ", "a blank code is skipped"),
+    "    " "    " "XX" " 2" "   " "text where blanks belong is skipped",
+    value(" 2", "Two"),
+    header(4, "DEF123", "PQ", "RST", "Title four"),
+    value(" 1", "Yes"),
+    header(14, "GHI4", "", "", "Title fourteen"),
+    value("-9", "Missing"),
+});
+
+TEST(Codebook, ListsAFileInAscendingOrderWhateverTheSelection) {
+  Fixture f;
+  f.folder.write("CB.NDX", "   1  20 CB1.TXT\r\n");
+  f.folder.write("CB1.TXT", Book1);
+  f.variables({14, 3});
+  EXPECT_EQ(listCodebook(f.session).next, Next::MainLoop);
+  Screen want;
+  want.lines({" ", title(3, "AB" "XY" "Z  ", "Title three"), listed(" 1", "One", "a1 "), listed(" 2", "Two"), " ",
+              title(14, "GHI4  " "  " "   ", "Title fourteen"), listed("-9", "Missing")});
+  EXPECT_EQ(f.screen(), want.end());
+}
+
+TEST(Codebook, AHeaderThatEndedTheLastSectionIsReadAgain) {
+  Fixture f;
+  f.folder.write("CB.NDX", "   1  20 CB1.TXT\r\n");
+  f.folder.write("CB1.TXT", Book1);
+  f.variables({4, 3});
+  listCodebook(f.session);
+  Screen want;
+  want.lines({" ", title(3, "AB" "XY" "Z  ", "Title three"), listed(" 1", "One", "a1 "), listed(" 2", "Two"), " ",
+              title(4, "DEF123" "PQ" "RST", "Title four"), listed(" 1", "Yes")});
+  EXPECT_EQ(f.screen(), want.end());
+}
+
+const std::string BlockBook = crlf({
+    header(5, "", "", "", "Block five"),
+    header(6, "", "", "", "Block six"),
+    header(7, "", "", "", "Block seven"),
+    shortValue(" 1", "Yes"),
+    "    XX 2   text where blanks belong",
+    shortValue(" 2", "No"),
+    header(8, "", "", "", "Eight"),
+    value(" 1", "Only", "abc"),
+});
+
+TEST(Codebook, ValueLinesAfterABlockBelongToEveryVariableOfIt) {
+  struct Case {
+    std::initializer_list<int> selection;
+    std::vector<int> shown;
+  };
+  const Case cases[] = {{{6, 8}, {6, 8}}, {{7}, {7}}, {{5, 7}, {5, 7}}, {{8, 5, 6, 7}, {5, 6, 7, 8}}};
+  const char* const titles[] = {"Block five", "Block six", "Block seven", "Eight"};
+  for (const auto& c : cases) {
+    Fixture f;
+    f.folder.write("CB.NDX", "   5   8 BLOCK.TXT\r\n");
+    f.folder.write("BLOCK.TXT", BlockBook);
+    f.variables(c.selection);
+    listCodebook(f.session);
+    Screen want;
+    for (int v : c.shown) {
+      want.lines({" ", title(v, "       ", titles[v - 5])});
+      if (v == 8)
+        want.line(listed(" 1", "Only", "abc"));
+      else
+        want.lines({listed(" 1", "Yes"), listed(" 2", "No")});
+    }
+    EXPECT_EQ(f.screen(), want.end()) << c.shown.size();
+  }
+}
+
+TEST(Codebook, AVariableMissingFromItsFileEndsTheListing) {
+  Fixture f;
+  f.folder.write("CB.NDX", "   1  20 CB1.TXT\r\n  21  40 CB2.TXT\r\n");
+  f.folder.write("CB1.TXT", Book1);
+  f.folder.write("CB2.TXT", crlf({header(21, "", "", "", "Twenty-one")}));
+  f.variables({3, 9, 21});
+  EXPECT_EQ(listCodebook(f.session).next, Next::MainLoop);
+  Screen want;
+  want.lines({" ", title(3, "AB" "XY" "Z  ", "Title three"), listed(" 1", "One", "a1 "), listed(" 2", "Two"),
+              " Error in finding Variable    9", " See VN KORVEL Manual"});
+  EXPECT_EQ(f.screen(), want.end());
+}
+
+TEST(Codebook, ABrokenLineSkipsToTheNextVariable) {
+  Fixture f;
+  f.folder.write("CB.NDX", "   1  20 CB1.TXT\r\n");
+  f.folder.write("CB1.TXT", crlf({header(2, "", "", "", "Two"), "ab  this line is broken", header(3, "", "", "", "Three"),
+                                  value(" 1", "One")}));
+  f.variables({2, 3, 4});
+  listCodebook(f.session);
+  Screen want;
+  want.lines({" ", title(2, "       ", "Two"), " Document Format Error", " ", title(3, "       ", "Three"),
+              listed(" 1", "One"), " Error in finding Variable    4", " See VN KORVEL Manual"});
+  EXPECT_EQ(f.screen(), want.end());
+}
+
+TEST(Codebook, MissingIndexFailuresCarryOverUntilABookIsOpened) {
+  Fixture f;
+  f.variables({3});
+  listCodebook(f.session);
+  EXPECT_EQ(f.session.codebook.diskFailures, 3);
+  listCodebook(f.session);
+  EXPECT_EQ(f.session.codebook.diskFailures, 4);
+  f.folder.write("CB.NDX", "   1  20 CB1.TXT\r\n");
+  f.folder.write("CB1.TXT", Book1);
+  listCodebook(f.session);
+  EXPECT_EQ(f.session.codebook.diskFailures, 0);
+  EXPECT_TRUE(f.session.fileFound);
+  Screen want;
+  want.lines({NotFound3, NotFound3, NotFound3, NotFound3, " ", title(3, "AB" "XY" "Z  ", "Title three"),
+              listed(" 1", "One", "a1 "), listed(" 2", "Two")});
+  EXPECT_EQ(f.screen(), want.end());
+}
+
+TEST(Codebook, AMissingBookAsksForItsDiskTwiceThenGivesUp) {
+  Fixture f{"\n\n\n"};
+  f.folder.write("CB.NDX", "   1  20 CB1.TXT\r\n");
+  f.variables({3});
+  EXPECT_EQ(listCodebook(f.session).next, Next::MainLoop);
+  EXPECT_TRUE(f.session.fileFound);
+  const std::string missing = " File CB1.TXT        not found";
+  const std::string insert = " INSERT DISK CB1.TXT        IN DEFAULT OR SPECIFIED DRIVE";
+  Screen want;
+  want.line(" INSERT DISK with CODEBOOK(S) you wish to use IN DEFAULT OR SPECIFIED DRIVE")
+      .stay(" press <Return> when ready").answer("");
+  for (int k = 0; k < 2; ++k) want.line(missing).line(insert).stay(" press <Return> when ready").answer("");
+  want.line(missing);
+  EXPECT_EQ(f.screen(), want.end());
+}
+
+TEST(Codebook, AnIndexLineThatIsNotNumbersHoldsNoVariables) {
+  Fixture f{"\n"};
+  f.folder.write("CB.NDX", "  x1  20 CB9.TXT\r\n   1  20 CB1.TXT\r\n");
+  f.folder.write("CB1.TXT", Book1);
+  f.variables({4});
+  listCodebook(f.session);
+  Screen want;
+  want.line(" INSERT DISK with CODEBOOK(S) you wish to use IN DEFAULT OR SPECIFIED DRIVE")
+      .stay(" press <Return> when ready").answer("");
+  want.lines({" ", title(4, "DEF123" "PQ" "RST", "Title four"), listed(" 1", "Yes")});
+  EXPECT_EQ(f.screen(), want.end());
+}
+
+TEST(Codebook, IntoTheOutputFile) {
+  Fixture f;
+  f.folder.write("CB.NDX", "   1  20 CB1.TXT\r\n");
+  f.folder.write("CB1.TXT", Book1);
+  f.variables({4});
+  f.session.output = f.files.create("OUT.TXT");
+  listCodebook(f.session);
+  EXPECT_FALSE(f.session.output);
+  EXPECT_EQ(f.screen(), "");
+  EXPECT_EQ(f.folder.read("OUT.TXT"), crlf({" ", title(4, "DEF123" "PQ" "RST", "Title four"), listed(" 1", "Yes")}));
+}
+
+const std::string ValuesBook = crlf({
+    header(3, "", "", "", "Size"),
+    value(" 1", "Small"),
+    value("25", "Twenty-five"),
+    value("40", "Forty"),
+    header(4, "", "", "", "Odd codes"),
+    value("1 ", "Left-justified"),
+    value(" 0", "Zero"),
+    "    " "    " "XX" " 0" "   " "skipped, so never the label of 0",
+});
+
+TEST(CaseValues, CodesAndLabelsOfTwoSocieties) {
+  Fixture f{"\n"};
+  f.folder.write("CB.NDX", "   1  20 CB1.TXT\r\n");
+  f.folder.write("CB1.TXT", ValuesBook);
+  f.variables({4, 3});
+  f.cases({1, 12});
+  f.label(1, "Abrani");
+  f.label(12, "Ilgesh");
+  f.session.data.cell(1, 2) = Code{'2', '5'};
+  f.session.data.cell(2, 2) = Code{'4', '0'};
+  f.session.data.cell(1, 1) = Code{'1', ' '};
+  f.session.data.cell(2, 1) = Code{' ', '0'};
+  EXPECT_EQ(showCaseValues(f.session, false).next, Next::MainLoop);
+  Screen want;
+  want.stay(" Code numbers only? Y/N=Codes & Labels=<Rtn> ").answer("");
+  want.lines({" CASE     ", " NUMBER    1" + fit("Abrani", 30) + "  " + "  12" + fit("Ilgesh", 30) + " ", "         "});
+  // Codes from "18" up share one label: the last one read.
+  want.lines({" ", title(3, "       ", "Size"), labelled(" 1", "Small"), labelled("25", "Twenty-five"),
+              labelled("40", "Forty"), " CASE", " VALUES   25 " + fit("Forty", 31) + " 40 " + fit("Forty", 31) + " ",
+              "          "});
+  want.lines({" ", title(4, "       ", "Odd codes"), " Value not found", labelled("1 ", "Left-justified"),
+              labelled(" 0", "Zero"), " CASE",
+              " VALUES   1  " + fit("Left-justified", 31) + "  0 " + fit("Zero", 31) + " ", "          "});
+  EXPECT_EQ(f.screen(), want.end());
+}
+
+TEST(CaseValues, CodeNumbersOnlyIntoTheFileFifteenALine) {
+  Fixture f{"y\n"};
+  f.folder.write("CB.NDX", "   1  20 CB1.TXT\r\n");
+  f.folder.write("CB1.TXT", ValuesBook);
+  f.variables({3});
+  f.cases({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+  for (int p = 1; p <= 17; ++p) f.session.data.cell(p, 1) = p == 2 ? MISSING : Code{' ', '1'};
+  f.session.fileFound = false;
+  f.session.output = f.files.create("OUT.TXT");
+  showCaseValues(f.session, true);
+  Screen want;
+  want.stay(" Code numbers only? Y/N=Codes & Labels=<Rtn> ").answer("y");
+  EXPECT_EQ(f.screen(), want.end());
+  std::string numbers = " NUMBER ";
+  std::string codes = " VALUES  ";
+  for (int p = 1; p <= 15; ++p) {
+    numbers += rjust(p, 4);
+    codes += p == 2 ? "  . " : "  1 ";
+  }
+  EXPECT_EQ(f.folder.read("OUT.TXT"),
+            crlf({" CASE     ", numbers + " ", "          16  17 ", " ", title(3, "       ", "Size"), labelled(" 1", "Small"),
+                  labelled("25", "Twenty-five"), labelled("40", "Forty"), " CASE", codes + " ",
+                  "           1   1  "}));
+}
+
+TEST(CaseValues, TheScreenFormWarnsOfMissingDataFiles) {
+  Fixture f{"y\n"};
+  f.folder.write("CB.NDX", "");
+  f.variables({3});
+  f.cases({1});
+  f.session.fileFound = false;
+  showCaseValues(f.session, false);
+  Screen want;
+  want.lines({" The file for some or all of your variables does not exist, so some of the ",
+              " columns listed are filled wit h missing data (.) symbols"});
+  want.stay(" Code numbers only? Y/N=Codes & Labels=<Rtn> ").answer("y").lines({" CASE     ", " NUMBER    1 "});
+  EXPECT_EQ(f.screen(), want.end());
+}
+
+const std::string Bib1 = crlf({
+    "QRSN#  1Abrani sources",
+    "        Smith 1950. Notes on the Abrani.",
+    "        Jones 1961.",
+    "QRSN#  5Tanzugi",
+    "        Brown 1970.",
+    "QRSN# 12Ilgesh sources",
+    "        Green 1982.",
+});
+
+TEST(Bibliography, SectionsOfTheSelectedSocietiesInNumberOrder) {
+  Fixture f;
+  f.folder.write("BIB.NDX", "   1  20 BIB1.TXT\r\n");
+  f.folder.write("BIB1.TXT", Bib1);
+  f.cases({12, 1, 12});
+  f.session.bibliographyMode = true;
+  EXPECT_EQ(listBibliography(f.session).next, Next::VariableSelection);
+  EXPECT_FALSE(f.session.bibliographyMode);
+  Screen want;
+  want.lines({" QRSN#  1" + fit("Abrani sources", 68), " " + fit("Smith 1950. Notes on the Abrani.", 68),
+              " " + fit("Jones 1961.", 68), " QRSN# 12" + fit("Ilgesh sources", 68), " " + fit("Green 1982.", 68)});
+  EXPECT_EQ(f.screen(), want.end());
+}
+
+TEST(Bibliography, MissingFilesAndSocieties) {
+  {
+    Fixture f{"\n"};
+    f.folder.write("BIB.NDX", "   1  20 BIB1.TXT\r\n");
+    f.cases({1});
+    EXPECT_EQ(listBibliography(f.session).next, Next::VariableSelection);
+    Screen want;
+    want.line(" INSERT BIBLIOGRAPHY DISK  Volume 2 No. 1  IN DEFAULT DRIVE").stay(" press <Return> when ready").answer("");
+    want.line(" File BIB1.TXT       not found");
+    EXPECT_EQ(f.screen(), want.end());
+  }
+  {
+    Fixture f;
+    f.folder.write("BIB.NDX", "   1  20 BIB1.TXT\r\n");
+    f.folder.write("BIB1.TXT", Bib1);
+    f.cases({7});
+    EXPECT_EQ(listBibliography(f.session).next, Next::MainLoop);
+    Screen want;
+    want.lines({" Error in finding Variable    7", " See VN KORVEL Manual"});
+    EXPECT_EQ(f.screen(), want.end());
+  }
+  {
+    Fixture f;
+    f.cases({1});
+    EXPECT_EQ(listBibliography(f.session).next, Next::VariableSelection);
+    EXPECT_EQ(f.session.codebook.diskFailures, 3);
+  }
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,65 @@
+// The sample database's codebook and bibliography cover every variable and
+// every society it describes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "codebook/codebook.h"
+#include "core/console.h"
+#include "core/files.h"
+#include "core/format.h"
+#include "core/session.h"
+
+namespace korvel {
+namespace {
+
+const std::filesystem::path SampleFolder = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "sample";
+
+int count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+struct SampleSession {
+  std::istringstream in;
+  std::ostringstream out;
+  Console console{in, out, true};
+  FileSystem files{SampleFolder};
+  Session session{console, files};
+  SampleSession() {
+    session.dataset.codebookIndex = fit("SAMPCB.NDX", 14);
+    session.dataset.bibliographyIndex = fit("SAMPBIB.NDX", 14);
+  }
+};
+
+TEST(SampleBooks, EveryVariableHasItsCodebookEntry) {
+  SampleSession s;
+  for (int v = 1; v <= 38; ++v) {
+    s.session.data.variableList[static_cast<size_t>(v)] = 39 - v;
+    s.session.data.setVariableIndex(39 - v, v);
+  }
+  s.session.data.variableCount = 38;
+  listCodebook(s.session);
+  const std::string screen = s.out.str();
+  EXPECT_EQ(count(screen, "Error"), 0);
+  EXPECT_EQ(count(screen, "not found"), 0);
+  for (int v = 1; v <= 38; ++v) EXPECT_EQ(count(screen, "\n" + rjust(v, 4) + " V"), v <= 30 ? 1 : 0) << v;
+  for (int v = 31; v <= 38; ++v) EXPECT_EQ(count(screen, "\n" + rjust(v, 4) + " LB-"), 1) << v;
+}
+
+TEST(SampleBooks, EverySocietyHasItsBibliography) {
+  SampleSession s;
+  for (int c = 1; c <= 40; ++c) s.session.data.caseList[static_cast<size_t>(c)] = c;
+  s.session.data.caseCount = 40;
+  EXPECT_EQ(listBibliography(s.session).next, Next::VariableSelection);
+  const std::string screen = s.out.str();
+  EXPECT_EQ(count(screen, "Error"), 0);
+  EXPECT_EQ(count(screen, "not found"), 0);
+  for (int c = 1; c <= 40; ++c) EXPECT_EQ(count(screen, "QRSN#" + rjust(c, 3)), 1) << c;
+}
+
+}  // namespace
+}  // namespace korvel
