@@ -15,7 +15,7 @@
 namespace korvel {
 namespace {
 
-const std::filesystem::path SampleFolder = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "sample";
+const std::filesystem::path SampleFolder = std::filesystem::path(__FILE__).parent_path().parent_path() / "sample";
 
 int count(const std::string& text, const std::string& what) {
   int n = 0;

@@ -17,7 +17,7 @@
 namespace korvel {
 namespace {
 
-const std::filesystem::path SampleFolder = std::filesystem::path(__FILE__).parent_path().parent_path() / "data/sample";
+const std::filesystem::path SampleFolder = std::filesystem::path(__FILE__).parent_path().parent_path() / "sample";
 
 struct Readme {
   std::map<int, std::string> names;       // by society number

@@ -9,8 +9,8 @@ trap 'rm -rf "$out"' EXIT
 (cd "$root" && "$1" tools/make_map_files.py --out "$out") || exit 1
 failed=0
 for name in SAMPCOOR.DAT SAMPMAPS.TXT SAMPBASE.MAP; do
-  if ! cmp -s "$out/$name" "$root/data/sample/$name"; then
-    echo "data/sample/$name differs from what tools/make_map_files.py writes"
+  if ! cmp -s "$out/$name" "$root/sample/$name"; then
+    echo "sample/$name differs from what tools/make_map_files.py writes"
     failed=1
   fi
 done

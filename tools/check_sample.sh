@@ -9,8 +9,8 @@ trap 'rm -rf "$out"' EXIT
 failed=0
 for f in "$out"/*; do
   name=$(basename "$f")
-  if ! cmp -s "$f" "$root/data/sample/$name"; then
-    echo "data/sample/$name differs from what the generator writes"
+  if ! cmp -s "$f" "$root/sample/$name"; then
+    echo "sample/$name differs from what the generator writes"
     failed=1
   fi
 done

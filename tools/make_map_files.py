@@ -5,8 +5,8 @@ map-set file and the base map with its titles.
 Deterministic: the same inputs always give the same bytes. Run from the
 repository root:
 
-    python3 tools/make_map_files.py [--readme data/sample/README.md]
-        [--land tools/land-5deg.txt] [--out data/sample]
+    python3 tools/make_map_files.py [--readme sample/README.md]
+        [--land tools/land-5deg.txt] [--out sample]
 
 The societies' numbers, names, latitudes and longitudes are read from the
 "Societies" table of the sample's README; the land mask (24 lines of 79
@@ -117,9 +117,9 @@ def titles():
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--readme", default=os.path.join("data", "sample", "README.md"))
+    parser.add_argument("--readme", default=os.path.join("sample", "README.md"))
     parser.add_argument("--land", default=os.path.join("tools", "land-5deg.txt"))
-    parser.add_argument("--out", default=os.path.join("data", "sample"))
+    parser.add_argument("--out", default=os.path.join("sample"))
     args = parser.parse_args()
 
     societies = read_societies(args.readme)

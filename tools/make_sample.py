@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the bundled sample database (data/sample/) and its README.
+"""Writes the bundled sample database (sample/) and its README.
 
 Deterministic: the same script always writes the same bytes. Run from the
 repository root:  python3 tools/make_sample.py [output-folder]
@@ -15,7 +15,7 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "data", "sample")
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "sample")
 
 CRLF = "\r\n"
 
