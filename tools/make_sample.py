@@ -115,13 +115,18 @@ def make_name(n, used, salt):
         k = h(salt, n, attempt)
         parts = [SYLLABLES[(k >> (5 * i)) % len(SYLLABLES)] for i in range(2 + k % 2)]
         name = ("".join(parts) + ENDINGS[(k >> 20) % len(ENDINGS)]).capitalize()
-        if name not in used and len(name) <= 12:
+        if (k >> 28) % 8 == 0:
+            # Some names have two words and fill the 16 characters of a label.
+            name += " " + ("".join(SYLLABLES[(k >> (5 * i + 3)) % len(SYLLABLES)] for i in range(3))
+                           + ENDINGS[(k >> 24) % len(ENDINGS)]).capitalize()
+        if name not in used and len(name) <= 16:
             used.add(name)
             return name
     raise SystemExit("no name for %d" % n)
 
 
 def write(name, data):
+    assert len(name) <= 14, name
     with open(os.path.join(OUT, name), "wb") as f:
         f.write(data.encode("ascii") if isinstance(data, str) else data)
 
@@ -660,8 +665,10 @@ def sources(key, name, count):
 def bib_lines(items):
     out = []
     for number, heading, name, key in items:
+        texts = sources(key, name, 1 + h(key, 8) % 3)
+        assert all(len(t) <= 68 for t in [heading] + texts), heading  # columns 9-76
         out.append("QRSN#%3d%s" % (number, heading))
-        out += ["%8s%s" % ("", text) for text in sources(key, name, 1 + h(key, 8) % 3)]
+        out += ["%8s%s" % ("", text) for text in texts]
     return out
 
 
