@@ -341,10 +341,19 @@ def value(c, v, region, known):
     no_agriculture = known.get(1, " 1") in (" 1", " 2", " 3")
     if v == 6 and no_agriculture:
         return " N"
-    if v == 11 and no_agriculture:
-        return " 0"
-    if v == 12 and no_agriculture:
-        return "-9"
+    subsistence = int(known.get(1, " 1"))
+    if v in BLOCK:
+        # The main way of getting food gives 40 percent or more, the others less.
+        main = BLOCK[min(subsistence, 5) - 1]
+        if v == 11 and no_agriculture:
+            return " 0"
+        return "%2d" % (4 + h(c, v, 14) % 6 if v == main else h(c, v, 14) % 4)
+    if v == 12:
+        if no_agriculture:
+            return "-9"
+        # Incipient agriculture is casual or shifting, intensive agriculture uses
+        # permanent, fertilized or irrigated fields.
+        return " %d" % ({4: 1, 5: 1, 6: 2, 7: 4}[subsistence] + h(c, v, 15) % 3)
     if v == 49 and no_agriculture:
         return " 0"
     if v == 47 and known.get(45) == " 1":
