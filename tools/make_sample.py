@@ -391,17 +391,21 @@ CV = [
     ("Schools", [("%2d" % i, "%d schools" % i) for i in range(0, 10)], False, "No record"),
     ("Road access", numbered(["None", "Track", "Road"]), True, None),
 ]
-COMMUNITY_CELLS = [(r, c) for r in range(1, ROWS + 1) for c in range(5, 77) if is_land((r, c))]
-COMMS = []  # (number, latitude, longitude)
+REGION_CELLS = [[(r, c) for r in range(rows[0], rows[1] + 1) for c in range(cols[0], cols[1] + 1)
+                 if is_land((r, c))] for _, _, rows, cols in REGIONS]
+COMMS = []  # (number, region index, latitude, longitude)
 for n in range(1, COMMUNITIES + 1):
-    cell = COMMUNITY_CELLS[h(n, 40) % len(COMMUNITY_CELLS)]
+    k = h(n, 39) % len(REGIONS)
+    cell = REGION_CELLS[k][h(n, 40) % len(REGION_CELLS[k])]
     lat, lon = place(cell, 1000 + n)
-    COMMS.append((n, lat, lon))
+    COMMS.append((n, k, lat, lon))
 CVALUES = {}
 for n in range(1, COMMUNITIES + 1):
     for v, (title, codes, missing, na) in enumerate(CV, 1):
         x = h(n, v, 41) % 100
-        if missing and x < 6:
+        if v == 1:
+            code = "%2d" % (COMMS[n - 1][1] + 1)  # the region it lies in
+        elif missing and x < 6:
             code = " ."
         elif na and x >= 94:
             code = "-9"
@@ -567,8 +571,8 @@ def separate(places):
 
 write("SAMPCOOR.DAT", coordinates([(s[3], s[4]) for s in SOCIETIES]))
 write("SAMPMAPS.TXT", lines(separate([(s[0], s[1][0], s[3], s[4]) for s in SOCIETIES])))
-write("COMMCOOR.DAT", coordinates([(c[1], c[2]) for c in COMMS]))
-write("COMMMAPS.TXT", lines(separate([(c[0], "C", c[1], c[2]) for c in COMMS])))
+write("COMMCOOR.DAT", coordinates([(c[2], c[3]) for c in COMMS]))
+write("COMMMAPS.TXT", lines(separate([(c[0], "C", c[2], c[3]) for c in COMMS])))
 
 
 def base_map():
