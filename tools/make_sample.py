@@ -291,7 +291,7 @@ var("Money", numbered(["None", "Trade goods", "Alien currency", "Elementary form
 var("Months a year at main site", [("%2d" % i, "%d months" % i) for i in range(0, 13)])
 var("Population density", numbered(["Under 1 per sq mile", "1 to 4", "5 to 24", "25 to 99",
     "100 to 499", "500 or more"]))
-var("Craft specialization", numbered(["None", "Part-time", "Some full-time", "Many full-time",
+var("Craft specialists", numbered(["None", "Part-time", "Some full-time", "Many full-time",
     "Guilds"]))
 var("Land transport", numbered(["Human carriers", "Pack animals", "Draft animals", "Wheels",
     "Roads and wheels"]))
