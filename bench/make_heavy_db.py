@@ -30,7 +30,7 @@ BYTE_CODES = [".", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "A", "B", "
               "G", "H", "K"]
 PER_FILE = 100
 HERE = os.path.dirname(os.path.abspath(__file__))
-SAMPLE = os.path.join(HERE, "..", "data", "sample")
+SAMPLE = os.path.join(HERE, "..", "sample")
 
 
 def width_of(v):
