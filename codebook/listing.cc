@@ -81,6 +81,11 @@ class Lister {
   std::vector<int> wantedIn(const IndexLine& line) const;
   int positionOf(int number) const;
   void showNumberHeader();
+  struct Seek {
+    std::optional<BookLine> line;  // the header line found, nothing at the end of the file
+    bool broken = false;
+  };
+  Seek seekHeader(BookReader& reader, int number);
   Outcome listFile(BookReader& reader, const std::vector<int>& wanted);
   Outcome listBibliography(BookReader& reader, const std::vector<int>& wanted);
   void showTitle(int variable, const std::string& header);
@@ -228,6 +233,23 @@ void Lister::showSocietyValues(int variable) {
   out(record + " ");
 }
 
+// Reads forward to the header line of `number`. A broken line on the way
+// ends the search with " Document Format Error"; the end of the file with the
+// not-found message.
+Lister::Seek Lister::seekHeader(BookReader& reader, int number) {
+  Seek found;
+  while ((found.line = reader.next())) {
+    if (found.line->kind == BookLine::Kind::Broken) {
+      screen(" Document Format Error");
+      found.broken = true;
+      return found;
+    }
+    if (found.line->kind == BookLine::Kind::Header && found.line->number == number) return found;
+  }
+  notFound(number);
+  return found;
+}
+
 // Lists the sections of the wanted variables of one codebook file. A section
 // is its header line, the header lines that continue its block (consecutive
 // numbers), and the value lines after them; value lines after a block are in
@@ -235,23 +257,11 @@ void Lister::showSocietyValues(int variable) {
 Lister::Outcome Lister::listFile(BookReader& reader, const std::vector<int>& wanted) {
   for (size_t i = 0; i < wanted.size(); ++i) {
     const int variable = wanted[i];
-    std::optional<BookLine> line;
+    Seek found = seekHeader(reader, variable);
+    if (found.broken) continue;
+    if (!found.line) return Outcome::NotFound;
+    std::optional<BookLine> line = std::move(found.line);
     bool broken = false;
-    while ((line = reader.next())) {
-      if (line->kind == BookLine::Kind::Broken) {
-        broken = true;
-        break;
-      }
-      if (line->kind == BookLine::Kind::Header && line->number == variable) break;
-    }
-    if (broken) {
-      screen(" Document Format Error");
-      continue;
-    }
-    if (!line) {
-      notFound(variable);
-      return Outcome::NotFound;
-    }
 
     // The block's header lines, from this variable's on.
     std::vector<std::string> headers{line->text};
@@ -304,23 +314,10 @@ Lister::Outcome Lister::listFile(BookReader& reader, const std::vector<int>& wan
 // society's entries follow its QRSN# line up to the next one.
 Lister::Outcome Lister::listBibliography(BookReader& reader, const std::vector<int>& wanted) {
   for (const int society : wanted) {
-    std::optional<BookLine> line;
-    bool broken = false;
-    while ((line = reader.next())) {
-      if (line->kind == BookLine::Kind::Broken) {
-        broken = true;
-        break;
-      }
-      if (line->kind == BookLine::Kind::Header && line->number == society) break;
-    }
-    if (broken) {
-      screen(" Document Format Error");
-      continue;
-    }
-    if (!line) {
-      notFound(society);
-      return Outcome::NotFound;
-    }
+    Seek found = seekHeader(reader, society);
+    if (found.broken) continue;
+    if (!found.line) return Outcome::NotFound;
+    std::optional<BookLine> line = std::move(found.line);
     out(" " + line->text.substr(0, 5) + rjust(society, 3) + line->text.substr(8, LabelWidth));
     while ((line = reader.next())) {
       if (line->kind == BookLine::Kind::Broken) {
