@@ -42,35 +42,30 @@ void MarginalsOfAFullMatrix(benchmark::State& state) {
 }
 BENCHMARK(MarginalsOfAFullMatrix)->Unit(benchmark::kMicrosecond);
 
-void TriangleOf149IntoAFile(benchmark::State& state) {
+// The triangle of all 149 variables written into a file, the settings
+// dialogue answered with `answers`.
+void triangleOf149(benchmark::State& state, const char* answers) {
   testing::ScriptedSession s;
   fillFull(s.session.data);
   refreshMarginals(s.session, 18, false);
   for (auto _ : state) {
-    // Frequencies, no second format, means in the same table, missing
-    // excluded; all columns, rows the same (triangle), no control; then -1.
-    s.answers("1\n\ny\n\n\n\n\n\n-1\n");
+    s.answers(answers);
     s.out.str("");
     s.session.output = s.files.create("triangle.txt");
     crossTabulate(s.session);
     s.session.closeOutput();
   }
 }
+
+// Frequencies, no second format, means in the same table, missing excluded;
+// all columns, rows the same (triangle), no control; then -1.
+void TriangleOf149IntoAFile(benchmark::State& state) { triangleOf149(state, "1\n\ny\n\n\n\n\n\n-1\n"); }
 BENCHMARK(TriangleOf149IntoAFile)->Unit(benchmark::kMillisecond);
 
 // The heavy session's triangle: frequencies with row percentages as the
 // second format, no means, missing excluded.
 void TriangleOf149FrequenciesAndPercentsIntoAFile(benchmark::State& state) {
-  testing::ScriptedSession s;
-  fillFull(s.session.data);
-  refreshMarginals(s.session, 18, false);
-  for (auto _ : state) {
-    s.answers("1\n2\nn\nn\n\n\n\n\n-1\n");
-    s.out.str("");
-    s.session.output = s.files.create("triangle.txt");
-    crossTabulate(s.session);
-    s.session.closeOutput();
-  }
+  triangleOf149(state, "1\n2\nn\nn\n\n\n\n\n-1\n");
 }
 BENCHMARK(TriangleOf149FrequenciesAndPercentsIntoAFile)->Unit(benchmark::kMillisecond);
 
