@@ -20,7 +20,7 @@ class Parser {
 
   bool format(std::vector<Item>& items) {
     if (!take('(')) return false;
-    return list(items) && take(')');
+    return list(items) && take(')') && !tooLarge_;
   }
 
  private:
@@ -35,7 +35,12 @@ class Parser {
     int value = 0;
     while (std::isdigit(static_cast<unsigned char>(peek()))) {
       value = value * 10 + (s_[pos_++] - '0');
-      if (value > MaxNumber) return std::nullopt;
+      if (value > MaxNumber) {
+        // A count or width out of range makes the whole format unusable,
+        // rather than reading as if it had been left out.
+        tooLarge_ = true;
+        return std::nullopt;
+      }
     }
     return value;
   }
@@ -109,6 +114,7 @@ class Parser {
 
   std::string s_;
   size_t pos_ = 0;
+  bool tooLarge_ = false;
 };
 
 bool hasField(const std::vector<Item>& items) {
