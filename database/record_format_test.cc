@@ -84,6 +84,16 @@ TEST(RecordFormat, RefusesWhatIsNotAFormat) {
   }
 }
 
+TEST(RecordFormat, RefusesGroupsNestedBeyondAFormatLine) {
+  auto nested = [](size_t depth) { return std::string(depth, '(') + "A" + std::string(depth, ')') + ")"; };
+  // 39 groups inside the outer parentheses fill a format line of 81 characters.
+  EXPECT_TRUE(RecordFormat::parse("(" + nested(39)));
+  EXPECT_FALSE(RecordFormat::parse("(" + nested(41)));
+  // Far deeper than any line: refused, not a stack overflow.
+  EXPECT_FALSE(RecordFormat::parse("(" + nested(200000)));
+  EXPECT_FALSE(RecordFormat::parse(std::string(200000, '(')));
+}
+
 TEST(RecordFormat, NormalisesCodes) {
   const std::pair<const char*, const char*> cases[] = {
       {"05", " 5"}, {"7 ", " 7"}, {"  ", " 0"}, {" .", " ."}, {"00", " 0"}, {"0 ", " 0"},
