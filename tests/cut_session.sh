@@ -12,6 +12,7 @@ failed=0
 for ((k = 0; k < answers; k++)); do
   work=$(mktemp -d)
   [ -d "$dir/db" ] && cp -R "$dir/db/." "$work/"
+  [ -f "$dir/setup" ] && (cd "$work" && bash "$dir/setup")
   head -n "$k" "$dir/input.txt" > "$work/.input"
   (cd "$work" && timeout 20 "$korvel" < "$work/.input" > "$work/.stdout" 2> "$work/.stderr")
   status=$?

@@ -12,6 +12,9 @@
 #   status         optional: the exit status (default 0)
 #   stderr.txt     optional: the exact standard error (default: empty)
 #   args           optional: command-line options, one line
+#   setup          optional: a bash script run in the work folder once db/ is
+#                  copied, for what git cannot hold (a folder or an unreadable
+#                  file in place of a database file)
 # Every file of db/ that is not in files/ must be unchanged afterwards, and
 # no file may appear that files/ does not name.
 set -u
@@ -21,6 +24,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 if [ -d "$dir/db" ]; then cp -R "$dir/db/." "$work/"; fi
+if [ -f "$dir/setup" ]; then (cd "$work" && bash "$dir/setup") || { echo "setup failed"; exit 1; }; fi
 args=()
 if [ -f "$dir/args" ]; then read -r -a args < "$dir/args"; fi
 
