@@ -8,9 +8,10 @@
 # the target (default 1), each with its own random seed; J targets run at a
 # time (default: half the cores). -max_total_time bounds each process in
 # seconds (default: none); the summary then tells the executions reached.
-# New corpus entries go to build-fuzz/corpus/TARGET (the seeds in
-# fuzz/corpus stay as they are); crashes, hangs and leaks are written to
-# build-fuzz/findings/. One summary line per target at the end.
+# The build folder is build-fuzz (or $KORVEL_FUZZ_BUILD); new corpus entries
+# go to its corpus/TARGET (the seeds in fuzz/corpus stay as they are), and
+# crashes, hangs and leaks to its findings/. One summary line per target at
+# the end.
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
 runs=10000000
@@ -34,7 +35,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
     apt-get install -y -qq clang >/dev/null; } || { echo "could not install clang"; exit 2; }
 fi
 
-build=$here/build-fuzz
+build=${KORVEL_FUZZ_BUILD:-$here/build-fuzz}
 CXX=clang++ cmake -S "$here" -B "$build" -DKORVEL_FUZZ=ON -DKORVEL_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||
   exit 2
 cmake --build "$build" --parallel "$(nproc)" >/dev/null || { echo "fuzz build failed"; exit 2; }
