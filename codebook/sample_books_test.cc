@@ -15,7 +15,7 @@
 namespace korvel {
 namespace {
 
-const std::filesystem::path SampleFolder = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "sample";
+const std::filesystem::path SampleFolder = std::filesystem::path(__FILE__).parent_path().parent_path() / "sample";
 
 int count(const std::string& text, const std::string& what) {
   int n = 0;
@@ -37,28 +37,30 @@ struct SampleSession {
 
 TEST(SampleBooks, EveryVariableHasItsCodebookEntry) {
   SampleSession s;
-  for (int v = 1; v <= 38; ++v) {
-    s.session.data.variableList[static_cast<size_t>(v)] = 39 - v;
-    s.session.data.setVariableIndex(39 - v, v);
+  for (int v = 1; v <= 80; ++v) {
+    s.session.data.variableList[static_cast<size_t>(v)] = 81 - v;
+    s.session.data.setVariableIndex(81 - v, v);
   }
-  s.session.data.variableCount = 38;
+  s.session.data.variableCount = 80;
   listCodebook(s.session);
   const std::string screen = s.out.str();
   EXPECT_EQ(count(screen, "Error"), 0);
   EXPECT_EQ(count(screen, "not found"), 0);
-  for (int v = 1; v <= 38; ++v) EXPECT_EQ(count(screen, "\n" + rjust(v, 4) + " V"), v <= 30 ? 1 : 0) << v;
-  for (int v = 31; v <= 38; ++v) EXPECT_EQ(count(screen, "\n" + rjust(v, 4) + " LB-"), 1) << v;
+  for (int v = 1; v <= 80; ++v) EXPECT_EQ(count(screen, "\n" + rjust(v, 4) + " V"), v <= 72 ? 1 : 0) << v;
+  for (int v = 73; v <= 80; ++v) EXPECT_EQ(count(screen, "\n" + rjust(v, 4) + " LB-"), 1) << v;
+  // Variables 7-11 share one block of value lines.
+  EXPECT_EQ(count(screen, " 9 90 percent or more"), 5);
 }
 
 TEST(SampleBooks, EverySocietyHasItsBibliography) {
   SampleSession s;
-  for (int c = 1; c <= 40; ++c) s.session.data.caseList[static_cast<size_t>(c)] = c;
-  s.session.data.caseCount = 40;
+  for (int c = 1; c <= 186; ++c) s.session.data.caseList[static_cast<size_t>(c)] = c;
+  s.session.data.caseCount = 186;
   EXPECT_EQ(listBibliography(s.session).next, Next::VariableSelection);
   const std::string screen = s.out.str();
   EXPECT_EQ(count(screen, "Error"), 0);
   EXPECT_EQ(count(screen, "not found"), 0);
-  for (int c = 1; c <= 40; ++c) EXPECT_EQ(count(screen, "QRSN#" + rjust(c, 3)), 1) << c;
+  for (int c = 1; c <= 186; ++c) EXPECT_EQ(count(screen, "QRSN#" + rjust(c, 3)), 1) << c;
 }
 
 }  // namespace

@@ -1,7 +1,277 @@
 #include "datafiles/reader.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/format.h"
+#include "core/input.h"
+
 namespace korvel {
 
-void readDataFile(Session&) {}
+namespace {
+
+constexpr size_t NameWidth = 14;
+constexpr int NumberWidth = 5;       // the row- and column-number lines
+constexpr int ReversedMaxCases = MaxCols;  // cases are columns when variables are rows
+constexpr Code TwoBlanks{' ', ' '};
+
+enum class Mode { Replace, Vertical, Sideways };
+
+// Field k (from 1) of a data line: two characters, blanks past the end.
+Code fieldOf(std::string_view line, int k) {
+  size_t at = static_cast<size_t>(2 * (k - 1));
+  return at < line.size() ? Code::from(line.substr(at)) : TwoBlanks;
+}
+
+// The fields before the first field of two blanks, at most MaxVars.
+int variableCountOf(std::string_view line) {
+  for (int k = 1; k <= MaxVars; ++k) {
+    if (fieldOf(line, k) == TwoBlanks) return k - 1;
+  }
+  return MaxVars;
+}
+
+// The " ---" and " Variables as ..." lines that end the data.
+bool endsData(std::string_view line, int fileVariables) {
+  Code a = fieldOf(line, 1);
+  if (fileVariables == 1) return a == Code(' ', '-') || a == Code(' ', 'V');
+  Code b = fieldOf(line, 2);
+  return (a == Code(' ', '-') && b == Code('-', '-')) || (a == Code(' ', 'V') && b == Code('a', 'r'));
+}
+
+void registerVariables(WorkingData& data) {
+  data.clearVariableIndex();
+  for (int k = 1; k <= data.variableCount; ++k) data.setVariableIndex(data.variableList[static_cast<size_t>(k)], k);
+}
+
+// One read of one file; `before` is the working data as they were when the
+// read began, put back whenever the read cannot be completed soundly.
+class Read {
+ public:
+  Read(Session& session, TextReader& file, int fileVariables)
+      : session_(session), console_(session.console), data_(session.data), file_(file),
+        fileVariables_(fileVariables), before_(session.data) {}
+
+  void run();
+
+ private:
+  bool chooseMode();
+  void orient();
+  void endOfData(int rows);
+  void endOfFile(int rows);
+  bool casesMismatch(int rows);
+  void abandon(std::string_view message);
+  void finish();
+
+  Session& session_;
+  Console& console_;
+  WorkingData& data_;
+  TextReader& file_;
+  int fileVariables_;
+  const WorkingData before_;
+  Mode mode_ = Mode::Replace;
+  int total_ = 0;     // variables once the file is read
+  int offset_ = 0;    // case positions before the first new row
+  int firstNew_ = 1;  // variable position of the file's first field
+};
+
+// False when the user leaves or the merge is refused.
+bool Read::chooseMode() {
+  int m = data_.variableCount;
+  if (fileVariables_ == m) {
+    console_.line(" Vertical Merge Y/N=<Rtn> ?");
+    char answer = readYesNo(console_);
+    if (answer == '-') return false;
+    if (answer == 'Y') mode_ = Mode::Vertical;
+  }
+  if (mode_ != Mode::Vertical && m > 0) {
+    console_.stay(" Sideways Merge Y/N=<Rtn> ? ");
+    char answer = readYesNo(console_);
+    if (answer == '-') return false;
+    if (answer == 'Y') {
+      if (m + fileVariables_ > MaxVars) {
+        console_.line(" Over " + rjust(MaxVars, 5) + " Variable Limit: aborted");
+        return false;
+      }
+      // The 150th variable needs variables as rows, which hold 149 cases.
+      if (m + fileVariables_ > MaxCols && data_.caseCount > ReversedMaxCases) {
+        console_.line(" Over " + rjust(MaxCols, 5) + " Variable Limit: aborted");
+        return false;
+      }
+      mode_ = Mode::Sideways;
+    }
+  }
+  total_ = mode_ == Mode::Sideways ? m + fileVariables_ : fileVariables_;
+  offset_ = mode_ == Mode::Vertical ? data_.caseCount : 0;
+  firstNew_ = mode_ == Mode::Sideways ? m + 1 : 1;
+  return true;
+}
+
+// More than 149 variables only fit with variables as rows. A replace turns
+// the matrix whatever the cases held, since they are replaced.
+void Read::orient() {
+  if (total_ <= MaxCols || data_.orientation == 1) return;
+  if (data_.caseCount > ReversedMaxCases && mode_ != Mode::Replace) return;
+  data_.orientation = 1;
+  if (mode_ == Mode::Replace) return;
+  // The cells already held keep their (case, variable) values.
+  for (int p = 1; p <= data_.caseCount; ++p) {
+    for (int q = 1; q <= data_.variableCount; ++q) data_.matrix.at(q, p) = before_.matrix.at(p, q);
+  }
+}
+
+void Read::run() {
+  if (!chooseMode()) return;
+  orient();
+  for (int j = 1;; ++j) {
+    auto line = file_.next();
+    if (!line) {
+      if (file_.failed()) {
+        abandon(" Error reading case " + rjust(j, 4) + " Var " + rjust(total_ + 1, 4));
+      } else {
+        endOfFile(j - 1);
+      }
+      return;
+    }
+    if (endsData(*line, fileVariables_)) {
+      endOfData(j - 1);
+      return;
+    }
+    // The limits are checked on a data line, so a file that fills the matrix
+    // exactly still reaches its numbers.
+    int r = j + offset_;
+    if (r > MaxRows) {
+      console_.line(" Only " + rjust(j - 1, 5) + " cases read: memory limit");
+      endOfFile(j - 1);
+      return;
+    }
+    if (data_.orientation == 1 && r > ReversedMaxCases) {
+      console_.line(" Only " + rjust(j - 1, 5) + " cases read: reversal limit");
+      endOfFile(j - 1);
+      return;
+    }
+    data_.caseList[static_cast<size_t>(r)] = r;
+    for (int k = 0; k < fileVariables_; ++k) data_.cell(r, firstNew_ + k) = fieldOf(*line, k + 1);
+  }
+}
+
+bool Read::casesMismatch(int rows) {
+  if (mode_ != Mode::Sideways || rows == before_.caseCount) return false;
+  console_.line(rjust(rows, 5) + " Cases in new file do not match " + rjust(before_.caseCount, 5) +
+                " Cases in old file - merge aborted");
+  data_ = before_;
+  return true;
+}
+
+void Read::abandon(std::string_view message) {
+  console_.line(message);
+  data_ = before_;
+}
+
+// The data ended with the trailer's first line: the numbers follow.
+void Read::endOfData(int rows) {
+  if (casesMismatch(rows)) return;
+  auto rowLine = file_.next();
+  if (!rowLine) {
+    // Nothing after the end-of-data line: numbered as a file without trailer.
+    endOfFile(rows);
+    return;
+  }
+  auto rowNumbers = parseFields(*rowLine, NumberWidth, rows);
+  if (!rowNumbers) {
+    abandon(" Error reading the row numbers: file not read");
+    return;
+  }
+  data_.caseCount = rows + offset_;
+  data_.variableCount = total_;
+  console_.line(" Do you want to keep the society and variable numbers from the new file (Y/N) ?");
+  console_.line(" N or <Rtrn> will renumber all variables from 1 to " + rjust(total_, 5));
+  if (readYesNo(console_) == 'Y') {
+    auto label = file_.next();
+    auto columnLine = label ? file_.next() : std::nullopt;
+    auto columns = columnLine ? parseFields(*columnLine, NumberWidth, fileVariables_) : std::nullopt;
+    // Variable numbers outside 1..MaxVarNumber could not be found again.
+    bool usable = columns.has_value();
+    for (int k = 0; usable && k < fileVariables_; ++k) {
+      int v = (*columns)[static_cast<size_t>(k)];
+      usable = v >= 1 && v <= MaxVarNumber;
+    }
+    if (!usable) {
+      abandon(" Error reading the column numbers: file not read");
+      return;
+    }
+    for (int i = 1; i <= rows; ++i) {
+      data_.caseList[static_cast<size_t>(offset_ + i)] = (*rowNumbers)[static_cast<size_t>(i - 1)];
+    }
+    for (int k = 0; k < fileVariables_; ++k) {
+      data_.variableList[static_cast<size_t>(firstNew_ + k)] = (*columns)[static_cast<size_t>(k)];
+    }
+  } else {
+    for (int k = 1; k <= total_; ++k) data_.variableList[static_cast<size_t>(k)] = k;
+  }
+  finish();
+}
+
+// The file ended (or a limit was reached) without the trailer: every case
+// and variable is numbered by its position.
+void Read::endOfFile(int rows) {
+  if (casesMismatch(rows)) return;
+  data_.caseCount = rows + offset_;
+  data_.variableCount = total_;
+  console_.line(" EOF: Renumbered variables from 1 to " + rjust(total_, 5));
+  for (int k = 1; k <= total_; ++k) data_.variableList[static_cast<size_t>(k)] = k;
+  console_.line(" EOF: Renumbered cases from 1 to " + rjust(data_.caseCount, 5));
+  for (int p = 1; p <= data_.caseCount; ++p) data_.caseList[static_cast<size_t>(p)] = p;
+  finish();
+}
+
+void Read::finish() {
+  registerVariables(data_);
+  // The cases changed, so their places on the map must be found again.
+  session_.map.clear();
+}
+
+// The existence flag tells about the database's files; reading a file of
+// one's own leaves it as it was.
+struct KeepFileFound {
+  explicit KeepFileFound(Session& session) : session_(session), found_(session.fileFound) {}
+  ~KeepFileFound() { session_.fileFound = found_; }
+  KeepFileFound(const KeepFileFound&) = delete;
+  KeepFileFound& operator=(const KeepFileFound&) = delete;
+
+ private:
+  Session& session_;
+  bool found_;
+};
+
+}  // namespace
+
+void readDataFile(Session& session) {
+  Console& console = session.console;
+  KeepFileFound keep{session};
+  session.dataSourceKind = 2;
+  console.line(" Option to Read RAW Data File, including those Created by KORVEL");
+  console.line(" and Replace or Merge (if size correct) with Current Data File");
+  console.line(" <-1> to Exit");
+  console.stay(" Name of KORVEL datafile to read ? ");
+  std::string name = readText(console, NameWidth);
+  if (trimName(name) == "-1") return;
+  auto file = openExisting(session, name);
+  if (!file) return;
+  session.marginals.invalidate();
+
+  auto first = file->next();
+  int fileVariables = first ? variableCountOf(*first) : 0;
+  if (fileVariables == 0) {
+    console.line(" File " + name + " has no data on its first line: nothing read");
+    return;
+  }
+  // Start again at the first line.
+  file = openExisting(session, name);
+  if (!file) return;
+  Read read{session, *file, fileVariables};
+  read.run();
+}
 
 }  // namespace korvel

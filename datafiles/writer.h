@@ -1,11 +1,42 @@
 // Writing the working data into the output file opened by the main menu, in
-// the layout the user chooses; `reversed` writes one record per variable.
+// the layout the user chooses.
+//
+// Contract:
+// - writeDataFile REQUIRES session.output open (the main menu opened it under
+//   session.outputName). It asks for the variables to save and, for the
+//   normal writer, the output format, then writes that layout into the output
+//   file. Cancelling at either question writes nothing. The working data are
+//   never changed; the SYSTAT layouts may bring session.marginals up to date.
+// - The PLEXA pair closes the output file after its rows and leaves the .vas
+//   file open in session.output (name in session.outputName) for the main
+//   loop to close; a name that is not NAME.EXT within its first 11 characters
+//   leaves the rows written, no .vas file, and the output closed.
+// - `reversed` writes one record per saved variable instead of one per case.
+// - Every disk record ends in CR LF; the Rapid Access layouts are one record
+//   with nothing between the cells.
 #pragma once
+
+#include <span>
+#include <string>
 
 #include "core/session.h"
 
 namespace korvel {
 
 void writeDataFile(Session& session, bool reversed);
+
+// Each number in a record of its own, in the narrowest width: 1 column below
+// 10, 2 below 100, 3 below 1000, else 4. A number that does not fit its width
+// (10000 and more, or negative) fills it with asterisks.
+void writeNumberList(Session& session, std::span<const int> numbers);
+std::string narrowNumber(int value);
+
+// The one-character form of a code: its first character unless that is a
+// blank, then its second (" 5" -> '5', "10" -> '1', "-3" -> '-').
+char oneCharCode(Code code);
+
+// The 7-character case-number suffix: 3 blanks and four digits with leading
+// zeros; a number outside 0..9999 shows asterisks for the digits.
+std::string caseNumberSuffix(int caseNumber);
 
 }  // namespace korvel

@@ -32,11 +32,27 @@ const std::array<Code, CodeTableSize + 1>& table() {
 
 Code codeTableEntry(int position) { return table()[static_cast<size_t>(position)]; }
 
-int codeTablePosition(Code code) {
+namespace {
+
+// The first position of every possible two-byte code, so that counting a
+// whole matrix costs one look-up per cell instead of a walk of the table.
+std::array<unsigned char, 65536> buildPositions() {
+  std::array<unsigned char, 65536> positions{};
   const auto& t = table();
-  for (int p = 1; p <= CodeTableSize; ++p)
-    if (t[static_cast<size_t>(p)] == code) return p;
-  return 0;
+  for (int p = CodeTableSize; p >= 1; --p) {
+    Code c = t[static_cast<size_t>(p)];
+    positions[static_cast<size_t>(static_cast<unsigned char>(c.first)) * 256 +
+              static_cast<unsigned char>(c.second)] = static_cast<unsigned char>(p);
+  }
+  return positions;
+}
+
+}  // namespace
+
+int codeTablePosition(Code code) {
+  static const auto positions = buildPositions();
+  return positions[static_cast<size_t>(static_cast<unsigned char>(code.first)) * 256 +
+                   static_cast<unsigned char>(code.second)];
 }
 
 }  // namespace korvel

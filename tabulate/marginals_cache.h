@@ -27,6 +27,9 @@ struct MarginalsCache {
   std::array<std::array<Code, MaxDistinctCodes + 1>, MaxVars + 1> distinctCodes{};
   std::array<int, MaxVars + 1> distinctCount{};
   std::array<int, MaxVars + 1> medianCut{};
+  // The frequency of the 18th code alone (slot 18 of categoryFreq holds the
+  // sum of the 18th and every later code once a variable has more codes).
+  std::array<int, MaxVars + 1> eighteenthFreq{};
   // The progress counter of the " ...computing marginals for..." lines; it
   // lives for the whole run.
   int progressCounter = 0;

@@ -1,0 +1,562 @@
+#include "dbtool/check.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+#include <sstream>
+
+#include "core/console.h"
+#include "core/files.h"
+#include "core/session.h"
+#include "database/directory.h"
+#include "core/format.h"
+#include "core/input.h"
+#include "core/working_data.h"
+#include "database/record_format.h"
+
+namespace korvel::db {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int MaxDirectoryRecords = 71;
+constexpr int MaxPartsLines = 100;
+constexpr int MaxMapSetLines = 1000;
+constexpr int BaseMapLines = 28;
+constexpr int CoordinateRecord = 16;
+constexpr int MaxLabelPieces = 8;
+
+// Columns `from` .. `from + width - 1` (from 1) of a line, blank-padded.
+std::string columns(const std::string& line, size_t from, size_t width) {
+  std::string out = from - 1 < line.size() ? line.substr(from - 1, width) : std::string{};
+  out.resize(width, ' ');
+  return out;
+}
+
+// A whole number from fixed columns, read by the console's field rules.
+std::optional<int> numberAt(const std::string& line, size_t from, size_t width) {
+  return parseNumber(columns(line, from, width), static_cast<int>(width));
+}
+
+std::string ranges(const std::vector<int>& numbers) {
+  std::string out;
+  for (size_t k = 0; k < numbers.size();) {
+    size_t e = k;
+    while (e + 1 < numbers.size() && numbers[e + 1] == numbers[e] + 1) ++e;
+    if (!out.empty()) out += ", ";
+    out += std::to_string(numbers[k]);
+    if (e > k) out += "-" + std::to_string(numbers[e]);
+    k = e + 1;
+  }
+  return out;
+}
+
+void stripLineEnd(std::string& record) {
+  if (!record.empty() && record.back() == '\n') record.pop_back();
+  if (!record.empty() && record.back() == '\r') record.pop_back();
+}
+
+struct Lines {
+  bool found = false;
+  std::vector<std::string> lines;
+};
+
+class Checker {
+ public:
+  Checker(const fs::path& folder, CheckReport& report) : files_(folder), report_(report) {}
+
+  void run() {
+    Lines dir = readLines("KORVEL.DIR");
+    if (!dir.found) return problem("KORVEL.DIR", 0, "not found");
+    if (dir.lines.empty()) return problem("KORVEL.DIR", 0, "empty: no title record and no dataset");
+    if (dir.lines.size() == 1) problem("KORVEL.DIR", 0, "lists no dataset (line 1 is the title record)");
+    std::set<std::string> seen;
+    for (size_t k = 1; k < dir.lines.size(); ++k) {
+      int line = static_cast<int>(k + 1);
+      if (line > MaxDirectoryRecords) {
+        problem("KORVEL.DIR", line, "beyond the 71 records KORVEL reads: this dataset is never offered");
+        continue;
+      }
+      std::string name = trimName(columns(dir.lines[k], 1, 14));
+      if (name.empty()) {
+        problem("KORVEL.DIR", line, "no descriptor name in columns 1-14");
+        continue;
+      }
+      auto path = files_.resolve(name);
+      if (!files_.exists(name)) {
+        problem("KORVEL.DIR", line, "descriptor " + name + " not found");
+        continue;
+      }
+      if (!seen.insert(path->string()).second) continue;
+      checkDescriptor(name);
+    }
+  }
+
+ private:
+  void problem(const std::string& file, int line, std::string message) {
+    report_.problems.push_back({file, line, std::move(message)});
+  }
+
+  Lines readLines(const std::string& name) {
+    Lines out;
+    auto reader = files_.openText(name);
+    if (!reader || !reader->isOpen()) return out;
+    out.found = true;
+    while (auto line = reader->next()) out.lines.push_back(*line);
+    return out;
+  }
+
+  std::uintmax_t sizeOf(const std::string& name) {
+    std::error_code ec;
+    auto size = fs::file_size(*files_.resolve(name), ec);
+    return ec ? 0 : size;
+  }
+
+  // A file named on a descriptor line: present and named.
+  bool named(const std::string& descriptor, int line, const std::string& name, const std::string& what) {
+    if (name.empty()) {
+      problem(descriptor, line, "no " + what + " named");
+      return false;
+    }
+    if (!files_.exists(name)) {
+      problem(descriptor, line, what + " " + name + " not found");
+      return false;
+    }
+    return true;
+  }
+
+  struct Entry {
+    int line = 0;
+    std::string name;
+    int count = 0, recordLength = 0, kind = 0;
+    int firstVariable = 0;
+    bool labels = false;
+    std::string format;
+  };
+
+  void checkDescriptor(const std::string& D) {
+    ++report_.datasets;
+    Lines desc = readLines(D);
+    if (desc.lines.empty()) return problem(D, 0, "empty");
+    const std::string& first = desc.lines[0];
+    auto cases = numberAt(first, 1, 6);
+    int datasetCases = 0;
+    if (!cases || *cases <= 0) problem(D, 1, "columns 1-6 do not hold the number of cases");
+    else datasetCases = *cases;
+    std::string optionsFile = trimName(columns(first, 35, 14));
+    static const char* what[] = {"sample-parts list", "coordinates file", "map-set file",
+                                 "base map",          "bibliography index", "codebook index"};
+    std::string auxiliary[6];
+    for (int k = 0; k < 6; ++k) {
+      if (desc.lines.size() <= static_cast<size_t>(k + 1)) {
+        problem(D, k + 2, std::string("missing: the line of the ") + what[k]);
+        continue;
+      }
+      auxiliary[k] = trimName(columns(desc.lines[static_cast<size_t>(k + 1)], 1, 14));
+    }
+
+    // Data-file entries from line 8 on.
+    std::vector<Entry> entries;
+    int formats = 0, total = 0;
+    size_t at = 7;
+    bool stopped = false;
+    while (at < desc.lines.size() && !stopped) {
+      const std::string& text = desc.lines[at];
+      Entry e;
+      e.line = static_cast<int>(at + 1);
+      ++at;
+      auto count = numberAt(text, 11, 3);
+      if (!count) {
+        problem(D, e.line, "columns 11-13 do not hold the number of variables");
+        break;
+      }
+      if (*count == 0) break;
+      if (entries.size() == static_cast<size_t>(MaxFiles)) {
+        problem(D, e.line, "more than 71 data files: this entry and those after it are not read");
+        break;
+      }
+      e.name = trimName(columns(text, 1, 10));
+      e.count = *count;
+      auto length = numberAt(text, 14, 3);
+      auto kind = numberAt(text, 17, 2);
+      if (!length) problem(D, e.line, "columns 14-16 do not hold the record length");
+      if (!kind) problem(D, e.line, "columns 17-18 do not hold the layout kind");
+      e.recordLength = length.value_or(0);
+      e.kind = kind.value_or(0);
+      e.labels = columns(text, 20, 14).rfind("LABELS", 0) == 0;
+      e.firstVariable = total + 1;
+      total += e.count;
+      if (e.kind >= 4) {
+        if (++formats > MaxFormats) {
+          problem(D, e.line, "a 25th format line: KORVEL stops the program here");
+          stopped = true;
+          break;
+        }
+        if (at >= desc.lines.size()) {
+          problem(D, e.line, "the format line of " + e.name + " is missing; KORVEL ends the list of data files before this entry");
+          break;
+        }
+        e.format = columns(desc.lines[at], 1, 81);
+        ++at;
+        if (!RecordFormat::parse(e.format)) {
+          problem(D, e.line + 1, "the format line of " + e.name + " does not parse: " + trimName(e.format) +
+                                     "; KORVEL ends the list of data files before this entry");
+          break;
+        }
+        if (e.labels && !files_.exists(e.name)) {
+          problem(D, e.line, "case-label file " + e.name +
+                                 " not found; KORVEL ends the list of data files before this entry");
+          break;
+        }
+      }
+      entries.push_back(e);
+    }
+    int totalVariables = 0, lastData = 0;
+    for (const auto& e : entries) {
+      totalVariables = e.firstVariable + e.count - 1;
+      if (!e.labels) lastData = totalVariables;
+    }
+    if (lastData > MaxVarNumber)
+      problem(D, 0, "data variables up to " + std::to_string(lastData) + ": those above 2000 cannot be chosen");
+    if (entries.empty()) problem(D, 8, "no data-file entry");
+
+    std::vector<bool> dataVariable(static_cast<size_t>(totalVariables) + 1, false);
+    for (const auto& e : entries) {
+      checkEntry(D, e, datasetCases);
+      if (!e.labels)
+        for (int v = e.firstVariable; v < e.firstVariable + e.count && v <= totalVariables; ++v)
+          dataVariable[static_cast<size_t>(v)] = true;
+    }
+
+    if (named(D, 1, optionsFile, "variable-options file")) checkOptions(optionsFile, totalVariables);
+    if (named(D, 2, auxiliary[0], what[0])) checkParts(auxiliary[0], datasetCases);
+    if (named(D, 3, auxiliary[1], what[1])) checkCoordinates(auxiliary[1], datasetCases);
+    if (named(D, 4, auxiliary[2], what[2])) checkMapSet(auxiliary[2], datasetCases);
+    if (named(D, 5, auxiliary[3], what[3])) checkBaseMap(auxiliary[3]);
+    if (named(D, 6, auxiliary[4], what[4])) checkIndex(auxiliary[4], false, datasetCases, {});
+    if (named(D, 7, auxiliary[5], what[5])) checkIndex(auxiliary[5], true, totalVariables, dataVariable);
+
+    compareWithProgram(D, static_cast<int>(entries.size()), totalVariables);
+
+    int files = static_cast<int>(entries.size()), labelVariables = 0;
+    for (const auto& e : entries)
+      if (e.labels) labelVariables += e.count;
+    report_.checked.push_back(D + ": " + std::to_string(datasetCases) + " cases, " + std::to_string(totalVariables) +
+                              " variables (" + std::to_string(labelVariables) + " of them case labels) in " +
+                              std::to_string(files) + (files == 1 ? " file" : " files"));
+  }
+
+  // The program's own reading of the descriptor must agree with this one.
+  void compareWithProgram(const std::string& D, int files, int totalVariables) {
+    std::istringstream in;
+    std::ostringstream screen;
+    Console console(in, screen, false);
+    FileSystem fileSystem(files_.root());
+    Session session(console, fileSystem);
+    auto reader = fileSystem.openText(D);
+    if (!reader || !readDescriptor(session, *reader, fit(D, 14))) return;  // the stop is reported already
+    if (screen.str().find("Error reading Society LABELS") != std::string::npos)
+      problem(D, 0, "KORVEL cannot read a line of the case-label file (\" Error reading Society LABELS \")");
+    if (session.dataset.fileCount != files || session.data.totalVariables != totalVariables)
+      problem(D, 0, "KORVEL reads " + std::to_string(session.dataset.fileCount) + " data files and " +
+                        std::to_string(session.data.totalVariables) + " variables here, the check " +
+                        std::to_string(files) + " and " + std::to_string(totalVariables));
+  }
+
+  void checkEntry(const std::string& D, const Entry& e, int cases) {
+    if (e.count > MaxVars)
+      problem(D, e.line, std::to_string(e.count) + " variables in " + e.name + ": a data file holds at most 150");
+    if (e.kind > 5)
+      problem(D, e.line, "layout kind " + std::to_string(e.kind) + " is none of 0-5 (KORVEL reads its records one after another)");
+    if (e.labels && e.kind < 4)
+      problem(D, e.line, "the case-label entry has layout kind " + std::to_string(e.kind) +
+                             ": labels are read only through a format (kind 4 or 5)");
+    std::optional<RecordFormat> format;
+    bool countOk = true;
+    // A format with "/" spreads a case over several records; only one-record formats are measured.
+    const bool oneRecord = e.format.find('/') == std::string::npos;
+    const int wanted = e.labels ? std::min(e.count, MaxLabelPieces) : std::min(e.count, MaxVars);
+    if (e.kind >= 4) {
+      format = RecordFormat::parse(e.format);  // entries whose format does not parse are not listed
+      if (format && oneRecord && !e.labels) {
+        int given = fieldsFromOneRecord(*format, wanted + 1);
+        countOk = given == wanted;
+        if (!countOk)
+          problem(D, e.line + 1, "the format gives " + (given > wanted ? "more than " + std::to_string(wanted) : std::to_string(given)) +
+                                     " fields a record, the entry " + std::to_string(e.count) + " variables");
+      }
+    }
+    if (e.name.empty()) return problem(D, e.line, "no data file named in columns 1-10");
+    if (!files_.exists(e.name)) return problem(D, e.line, "data file " + e.name + " not found");
+    const auto size = sizeOf(e.name);
+    const std::string where = e.name;
+    auto records = [&](int recordLength) {
+      if (recordLength <= 0) return problem(D, e.line, "record length " + std::to_string(recordLength) + " for " + e.name);
+      const auto length = static_cast<std::uintmax_t>(recordLength);
+      if (size % length != 0)
+        problem(where, 0, "the record length " + std::to_string(length) + " does not divide the file size " +
+                              std::to_string(size));
+      if (size / length < static_cast<std::uintmax_t>(cases))
+        problem(where, 0, std::to_string(size / length) + " records for " + std::to_string(cases) +
+                              " cases: the others cannot be read");
+    };
+    const int nv = e.count;
+    if (e.kind == 0 || e.kind == 3) {
+      int need = e.kind == 0 ? 2 * nv : 3 * nv;
+      if (e.recordLength < need)
+        problem(D, e.line, "records of " + std::to_string(e.recordLength) + " bytes cannot hold " + std::to_string(nv) +
+                               " fields (they need " + std::to_string(need) + ")");
+      records(e.recordLength);
+      // The program reads a record without its line end.
+      std::string first;
+      auto file = files_.openRecords(e.name, e.recordLength);
+      if (e.recordLength >= need && file && file->read(1, first)) {
+        stripLineEnd(first);
+        if (static_cast<int>(first.size()) < need)
+          problem(where, 1, "record 1 holds " + std::to_string(first.size()) + " bytes before its line end, the " +
+                                std::to_string(nv) + " fields need " + std::to_string(need));
+      }
+    } else if (e.kind == 1 || e.kind < 0) {
+      records(nv);
+    } else if (e.kind == 2) {
+      if (e.recordLength < 2 * nv)
+        problem(D, e.line, "records of " + std::to_string(e.recordLength) + " bytes cannot hold " + std::to_string(nv) +
+                               " fields of 2 bytes");
+      records(e.recordLength);
+    } else if (e.kind == 4) {
+      records(e.recordLength);
+      std::string first;
+      auto file = files_.openRecords(e.name, e.recordLength);
+      if (format && oneRecord && countOk && file && e.recordLength > 0 && file->read(1, first) &&
+          (stripLineEnd(first), !readsWithin(*format, first, wanted)))
+        problem(D, e.line + 1, "the format reads beyond the " + std::to_string(e.recordLength) + " bytes of a record");
+    } else if (e.kind == 5) {
+      Lines lines = readLines(e.name);
+      int needed = e.labels ? std::min(cases, MaxRows) : cases;
+      if (oneRecord && static_cast<int>(lines.lines.size()) < needed)
+        problem(where, 0, std::to_string(lines.lines.size()) + (e.labels ? " labels for " : " lines for ") +
+                              std::to_string(needed) + " cases");
+    }
+  }
+
+  // How many fields, up to `limit`, the format fills from one record.
+  static int fieldsFromOneRecord(const RecordFormat& format, int limit) {
+    int calls = 0;
+    auto next = [&](std::string& out) {
+      if (calls++ > 0) return false;
+      out.assign(4096, ' ');
+      return true;
+    };
+    std::vector<Code> fields(static_cast<size_t>(limit));
+    auto result = format.read(next, limit, fields, true);
+    return result.ok ? limit : result.fieldsRead;
+  }
+
+  // True when `count` fields can be read from `record` without padding it.
+  static bool readsWithin(const RecordFormat& format, const std::string& record, int count) {
+    int calls = 0;
+    auto next = [&](std::string& out) {
+      if (calls++ > 0) return false;
+      out = record;
+      return true;
+    };
+    std::vector<Code> fields(static_cast<size_t>(count));
+    return format.read(next, count, fields, false).ok;
+  }
+
+  void checkOptions(const std::string& name, int totalVariables) {
+    Lines f = readLines(name);
+    if (f.lines.size() < 4) problem(name, 0, "fewer than the two fixed options (4 lines)");
+    if (f.lines.size() % 2 != 0) problem(name, static_cast<int>(f.lines.size()), "a title line without its list");
+    for (size_t k = 5; k < f.lines.size(); k += 2) {
+      int line = static_cast<int>(k + 1);
+      auto numbers = parseFields(f.lines[k], 6, MaxVars);
+      if (!numbers) {
+        problem(name, line, "not a list of numbers in fields of 6 columns");
+        continue;
+      }
+      std::vector<int> list = *numbers;
+      int count = static_cast<int>(std::find(list.begin(), list.end(), 0) - list.begin());
+      if (count == 0) {
+        problem(name, line, "an empty list");
+        continue;
+      }
+      if (list[0] < 0 || expandRanges(list, count, MaxVars) == Expand::Error) {
+        problem(name, line, "a range that does not rise");
+        continue;
+      }
+      if (count > MaxCols) problem(name, line, std::to_string(count) + " variables: at most 149 can be taken");
+      for (int i = 0; i < count && i < MaxVars; ++i)
+        if (list[static_cast<size_t>(i)] > totalVariables) {
+          problem(name, line, "variable " + std::to_string(list[static_cast<size_t>(i)]) + " is beyond the " +
+                                  std::to_string(totalVariables) + " of the dataset");
+          break;
+        }
+    }
+  }
+
+  void checkParts(const std::string& name, int cases) {
+    Lines f = readLines(name);
+    if (f.lines.size() < 2) problem(name, 0, "fewer than the two fixed lines (whole sample, typed numbers)");
+    for (size_t k = 2; k < f.lines.size(); ++k) {
+      int line = static_cast<int>(k + 1);
+      if (line > MaxPartsLines) {
+        problem(name, line, "beyond the 100 lines KORVEL reads");
+        break;
+      }
+      std::string part = trimName(columns(f.lines[k], 1, 14));
+      if (part.empty()) {
+        problem(name, line, "no part file named");
+        continue;
+      }
+      if (!files_.exists(part)) {
+        problem(name, line, "part file " + part + " not found");
+        continue;
+      }
+      Lines p = readLines(part);
+      for (size_t j = 0; j < p.lines.size(); ++j) {
+        std::string text = p.lines[j];
+        size_t b = text.find_first_not_of(' ');
+        size_t e = b == std::string::npos ? b : text.find_first_of(" ,", b);
+        auto n = b == std::string::npos ? std::nullopt
+                                        : parseNumber(text.substr(b, e == std::string::npos ? e : e - b), 6);
+        if (!n) {
+          problem(part, static_cast<int>(j + 1), "not a case number");
+        } else if (*n < 1 || *n > cases) {
+          problem(part, static_cast<int>(j + 1), "case " + std::to_string(*n) + " is not one of 1-" +
+                                                     std::to_string(cases));
+        }
+      }
+    }
+  }
+
+  void checkCoordinates(const std::string& name, int cases) {
+    auto file = files_.openRecords(name, CoordinateRecord);
+    const auto size = sizeOf(name);
+    if (size % CoordinateRecord != 0)
+      problem(name, 0, "the file size " + std::to_string(size) + " is not a whole number of 16-byte records");
+    if (size / CoordinateRecord < static_cast<std::uintmax_t>(cases))
+      problem(name, 0, std::to_string(size / CoordinateRecord) + " records for " + std::to_string(cases) +
+                           " cases: the map fails for cases beyond them");
+    std::string record;
+    for (int r = 1; file && r <= cases && file->read(r, record); ++r) {
+      auto number = [](const std::string& field) {
+        std::string t;
+        for (char c : field)
+          if (c != ' ') t += c;
+        if (t.empty()) return false;
+        char* end = nullptr;
+        std::strtod(t.c_str(), &end);
+        return end == t.c_str() + t.size();
+      };
+      if (!number(record.substr(0, 8)) || !number(record.substr(8, 8))) {
+        problem(name, 0, "record " + std::to_string(r) + " is not two numbers of 8 characters");
+      }
+    }
+  }
+
+  void checkMapSet(const std::string& name, int cases) {
+    Lines f = readLines(name);
+    for (size_t k = 0; k < f.lines.size() && k < static_cast<size_t>(MaxMapSetLines); ++k) {
+      int line = static_cast<int>(k + 1);
+      auto society = numberAt(f.lines[k], 1, 3), row = numberAt(f.lines[k], 4, 3), col = numberAt(f.lines[k], 7, 3);
+      if (!society || !row || !col) {
+        problem(name, line, "columns 1-9 are not three numbers of 3 columns");
+      } else if (*society > cases || *society < 0) {
+        problem(name, line, "society " + std::to_string(*society) + " is not one of 1-" + std::to_string(cases));
+      }
+    }
+  }
+
+  void checkBaseMap(const std::string& name) {
+    Lines f = readLines(name);
+    if (f.lines.size() < static_cast<size_t>(BaseMapLines))
+      problem(name, 0, std::to_string(f.lines.size()) + " lines: a base map has 28 (3 title lines, 24 rows, 1 title)");
+  }
+
+  // A codebook (variables) or bibliography (cases) index and the files it names.
+  void checkIndex(const std::string& name, bool codebook, int highest, const std::vector<bool>& wanted) {
+    Lines f = readLines(name);
+    std::vector<bool> covered(static_cast<size_t>(std::max(highest, 0)) + 1, false);
+    std::vector<bool> found(covered.size(), false);
+    for (size_t k = 0; k < f.lines.size() && k < static_cast<size_t>(MaxFiles); ++k) {
+      int line = static_cast<int>(k + 1);
+      auto a = numberAt(f.lines[k], 1, 4), b = numberAt(f.lines[k], 5, 4);
+      std::string file = trimName(columns(f.lines[k], 10, 14));
+      if (!a || !b) {
+        problem(name, line, "columns 1-8 are not two numbers of 4 columns");
+        continue;
+      }
+      if (*a > *b) problem(name, line, "the range " + std::to_string(*a) + "-" + std::to_string(*b) + " is empty");
+      for (int n = std::max(*a, 1); n <= *b && n <= highest; ++n) covered[static_cast<size_t>(n)] = true;
+      if (file.empty()) {
+        problem(name, line, "no file named in columns 10-23");
+        continue;
+      }
+      if (!files_.exists(file)) {
+        problem(name, line, (codebook ? "codebook " : "bibliography ") + file + " not found");
+        continue;
+      }
+      Lines body = readLines(file);
+      int previous = 0;
+      for (size_t j = 0; j < body.lines.size(); ++j) {
+        const std::string& text = body.lines[j];
+        int at = static_cast<int>(j + 1);
+        int number = 0;
+        if (codebook) {
+          auto n = numberAt(text, 1, 4);
+          if (!n) {
+            problem(file, at, "columns 1-4 are neither blank nor a number");
+            continue;
+          }
+          number = *n;
+        } else {
+          auto n = numberAt(text, 6, 3);
+          if (!n) {
+            problem(file, at, "columns 6-8 are neither blank nor a number");
+            continue;
+          }
+          if (columns(text, 1, 5) != "QRSN#") continue;
+          number = *n;
+        }
+        if (number == 0) continue;
+        if (number < previous)
+          problem(file, at, std::to_string(number) + " after " + std::to_string(previous) +
+                                ": the sections must rise, a search reads forward only");
+        previous = number;
+        if (number >= *a && number <= *b && number >= 1 && number <= highest) found[static_cast<size_t>(number)] = true;
+      }
+    }
+    std::vector<int> uncovered, missing;
+    for (int n = 1; n <= highest; ++n) {
+      // The bibliography's society number has 3 columns: cases above 999 cannot have an entry.
+      bool needed = codebook ? (static_cast<size_t>(n) < wanted.size() && wanted[static_cast<size_t>(n)]) : n <= 999;
+      if (!needed) continue;
+      if (!covered[static_cast<size_t>(n)]) uncovered.push_back(n);
+      else if (!found[static_cast<size_t>(n)]) missing.push_back(n);
+    }
+    auto items = [&](const std::vector<int>& numbers) {
+      bool one = numbers.size() == 1;
+      return std::string(codebook ? (one ? "variable " : "variables ") : (one ? "case " : "cases ")) + ranges(numbers) +
+             (one ? " is" : " are");
+    };
+    if (!uncovered.empty()) problem(name, 0, items(uncovered) + " in no range of the index");
+    if (!missing.empty())
+      problem(name, 0, items(missing) + (codebook ? " without a codebook section" : " without a bibliography entry"));
+  }
+
+  FileSystem files_;
+  CheckReport& report_;
+};
+
+}  // namespace
+
+void checkDatabase(const std::filesystem::path& folder, CheckReport& report) {
+  report = {};
+  Checker(folder, report).run();
+}
+
+}  // namespace korvel::db

@@ -1,0 +1,190 @@
+#include "dbtool/cldf.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "dbtool/csv.h"
+
+namespace korvel::db {
+
+std::string trim(std::string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  return std::string(text.substr(b, e - b));
+}
+
+std::optional<double> parseNumber(const std::string& text) {
+  std::string t = trim(text);
+  if (t.empty()) return std::nullopt;
+  for (char c : t)
+    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'))
+      return std::nullopt;
+  char* end = nullptr;
+  double v = std::strtod(t.c_str(), &end);
+  if (end != t.c_str() + t.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+namespace {
+
+bool readWhole(const std::filesystem::path& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return !in.bad();
+}
+
+// A CSV file of the folder, with the columns it must have.
+struct Sheet {
+  std::string name;
+  CsvTable table;
+  std::vector<int> columns;  // positions of the wanted columns, -1 for absent optional ones
+};
+
+bool readSheet(const std::filesystem::path& folder, const std::string& name, const std::vector<std::string>& required,
+               const std::vector<std::string>& optional, Sheet& sheet, Problem& problem) {
+  sheet.name = name;
+  std::string text;
+  if (!std::filesystem::is_regular_file(folder / name) || !readWhole(folder / name, text)) {
+    problem = {name, 0, "cannot be read (the folder must hold it)"};
+    return false;
+  }
+  if (!parseCsv(text, name, sheet.table, problem)) return false;
+  for (const auto& column : required) {
+    int at = sheet.table.column(column);
+    if (at < 0) {
+      problem = {name, 1, "no column " + column};
+      return false;
+    }
+    sheet.columns.push_back(at);
+  }
+  for (const auto& column : optional) sheet.columns.push_back(sheet.table.column(column));
+  return true;
+}
+
+std::string cell(const CsvRow& row, int column) {
+  return column < 0 ? std::string{} : row.fields[static_cast<size_t>(column)];
+}
+
+std::vector<std::string> splitList(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(text);
+  while (std::getline(in, part, separator)) {
+    part = trim(part);
+    if (!part.empty()) parts.push_back(part);
+  }
+  return parts;
+}
+
+}  // namespace
+
+bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Problem& problem) {
+  out = {};
+  out.folderName = std::filesystem::absolute(folder).lexically_normal().filename().string();
+  if (out.folderName.empty()) out.folderName = std::filesystem::absolute(folder).parent_path().filename().string();
+
+  Sheet soc, var, cod, dat;
+  if (!readSheet(folder, "societies.csv", {"ID", "Name"}, {"Latitude", "Longitude", "region"}, soc, problem) ||
+      !readSheet(folder, "variables.csv", {"ID", "Name"}, {"Description", "category", "type", "unit"}, var,
+                 problem) ||
+      !readSheet(folder, "codes.csv", {"ID", "Var_ID", "Name"}, {"Description"}, cod, problem) ||
+      !readSheet(folder, "data.csv", {"Soc_ID", "Var_ID", "Value"}, {"Code_ID", "Source"}, dat, problem))
+    return false;
+
+  std::unordered_map<std::string, int> societyAt, variableAt, codeAt;
+  for (const auto& row : soc.table.rows) {
+    Society s;
+    s.line = row.line;
+    s.id = trim(cell(row, soc.columns[0]));
+    s.name = trim(cell(row, soc.columns[1]));
+    s.latitudeText = trim(cell(row, soc.columns[2]));
+    s.longitudeText = trim(cell(row, soc.columns[3]));
+    s.latitude = parseNumber(s.latitudeText);
+    s.longitude = parseNumber(s.longitudeText);
+    s.region = trim(cell(row, soc.columns[4]));
+    if (s.id.empty()) return problem = {soc.name, row.line, "a society without an ID"}, false;
+    if (!societyAt.emplace(s.id, static_cast<int>(out.societies.size())).second)
+      return problem = {soc.name, row.line, "society " + s.id + " is listed twice"}, false;
+    out.societies.push_back(std::move(s));
+  }
+  if (out.societies.empty()) return problem = {soc.name, 0, "no societies"}, false;
+
+  for (const auto& row : var.table.rows) {
+    Variable v;
+    v.line = row.line;
+    v.id = trim(cell(row, var.columns[0]));
+    v.name = trim(cell(row, var.columns[1]));
+    v.description = trim(cell(row, var.columns[2]));
+    v.categories = splitList(cell(row, var.columns[3]), ',');
+    std::string type = trim(cell(row, var.columns[4]));
+    if (type == "Continuous") v.type = VariableType::Continuous;
+    else if (type == "Ordinal") v.type = VariableType::Ordinal;
+    else if (type == "Categorical" || type.empty()) v.type = VariableType::Categorical;
+    else return problem = {var.name, row.line, "variable type \"" + type + "\" is none of Categorical, Ordinal, Continuous"}, false;
+    v.unit = trim(cell(row, var.columns[5]));
+    if (v.id.empty()) return problem = {var.name, row.line, "a variable without an ID"}, false;
+    if (!variableAt.emplace(v.id, static_cast<int>(out.variables.size())).second)
+      return problem = {var.name, row.line, "variable " + v.id + " is listed twice"}, false;
+    out.variables.push_back(std::move(v));
+    if (out.variables.size() > static_cast<size_t>(MaxImportVariables))
+      return problem = {var.name, row.line, "more than 2,000 variables: a dataset holds at most 2,000"}, false;
+  }
+  if (out.variables.empty()) return problem = {var.name, 0, "no variables"}, false;
+
+  for (const auto& row : cod.table.rows) {
+    CodeEntry c;
+    c.line = row.line;
+    c.id = trim(cell(row, cod.columns[0]));
+    c.variableId = trim(cell(row, cod.columns[1]));
+    c.name = trim(cell(row, cod.columns[2]));
+    c.description = trim(cell(row, cod.columns[3]));
+    if (!variableAt.count(c.variableId))
+      return problem = {cod.name, row.line, "variable " + c.variableId + " is not in variables.csv"}, false;
+    std::string prefix = c.variableId + "-";
+    c.value = c.id.compare(0, prefix.size(), prefix) == 0 ? c.id.substr(prefix.size()) : c.id;
+    c.missing = c.value == "NA";
+    if (c.id.empty()) return problem = {cod.name, row.line, "a code without an ID"}, false;
+    if (!codeAt.emplace(c.id, static_cast<int>(out.codes.size())).second)
+      return problem = {cod.name, row.line, "code " + c.id + " is listed twice"}, false;
+    out.codes.push_back(std::move(c));
+  }
+
+  for (const auto& row : dat.table.rows) {
+    DataRow d;
+    d.line = row.line;
+    std::string socId = trim(cell(row, dat.columns[0])), varId = trim(cell(row, dat.columns[1]));
+    auto s = societyAt.find(socId);
+    if (s == societyAt.end()) return problem = {dat.name, row.line, "society " + socId + " is not in societies.csv"}, false;
+    auto v = variableAt.find(varId);
+    if (v == variableAt.end()) return problem = {dat.name, row.line, "variable " + varId + " is not in variables.csv"}, false;
+    d.society = s->second;
+    d.variable = v->second;
+    d.value = trim(cell(row, dat.columns[2]));
+    std::string codeId = trim(cell(row, dat.columns[3]));
+    if (!codeId.empty()) {
+      auto c = codeAt.find(codeId);
+      if (c == codeAt.end() || out.codes[static_cast<size_t>(c->second)].variableId != varId)
+        return problem = {dat.name, row.line, "code " + codeId + " of variable " + varId + " is not in codes.csv"}, false;
+      d.code = c->second;
+    }
+    d.sources = splitList(cell(row, dat.columns[4]), ';');
+    out.data.push_back(std::move(d));
+  }
+
+  if (std::filesystem::exists(folder / "sources.bib")) {
+    std::string text;
+    if (!readWhole(folder / "sources.bib", text)) return problem = {"sources.bib", 0, "cannot be read"}, false;
+    if (!parseBibtex(text, "sources.bib", out.sources, problem)) return false;
+    out.hasSources = true;
+  }
+  return true;
+}
+
+}  // namespace korvel::db

@@ -1,0 +1,72 @@
+// The contents of a CLDF structure dataset folder: societies.csv,
+// variables.csv, codes.csv, data.csv and, when present, sources.bib.
+//
+// readCldfFolder() reads every file whole before it returns, checks the
+// columns it needs and the references between the files (a data row's
+// society, variable and code must exist; IDs must be unique), and keeps every
+// row's line so that later steps can name it. Texts stay in UTF-8 here.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dbtool/bibtex.h"
+#include "dbtool/problem.h"
+
+namespace korvel::db {
+
+struct Society {
+  int line = 0;
+  std::string id, name, region;
+  std::optional<double> latitude, longitude;  // nothing when empty or not a number
+  std::string latitudeText, longitudeText;    // as written, for the report
+};
+
+enum class VariableType { Categorical, Ordinal, Continuous };
+
+struct Variable {
+  int line = 0;
+  std::string id, name, description, unit;
+  VariableType type = VariableType::Categorical;
+  std::vector<std::string> categories;  // topics, blanks trimmed
+};
+
+struct CodeEntry {
+  int line = 0;
+  std::string id, variableId, name, description;
+  std::string value;  // the code itself: the ID after "VARIABLE-"
+  bool missing = false;  // the code NA
+};
+
+struct DataRow {
+  int line = 0;
+  int society = 0;   // index into societies
+  int variable = 0;  // index into variables
+  std::string value;
+  int code = -1;  // index into codes, -1 without a Code_ID
+  std::vector<std::string> sources;  // BibTeX keys
+};
+
+struct CldfDataset {
+  std::string folderName;
+  std::vector<Society> societies;
+  std::vector<Variable> variables;
+  std::vector<CodeEntry> codes;
+  std::vector<DataRow> data;
+  bool hasSources = false;
+  std::vector<BibEntry> sources;
+};
+
+inline constexpr int MaxImportVariables = 2000;
+
+bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Problem& problem);
+
+// Reads a number written in decimal form ("12", "-3.5", "1e3"); nothing otherwise.
+std::optional<double> parseNumber(const std::string& text);
+
+// The text without blanks (and tabs) at either end.
+std::string trim(std::string_view text);
+
+}  // namespace korvel::db

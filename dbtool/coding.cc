@@ -1,0 +1,230 @@
+#include "dbtool/coding.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "tabulate/code_table.h"
+
+namespace korvel::db {
+
+bool fitsTwoCharacters(const std::string& text, Code& code) {
+  std::string t = trim(text);
+  if (t.empty() || t.size() > 2) return false;
+  Code c = t.size() == 1 ? Code{' ', t[0]} : Code{t[0], t[1]};
+  if (c == MISSING || c == Code{' ', ' '} || codeTablePosition(c) == 0) return false;
+  code = c;
+  return true;
+}
+
+std::string shortNumber(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.6g", value);
+  return buffer;
+}
+
+namespace {
+
+bool isMissingText(const std::string& value) { return value.empty() || value == "NA"; }
+
+std::string codeLabel(const CodeEntry& c) {
+  if (c.description.empty() || c.description == c.name) return c.name;
+  if (c.name.empty() || c.description.rfind(c.name, 0) == 0) return c.description;
+  return c.name + ": " + c.description;
+}
+
+// The candidates for renumbered codes, in order.
+std::vector<Code> freeNumbers() {
+  std::vector<Code> out;
+  for (char d = '1'; d <= '9'; ++d) out.push_back(Code{' ', d});
+  for (char a = '1'; a <= '9'; ++a)
+    for (char b = '0'; b <= '9'; ++b) out.push_back(Code{a, b});
+  return out;
+}
+
+// A categorical or ordinal variable: its source codes and what each became.
+struct CodeSet {
+  std::vector<std::string> values;  // source code texts, in order
+  std::vector<std::string> labels;
+  std::map<std::string, size_t> byValue;
+  std::vector<Code> codes;
+};
+
+}  // namespace
+
+bool codeDataset(const CldfDataset& in, CodedDataset& out, Problem& problem) {
+  out = {};
+  out.societies = static_cast<int>(in.societies.size());
+  out.variables = static_cast<int>(in.variables.size());
+  out.cells.assign(static_cast<size_t>(out.societies) * static_cast<size_t>(out.variables), MISSING);
+  out.coding.resize(in.variables.size());
+  out.societySources.resize(in.societies.size());
+
+  // The chosen row of every (society, variable) pair: the first with a value.
+  const size_t pairs = out.cells.size();
+  std::vector<int> chosen(pairs, -1);
+  std::vector<int> rowCount(pairs, 0);
+  std::vector<std::set<std::string>> seenSources(in.societies.size());
+  auto pairOf = [&](const DataRow& d) {
+    return static_cast<size_t>(d.society) * static_cast<size_t>(out.variables) + static_cast<size_t>(d.variable);
+  };
+  auto hasValue = [&](const DataRow& d) {
+    if (d.code >= 0) return !in.codes[static_cast<size_t>(d.code)].missing;
+    return !isMissingText(d.value);
+  };
+  for (size_t r = 0; r < in.data.size(); ++r) {
+    const DataRow& d = in.data[r];
+    size_t p = pairOf(d);
+    ++rowCount[p];
+    if (chosen[p] < 0 && hasValue(d)) chosen[p] = static_cast<int>(r);
+    for (const auto& key : d.sources) {
+      std::string k = key.substr(0, key.find('['));  // "key[12-15]" cites pages of key
+      if (seenSources[static_cast<size_t>(d.society)].insert(k).second)
+        out.societySources[static_cast<size_t>(d.society)].push_back(k);
+    }
+  }
+  for (size_t p = 0; p < pairs; ++p) {
+    int extra = rowCount[p] - 1;
+    if (extra <= 0) continue;
+    out.extraRows += extra;
+  }
+
+  // The codes of each variable, in the order of codes.csv.
+  std::map<std::string, std::vector<size_t>> codesOf;
+  for (size_t k = 0; k < in.codes.size(); ++k) codesOf[in.codes[k].variableId].push_back(k);
+
+  for (int v = 0; v < out.variables; ++v) {
+    const Variable& var = in.variables[static_cast<size_t>(v)];
+    const std::vector<size_t>& ownCodes = codesOf[var.id];
+    VariableCoding& coding = out.coding[static_cast<size_t>(v)];
+    std::string missingLabel = "Missing data";
+    auto column = [&](int s) -> int {
+      return chosen[static_cast<size_t>(s) * static_cast<size_t>(out.variables) + static_cast<size_t>(v)];
+    };
+
+    if (var.type == VariableType::Continuous) {
+      coding.binned = true;
+      std::vector<std::pair<double, int>> numbers;  // value, society
+      for (int s = 0; s < out.societies; ++s) {
+        int r = column(s);
+        if (r < 0) continue;
+        const DataRow& d = in.data[static_cast<size_t>(r)];
+        auto x = parseNumber(d.value);
+        if (!x) {
+          out.changes.push_back("data.csv:" + std::to_string(d.line) + ": value \"" + d.value + "\" of " + var.id +
+                                " for " + in.societies[static_cast<size_t>(s)].id + " is not a number: written as missing");
+          continue;
+        }
+        numbers.emplace_back(*x, s);
+      }
+      std::sort(numbers.begin(), numbers.end());
+      const size_t n = numbers.size();
+      std::vector<double> lo(10, 0), hi(10, 0);
+      std::vector<int> count(10, 0);
+      size_t less = 0;
+      for (size_t k = 0; k < n; ++k) {
+        if (k > 0 && numbers[k].first > numbers[k - 1].first) less = k;
+        int bin = 1 + static_cast<int>(9 * less / n);
+        out.cells[static_cast<size_t>(numbers[k].second) * static_cast<size_t>(out.variables) +
+                  static_cast<size_t>(v)] = Code{' ', static_cast<char>('0' + bin)};
+        if (count[static_cast<size_t>(bin)]++ == 0) lo[static_cast<size_t>(bin)] = numbers[k].first;
+        hi[static_cast<size_t>(bin)] = numbers[k].first;
+      }
+      coding.values.push_back({MISSING, missingLabel});
+      std::string unit = var.unit.empty() ? "" : " " + var.unit;
+      for (int bin = 1; bin <= 9; ++bin) {
+        auto b = static_cast<size_t>(bin);
+        if (count[b] == 0) continue;
+        std::string range = lo[b] == hi[b] ? shortNumber(lo[b]) : shortNumber(lo[b]) + " to " + shortNumber(hi[b]);
+        coding.values.push_back({Code{' ', static_cast<char>('0' + bin)},
+                                 range + unit + " (" + std::to_string(count[b]) +
+                                     (count[b] == 1 ? " society)" : " societies)")});
+      }
+      if (n > 0)
+        out.changes.push_back(var.id + ": " + std::to_string(n) + " numbers binned into" +
+                              (coding.values.size() - 1 == 9 ? " 1..9" : " " + std::to_string(coding.values.size() - 1) + " bins of 1..9") +
+                              " by rank (ranges in the codebook)");
+      continue;
+    }
+
+    // Categorical or ordinal: the codes of codes.csv first, then values met only in data.csv.
+    CodeSet set;
+    auto addCode = [&](const std::string& value, const std::string& label) {
+      set.byValue.emplace(value, set.values.size());
+      set.values.push_back(value);
+      set.labels.push_back(label);
+    };
+    std::map<std::string, std::string> valueOfName;
+    for (size_t k : ownCodes) {
+      const CodeEntry& c = in.codes[k];
+      if (!c.missing) valueOfName.emplace(c.name, c.value);
+      if (c.missing) {
+        if (!c.name.empty()) missingLabel = codeLabel(c);
+        continue;
+      }
+      if (!set.byValue.count(c.value)) addCode(c.value, codeLabel(c));
+    }
+    std::vector<std::string> cellValue(static_cast<size_t>(out.societies));
+    for (int s = 0; s < out.societies; ++s) {
+      int r = column(s);
+      if (r < 0) continue;
+      const DataRow& d = in.data[static_cast<size_t>(r)];
+      std::string value;
+      if (d.code >= 0) {
+        value = in.codes[static_cast<size_t>(d.code)].value;
+      } else if (set.byValue.count(d.value)) {
+        value = d.value;
+      } else {
+        if (auto named = valueOfName.find(d.value); named != valueOfName.end()) value = named->second;
+        if (value.empty()) {
+          value = d.value;
+          if (!set.byValue.count(value)) {
+            addCode(value, value);
+            out.changes.push_back("data.csv:" + std::to_string(d.line) + ": value \"" + value + "\" of " + var.id +
+                                  " is not among its codes in codes.csv: taken as a code of its own");
+          }
+        }
+      }
+      cellValue[static_cast<size_t>(s)] = value;
+    }
+    // Codes that fit stay; the others take the free numbers in order.
+    set.codes.assign(set.values.size(), MISSING);
+    std::set<Code> used;
+    std::vector<bool> kept(set.values.size(), false);
+    for (size_t k = 0; k < set.values.size(); ++k) {
+      Code c;
+      if (fitsTwoCharacters(set.values[k], c) && !used.count(c)) {
+        set.codes[k] = c;
+        used.insert(c);
+        kept[k] = true;
+      }
+    }
+    std::vector<Code> candidates = freeNumbers();
+    size_t next = 0;
+    for (size_t k = 0; k < set.values.size(); ++k) {
+      if (kept[k]) continue;
+      while (next < candidates.size() && used.count(candidates[next])) ++next;
+      if (next == candidates.size()) {
+        problem = {"codes.csv", 0, "variable " + var.id + " has more codes than two characters can hold"};
+        return false;
+      }
+      set.codes[k] = candidates[next];
+      used.insert(candidates[next]);
+      ++coding.renumbered;
+      out.changes.push_back(var.id + ": code \"" + set.values[k] + "\" written as \"" + set.codes[k].str() + "\"");
+      set.labels[k] = "was " + set.values[k] + ": " + set.labels[k];
+    }
+    for (int s = 0; s < out.societies; ++s) {
+      const std::string& value = cellValue[static_cast<size_t>(s)];
+      if (value.empty()) continue;
+      out.cells[static_cast<size_t>(s) * static_cast<size_t>(out.variables) + static_cast<size_t>(v)] =
+          set.codes[set.byValue.at(value)];
+    }
+    coding.values.push_back({MISSING, missingLabel});
+    for (size_t k = 0; k < set.values.size(); ++k) coding.values.push_back({set.codes[k], set.labels[k]});
+  }
+  return true;
+}
+
+}  // namespace korvel::db

@@ -1,0 +1,65 @@
+// From the values of a CLDF dataset to the two-character codes of the
+// program, variable by variable.
+//
+// - Categorical and ordinal variables: a code that fits two characters (its
+//   right-justified form is one of the program's recognised codes, " ." and
+//   blanks apart) is kept; every other code gets the next free number of
+//   " 1" ... "99", and the codebook line of the new code names the old one.
+//   A value with no Code_ID is matched against the variable's codes (by code,
+//   then by name); one that matches none becomes a code of its own.
+// - Continuous variables: the numbers are binned into " 1" ... " 9" by rank,
+//   bin = 1 + 9 * (number of smaller values) / (number of values), so equal
+//   values share a bin; the codebook gives each bin's range.
+// - NA and empty values are " ." (missing). A value of a continuous variable
+//   that is not a number is missing too, and reported.
+// - Where a society has several rows for one variable, the first with a
+//   value is used; every other row for that pair is counted.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/working_data.h"
+#include "dbtool/cldf.h"
+#include "dbtool/problem.h"
+
+namespace korvel::db {
+
+// One value line of a variable's codebook section.
+struct ValueLabel {
+  Code code;
+  std::string label;  // UTF-8, not yet cut
+};
+
+struct VariableCoding {
+  std::vector<ValueLabel> values;  // " ." first, then in code order of the source
+  bool binned = false;
+  int renumbered = 0;  // codes that did not fit two characters
+};
+
+struct CodedDataset {
+  int societies = 0;
+  int variables = 0;
+  std::vector<Code> cells;  // society-major: cells[s * variables + v]
+  std::vector<VariableCoding> coding;
+  std::vector<std::vector<std::string>> societySources;  // BibTeX keys by society, first use first
+  int extraRows = 0;          // rows not used because an earlier row of the pair had a value
+  std::vector<std::string> changes;  // every value that had to change, one line each
+
+  Code cell(int society, int variable) const {
+    return cells[static_cast<size_t>(society) * static_cast<size_t>(variables) + static_cast<size_t>(variable)];
+  }
+};
+
+// False, with the problem, when a variable holds more codes than fit two characters.
+bool codeDataset(const CldfDataset& in, CodedDataset& out, Problem& problem);
+
+// The right-justified two-character form of a code text when it is one of the
+// program's recognised codes (" ." and blanks excepted).
+bool fitsTwoCharacters(const std::string& text, Code& code);
+
+// A number as the codebook shows it: at most 6 significant digits, no
+// trailing zeros.
+std::string shortNumber(double value);
+
+}  // namespace korvel::db

@@ -1,0 +1,141 @@
+#include "dbtool/coding.h"
+
+#include <gtest/gtest.h>
+
+namespace korvel::db {
+namespace {
+
+TEST(Coding, WhichCodesFitTwoCharacters) {
+  struct Case {
+    const char* text;
+    bool fits;
+    const char* code;
+  } cases[] = {
+      {"1", true, " 1"},  {"12", true, "12"}, {"-9", true, "-9"}, {"A", true, " A"}, {" 7 ", true, " 7"},
+      {"0", true, " 0"},  {"100", false, ""}, {"1.5", false, ""}, {"05", false, ""}, {"ab", false, ""},
+      {".", false, ""},   {"", false, ""},    {"-0", false, ""},  {"-10", false, ""},
+  };
+  for (const auto& c : cases) {
+    Code code;
+    EXPECT_EQ(fitsTwoCharacters(c.text, code), c.fits) << c.text;
+    if (c.fits) {
+      EXPECT_EQ(code.str(), c.code) << c.text;
+    }
+  }
+}
+
+// A dataset of `n` societies and the given variables; rows are added by the tests.
+struct Fixture {
+  CldfDataset in;
+  Fixture(int societies, std::vector<Variable> variables) {
+    for (int s = 0; s < societies; ++s) in.societies.push_back(Society{s + 2, "S" + std::to_string(s + 1), "", "", {}, {}, "", ""});
+    in.variables = std::move(variables);
+  }
+  void code(const std::string& var, const std::string& value, const std::string& name) {
+    in.codes.push_back(CodeEntry{0, var + "-" + value, var, name, "", value, value == "NA"});
+  }
+  void row(int society, int variable, const std::string& value, int code = -1) {
+    in.data.push_back(DataRow{static_cast<int>(in.data.size()) + 2, society, variable, value, code, {}});
+  }
+  CodedDataset run() {
+    CodedDataset out;
+    Problem p;
+    EXPECT_TRUE(codeDataset(in, out, p)) << p.text();
+    return out;
+  }
+};
+
+Variable variable(const std::string& id, VariableType type) {
+  Variable v;
+  v.id = id;
+  v.name = id + " title";
+  v.type = type;
+  return v;
+}
+
+TEST(Coding, CodesThatDoNotFitTakeFreeNumbersAndTheCodebookNamesThem) {
+  Fixture f(4, {variable("V", VariableType::Categorical)});
+  f.code("V", "NA", "Not known");
+  f.code("V", "100", "Hundred");
+  f.code("V", "1", "One");
+  f.code("V", "ab", "Letters");
+  f.row(0, 0, "Hundred", 1);
+  f.row(1, 0, "One", 2);
+  f.row(2, 0, "Letters", 3);
+  f.row(3, 0, "NA", 0);
+  CodedDataset out = f.run();
+  // " 1" is kept, so the two others take " 2" and " 3".
+  EXPECT_EQ(out.cell(0, 0).str(), " 2");
+  EXPECT_EQ(out.cell(1, 0).str(), " 1");
+  EXPECT_EQ(out.cell(2, 0).str(), " 3");
+  EXPECT_EQ(out.cell(3, 0), MISSING);
+  const auto& values = out.coding[0].values;
+  ASSERT_EQ(values.size(), 4u);
+  EXPECT_EQ(values[0].code, MISSING);
+  EXPECT_EQ(values[0].label, "Not known");
+  EXPECT_EQ(values[1].code.str(), " 2");
+  EXPECT_EQ(values[1].label, "was 100: Hundred");
+  EXPECT_EQ(values[3].label, "was ab: Letters");
+  EXPECT_EQ(out.coding[0].renumbered, 2);
+}
+
+TEST(Coding, ValuesWithoutCodeIdMatchByCodeThenByNameOrBecomeCodes) {
+  Fixture f(4, {variable("V", VariableType::Ordinal)});
+  f.code("V", "1", "Low");
+  f.code("V", "2", "High");
+  f.row(0, 0, "2");
+  f.row(1, 0, "Low");
+  f.row(2, 0, "7");
+  f.row(3, 0, "");
+  CodedDataset out = f.run();
+  EXPECT_EQ(out.cell(0, 0).str(), " 2");
+  EXPECT_EQ(out.cell(1, 0).str(), " 1");
+  EXPECT_EQ(out.cell(2, 0).str(), " 7");  // not in codes.csv, but it fits: a code of its own
+  EXPECT_EQ(out.cell(3, 0), MISSING);
+  ASSERT_EQ(out.changes.size(), 1u);
+  EXPECT_NE(out.changes[0].find("not among its codes"), std::string::npos);
+}
+
+TEST(Coding, FirstRowWithAValueIsUsedAndTheOthersCounted) {
+  Fixture f(2, {variable("V", VariableType::Categorical)});
+  f.code("V", "1", "One");
+  f.code("V", "2", "Two");
+  f.row(0, 0, "NA");
+  f.row(0, 0, "2");
+  f.row(0, 0, "1");
+  f.row(1, 0, "1");
+  CodedDataset out = f.run();
+  EXPECT_EQ(out.cell(0, 0).str(), " 2");
+  EXPECT_EQ(out.cell(1, 0).str(), " 1");
+  EXPECT_EQ(out.extraRows, 2);
+}
+
+TEST(Coding, ContinuousValuesAreBinnedByRankWithTiesTogether) {
+  Fixture f(10, {variable("X", VariableType::Continuous)});
+  const char* values[] = {"5", "1", "3", "3", "NA", "8", "2.5", "", "abc", "40"};
+  for (int s = 0; s < 10; ++s) f.row(s, 0, values[s]);
+  CodedDataset out = f.run();
+  // Seven numbers in order 1, 2.5, 3, 3, 5, 8, 40: bin = 1 + 9 * smaller / 7.
+  const char* expected[] = {" 6", " 1", " 3", " 3", " .", " 7", " 2", " .", " .", " 8"};
+  for (int s = 0; s < 10; ++s) EXPECT_EQ(out.cell(s, 0).str(), expected[s]) << s;
+  const auto& values2 = out.coding[0].values;
+  ASSERT_EQ(values2.size(), 7u);
+  EXPECT_EQ(values2[2].code.str(), " 2");
+  EXPECT_EQ(values2[2].label, "2.5 (1 society)");
+  EXPECT_EQ(values2[3].label, "3 (2 societies)");
+  bool reportedNotANumber = false;
+  for (const auto& c : out.changes) reportedNotANumber |= c.find("\"abc\" of X for S9 is not a number") != std::string::npos;
+  EXPECT_TRUE(reportedNotANumber);
+}
+
+TEST(Coding, TooManyCodesForTwoCharactersIsRefused) {
+  Fixture f(1, {variable("V", VariableType::Categorical)});
+  for (int k = 0; k < 100; ++k) f.code("V", "c" + std::to_string(k), "code");
+  CodedDataset out;
+  Problem p;
+  EXPECT_FALSE(codeDataset(f.in, out, p));
+  EXPECT_NE(p.message.find("more codes than two characters can hold"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvel::db

@@ -1,0 +1,162 @@
+#include "dbtool/export.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "core/console.h"
+#include "core/files.h"
+#include "core/format.h"
+#include "core/session.h"
+#include "database/directory.h"
+#include "database/retrieval.h"
+
+namespace korvel::db {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string csvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string out = "\"";
+  for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return out + "\"";
+}
+
+std::string codeText(Code c) {
+  std::string t = c.str();
+  size_t b = t.find_first_not_of(' ');
+  if (b == std::string::npos) return "";
+  size_t e = t.find_last_not_of(' ');
+  return t.substr(b, e - b + 1);
+}
+
+// The program's messages in the screen text, one a line, "# of cases" and
+// the progress of the retrieval left out.
+void collectMessages(const std::string& screen, std::vector<std::string>& out) {
+  std::istringstream lines(screen);
+  std::string line;
+  while (std::getline(lines, line)) {
+    while (!line.empty() && line[0] == ' ') line.erase(0, 1);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+    if (line.find_first_not_of(". ") == std::string::npos || line.rfind("# of cases", 0) == 0 ||
+        line.rfind("...wait...", 0) == 0 || line.rfind("Reading file", 0) == 0)
+      continue;
+    out.push_back(line);
+  }
+}
+
+}  // namespace
+
+bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const fs::path& outFile,
+                   ExportResult& result, Problem& problem) {
+  result = {};
+  std::error_code ec;
+  if (!fs::is_directory(dbFolder, ec)) {
+    problem = {dbFolder.string(), 0, "is not a folder"};
+    return false;
+  }
+  FileSystem files(dbFolder);
+
+  // The descriptor: by its number in the list of KORVEL.DIR, or by name.
+  std::string name = dataset;
+  bool number = !dataset.empty() && dataset.find_first_not_of("0123456789") == std::string::npos;
+  if (number) {
+    auto dir = files.openText("KORVEL.DIR");
+    if (!dir) {
+      problem = {"KORVEL.DIR", 0, "not found"};
+      return false;
+    }
+    int wanted = std::stoi(dataset.size() > 6 ? std::string("0") : dataset);
+    int record = 0;
+    name.clear();
+    while (auto line = dir->next()) {
+      if (++record > MaxDirectoryRecords) break;
+      if (record == wanted + 1) name = trimName(fit(*line, 14));
+    }
+    if (wanted < 1 || name.empty()) {
+      problem = {"KORVEL.DIR", 0, "has no dataset number " + dataset};
+      return false;
+    }
+  }
+  auto reader = files.openText(name);
+  if (!reader) {
+    problem = {name, 0, "not found"};
+    return false;
+  }
+
+  // The program's session, on a console that nobody answers: each retrieval
+  // may ask for the data diskette once, so there is one empty answer for each.
+  std::istringstream in;
+  std::ostringstream screen;
+  Console console(in, screen, false);
+  Session session(console, files);
+  if (!readDescriptor(session, *reader, fit(name, 14))) {
+    problem = {name, 0, "holds more than 24 format lines: KORVEL stops on it"};
+    return false;
+  }
+  const DatasetTables& t = session.dataset;
+  const int cases = session.data.datasetCases;
+  std::vector<int> variables;
+  for (int f = 1; f <= t.fileCount; ++f) {
+    const DataFileEntry& e = t.files[static_cast<size_t>(f)];
+    if (e.typeText.rfind("LABELS", 0) == 0) continue;
+    for (int v = e.lastVariable - e.variableCount + 1; v <= e.lastVariable && v <= MaxVarNumber; ++v)
+      if (v >= 1) variables.push_back(v);
+  }
+
+  if (fs::exists(outFile, ec)) {
+    fs::path parent = fs::absolute(outFile).parent_path();
+    if (fs::equivalent(parent, fs::absolute(dbFolder), ec)) {
+      problem = {outFile.string(), 0, "is a file of the database folder: it is not overwritten"};
+      return false;
+    }
+  }
+
+  const size_t width = variables.size();
+  std::vector<Code> cells(static_cast<size_t>(std::max(cases, 0)) * width, MISSING);
+  const int blocksOfCases = (cases + MaxRows - 1) / MaxRows;
+  const int blocksOfVariables = static_cast<int>((width + MaxCols - 1) / MaxCols);
+  in.str(std::string(static_cast<size_t>(2 * blocksOfCases * blocksOfVariables) + 8, '\n'));
+  WorkingData& d = session.data;
+  for (int c0 = 0; c0 < cases; c0 += MaxRows) {
+    const int n = std::min(MaxRows, cases - c0);
+    for (size_t v0 = 0; v0 < width; v0 += MaxCols) {
+      const int m = static_cast<int>(std::min(static_cast<size_t>(MaxCols), width - v0));
+      d.orientation = 0;
+      d.clearVariableIndex();
+      d.caseCount = n;
+      for (int j = 1; j <= n; ++j) d.caseList[static_cast<size_t>(j)] = c0 + j;
+      d.variableCount = m;
+      for (int i = 1; i <= m; ++i) d.variableList[static_cast<size_t>(i)] = variables[v0 + static_cast<size_t>(i) - 1];
+      session.keptCount = 0;
+      retrieveVariables(session);
+      for (int j = 1; j <= n; ++j)
+        for (int i = 1; i <= m; ++i)
+          cells[static_cast<size_t>(c0 + j - 1) * width + v0 + static_cast<size_t>(i) - 1] = d.cell(j, i);
+    }
+  }
+  console.finish();
+  collectMessages(screen.str(), result.messages);
+
+  std::string text = "case";
+  for (int v : variables) text += "," + std::to_string(v);
+  text += "\r\n";
+  for (int c = 0; c < cases; ++c) {
+    text += std::to_string(c + 1);
+    for (size_t v = 0; v < width; ++v) text += "," + csvField(codeText(cells[static_cast<size_t>(c) * width + v]));
+    text += "\r\n";
+  }
+  std::ofstream out(outFile, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) {
+    problem = {outFile.string(), 0, "cannot be written"};
+    return false;
+  }
+  result.cases = cases;
+  result.variables = static_cast<int>(width);
+  return true;
+}
+
+}  // namespace korvel::db

@@ -1,0 +1,160 @@
+#include "dbtool/export.h"
+
+#include <gtest/gtest.h>
+
+#include "dbtool/check.h"
+#include "dbtool/import.h"
+#include "tests/scripted_session.h"
+
+namespace korvel::db {
+namespace {
+
+namespace fs = std::filesystem;
+using korvel::testing::TempFolder;
+
+const fs::path Fixture = fs::path(__FILE__).parent_path().parent_path() / "tests" / "dbtool" / "cldf";
+
+struct Database {
+  TempFolder tmp;
+  fs::path db = tmp.path() / "db";
+  Database() { fs::create_directory(db); }
+  void import(const fs::path& cldf) {
+    std::vector<std::string> report;
+    Problem problem;
+    ASSERT_TRUE(importDataset({cldf, db, ""}, report, problem)) << problem.text();
+  }
+  bool exportTo(const std::string& dataset, const fs::path& out, ExportResult& result, Problem& problem) {
+    return exportDataset(db, dataset, out, result, problem);
+  }
+};
+
+TEST(Export, ImportThenExportGivesTheCodesBack) {
+  Database d;
+  d.import(Fixture);
+  for (const char* dataset : {"1", "cldf.dsc"}) {
+    ExportResult result;
+    Problem problem;
+    fs::path out = d.tmp.path() / "out.csv";
+    ASSERT_TRUE(d.exportTo(dataset, out, result, problem)) << problem.text();
+    EXPECT_TRUE(result.messages.empty()) << result.messages[0];
+    EXPECT_EQ(result.cases, 5);
+    EXPECT_EQ(result.variables, 5);  // the case-label pieces are not exported
+    EXPECT_EQ(d.tmp.read("out.csv"),
+              "case,1,2,3,4,5\r\n"
+              "1,2,1,1,1,.\r\n"
+              "2,1,2,7,2,.\r\n"
+              "3,3,0,1,3,.\r\n"
+              "4,3,.,.,.,.\r\n"
+              "5,.,.,.,.,2\r\n")
+        << dataset;
+  }
+}
+
+// More cases and variables than one retrieval holds: the export reads them block by block.
+TEST(Export, ADatasetLargerThanTheWorkingMatrix) {
+  Database d;
+  const int societies = 230, variables = 160;
+  fs::path cldf = d.tmp.path() / "wide";
+  fs::create_directory(cldf);
+  auto value = [](int s, int v) { return (s * 7 + v * 3) % 9 + 1; };
+  {
+    std::ofstream soc(cldf / "societies.csv"), var(cldf / "variables.csv"), cod(cldf / "codes.csv"),
+        dat(cldf / "data.csv");
+    soc << "ID,Name\n";
+    for (int s = 1; s <= societies; ++s) soc << "S" << s << ",Society " << s << "\n";
+    var << "ID,Name\n";
+    cod << "ID,Var_ID,Name\n";
+    dat << "Soc_ID,Var_ID,Value,Code_ID\n";
+    for (int v = 1; v <= variables; ++v) {
+      var << "V" << v << ",Variable " << v << "\n";
+      for (int c = 1; c <= 9; ++c) cod << "V" << v << "-" << c << ",V" << v << ",code " << c << "\n";
+      for (int s = 1; s <= societies; ++s)
+        dat << "S" << s << ",V" << v << ",code," << "V" << v << "-" << value(s, v) << "\n";
+    }
+  }
+  d.import(cldf);
+  ExportResult result;
+  Problem problem;
+  ASSERT_TRUE(d.exportTo("1", d.tmp.path() / "wide.csv", result, problem)) << problem.text();
+  EXPECT_TRUE(result.messages.empty()) << result.messages[0];
+  std::string expected = "case";
+  for (int v = 1; v <= variables; ++v) expected += "," + std::to_string(v);
+  expected += "\r\n";
+  for (int s = 1; s <= societies; ++s) {
+    expected += std::to_string(s);
+    for (int v = 1; v <= variables; ++v) expected += "," + std::to_string(value(s, v));
+    expected += "\r\n";
+  }
+  EXPECT_EQ(d.tmp.read("wide.csv"), expected);
+}
+
+TEST(Export, AMissingDataFileIsReportedAndLeavesMissingCodes) {
+  Database d;
+  d.import(Fixture);
+  fs::remove(d.db / "CLDF01.DAT");
+  ExportResult result;
+  Problem problem;
+  ASSERT_TRUE(d.exportTo("1", d.tmp.path() / "out.csv", result, problem)) << problem.text();
+  std::string messages;
+  for (const auto& m : result.messages) messages += m + "\n";
+  EXPECT_NE(messages.find("File CLDF01.DAT     not found"), std::string::npos) << messages;
+  EXPECT_EQ(d.tmp.read("out.csv").substr(0, 29), "case,1,2,3,4,5\r\n1,.,.,.,.,.\r\n");
+}
+
+// The cut-down real dataset of the shared data folder, when this machine has it.
+TEST(Export, TheRealCutDownDatasetRoundTrip) {
+  const fs::path real = "/work/shared/data/cldf-sample";
+  if (!fs::exists(real / "data.csv")) GTEST_SKIP() << "no " << real;
+  Database d;
+  d.import(real);
+  CheckReport report;
+  checkDatabase(d.db, report);
+  EXPECT_TRUE(report.problems.empty()) << report.problems[0].text();
+  ExportResult result;
+  Problem problem;
+  ASSERT_TRUE(d.exportTo("1", d.tmp.path() / "real.csv", result, problem)) << problem.text();
+  EXPECT_EQ(result.cases, 24);
+  EXPECT_EQ(result.variables, 40);
+  std::istringstream lines(d.tmp.read("real.csv"));
+  std::string header, first, second;
+  std::getline(lines, header);
+  std::getline(lines, first);
+  std::getline(lines, second);
+  auto field = [](const std::string& line, int k) {
+    std::istringstream in(line);
+    std::string f;
+    for (int i = 0; i <= k; ++i) std::getline(in, f, ',');
+    return f;
+  };
+  // B72 (case 1) gathers most (B004-2) and is mobile (B009-1); B296 (case 2) fishes most (B004-3).
+  EXPECT_EQ(field(first, 4), "2");
+  EXPECT_EQ(field(first, 9), "1");
+  EXPECT_EQ(field(second, 4), "3");
+}
+
+TEST(Export, Refusals) {
+  Database d;
+  d.import(Fixture);
+  std::string descriptor = d.tmp.read("db/CLDF.DSC");
+  struct Case {
+    std::string dataset;
+    fs::path out;
+    std::string problem;
+  } cases[] = {
+      {"2", d.tmp.path() / "out.csv", "KORVEL.DIR: has no dataset number 2"},
+      {"0", d.tmp.path() / "out.csv", "KORVEL.DIR: has no dataset number 0"},
+      {"NONE.DSC", d.tmp.path() / "out.csv", "NONE.DSC: not found"},
+      {"1", d.db / "CLDF.DSC", (d.db / "CLDF.DSC").string() + ": is a file of the database folder: it is not overwritten"},
+  };
+  for (const auto& c : cases) {
+    ExportResult result;
+    Problem problem;
+    EXPECT_FALSE(d.exportTo(c.dataset, c.out, result, problem)) << c.dataset;
+    EXPECT_EQ(problem.text(), c.problem);
+  }
+  EXPECT_EQ(d.tmp.read("db/CLDF.DSC"), descriptor);
+  EXPECT_FALSE(d.tmp.has("out.csv"));
+}
+
+}  // namespace
+}  // namespace korvel::db

@@ -1,0 +1,491 @@
+#include "dbtool/import.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "core/format.h"
+#include "dbtool/land_mask.h"
+
+namespace korvel::db {
+
+namespace {
+
+constexpr const char* LineEnd = "\r\n";
+constexpr const char* CaseNoun = " SOCIETIES";
+constexpr int LabelPieces = 8;
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string twoDigits(int k) {
+  return k < 10 ? "0" + std::to_string(k) : std::to_string(k);
+}
+
+// Lines joined with CR LF, trailing blanks removed (the readers pad short lines).
+class TextFile {
+ public:
+  void line(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    bytes_ += text;
+    bytes_ += LineEnd;
+  }
+  // A line kept at its full width.
+  void fixed(const std::string& text) {
+    bytes_ += text;
+    bytes_ += LineEnd;
+  }
+  std::string take() { return std::move(bytes_); }
+
+ private:
+  std::string bytes_;
+};
+
+// Words of `text` in lines of at most `width` characters; longer words are split.
+std::vector<std::string> wrap(const std::string& text, size_t width) {
+  std::vector<std::string> lines;
+  std::string current;
+  std::istringstream words(text);
+  std::string word;
+  while (words >> word) {
+    while (word.size() > width) {
+      if (!current.empty()) lines.push_back(current), current.clear();
+      lines.push_back(word.substr(0, width));
+      word.erase(0, width);
+    }
+    if (word.empty()) continue;
+    if (!current.empty() && current.size() + 1 + word.size() > width) lines.push_back(current), current.clear();
+    current += (current.empty() ? "" : " ") + word;
+  }
+  if (!current.empty()) lines.push_back(current);
+  return lines;
+}
+
+// A typed list of variable numbers with ranges: " 1,-3,8".
+std::string numberList(const std::vector<int>& numbers) {
+  std::string out;
+  for (size_t k = 0; k < numbers.size();) {
+    size_t e = k;
+    while (e + 1 < numbers.size() && numbers[e + 1] == numbers[e] + 1) ++e;
+    out += (out.empty() ? " " : ",") + std::to_string(numbers[k]);
+    if (e == k + 1) out += "," + std::to_string(numbers[e]);
+    else if (e > k + 1) out += ",-" + std::to_string(numbers[e]);
+    k = e + 1;
+  }
+  return out;
+}
+
+std::string coordinate(double value) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%8.3f", value);
+  return b;
+}
+
+}  // namespace
+
+std::string choosePrefix(const std::string& folderName, const std::vector<std::string>& taken) {
+  std::string base;
+  for (char c : folderName)
+    if (std::isalnum(static_cast<unsigned char>(c)) && base.size() < 4)
+      base += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (base.empty()) base = "DATA";
+  auto clashes = [&](const std::string& prefix) {
+    std::string p = lower(prefix);
+    return std::any_of(taken.begin(), taken.end(), [&](const std::string& name) { return name.rfind(p, 0) == 0; });
+  };
+  if (!clashes(base)) return base;
+  for (int n = 2; n <= 99; ++n) {
+    std::string number = std::to_string(n);
+    std::string candidate = base.substr(0, std::min(base.size(), 4 - number.size())) + number;
+    if (!clashes(candidate)) return candidate;
+  }
+  return {};
+}
+
+void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::string& P,
+                  const std::string& description, TextLog& log, DatasetFiles& out) {
+  out = {};
+  out.prefix = P;
+  const int N = coded.societies, M = coded.variables;
+  const int dataFiles = (M + VariablesPerDataFile - 1) / VariablesPerDataFile;
+  auto add = [&](std::string name, std::string bytes, std::string what) {
+    out.files.push_back({std::move(name), std::move(bytes), std::move(what)});
+  };
+  auto plural = [](size_t n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); };
+  auto range = [](int a, int b) { return a == b ? std::to_string(a) : std::to_string(a) + "-" + std::to_string(b); };
+  const std::string descriptor = P + ".DSC", labels = P + ".LAB", parts = P + "PRT.LST", options = P + "OPT.LST",
+                    coords = P + "CRD.DAT", mapSet = P + "MAP.SET", baseMap = P + "WLD.MAP",
+                    bibIndex = P + "BIB.IDX", codebookIndex = P + "CBK.IDX";
+  out.descriptor = descriptor;
+
+  // Descriptor.
+  {
+    TextFile d;
+    d.line(rjust(N, 6) + fit(CaseNoun, 14) + fit("CLDF " + P, 14) + options);
+    for (const auto& name : {parts, coords, mapSet, baseMap, bibIndex, codebookIndex}) d.line(name);
+    for (int k = 1; k <= dataFiles; ++k) {
+      int count = std::min(VariablesPerDataFile, M - (k - 1) * VariablesPerDataFile);
+      d.line(fit(P + twoDigits(k) + ".DAT", 10) + rjust(count, 3) + rjust(2 * count + 2, 3) + rjust(0, 2) + " DATA");
+    }
+    d.line(fit(labels, 10) + rjust(LabelPieces, 3) + rjust(2 * LabelPieces + 2, 3) + rjust(5, 2) + " LABELS");
+    d.line("(8A2)");
+    add(descriptor, d.take(), "descriptor: " + plural(static_cast<size_t>(N), "society", "societies") + ", " +
+                                  plural(static_cast<size_t>(dataFiles), "data file", "data files") + " and the case labels");
+  }
+
+  // Data files: one record per society, two characters per variable, CR LF.
+  for (int k = 1; k <= dataFiles; ++k) {
+    int first = (k - 1) * VariablesPerDataFile, last = std::min(M, first + VariablesPerDataFile);
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(N) * static_cast<size_t>(2 * (last - first) + 2));
+    for (int s = 0; s < N; ++s) {
+      for (int v = first; v < last; ++v) {
+        Code c = coded.cell(s, v);
+        bytes += c.first;
+        bytes += c.second;
+      }
+      bytes += LineEnd;
+    }
+    add(P + twoDigits(k) + ".DAT", std::move(bytes),
+        "data of variables " + range(first + 1, last) + ": " + plural(static_cast<size_t>(N), "record", "records") +
+            " of " + std::to_string(2 * (last - first) + 2) + " bytes");
+  }
+
+  // Case labels: the first 16 characters of each society's name.
+  {
+    TextFile f;
+    for (const auto& s : in.societies) f.fixed(fit(toKorvelText(s.name, log), 2 * LabelPieces));
+    add(labels, f.take(), "case labels: " + plural(static_cast<size_t>(N), "line", "lines"));
+  }
+
+  // Sample parts: the whole sample, typed numbers, then one part per region.
+  {
+    std::vector<std::string> regions;
+    std::map<std::string, std::vector<int>> members;
+    for (int s = 0; s < N; ++s) {
+      const std::string& r = in.societies[static_cast<size_t>(s)].region;
+      if (r.empty()) continue;
+      if (!members.count(r)) regions.push_back(r);
+      members[r].push_back(s + 1);
+    }
+    TextFile list;
+    list.line(fit("ALL", 14) + "All " + std::to_string(N) + " societies of the dataset");
+    list.line(fit("TYPED", 14) + "Societies typed by their case numbers, ranges such as 3,-9 allowed");
+    size_t listed = std::min(regions.size(), static_cast<size_t>(MaxSampleParts - 2));
+    for (size_t k = 0; k < listed; ++k) {
+      std::string name = P + twoDigits(static_cast<int>(k + 1)) + ".LST";
+      const auto& numbers = members[regions[k]];
+      list.line(fit(name, 14) + fieldText(regions[k] + " (" + std::to_string(numbers.size()) +
+                                              (numbers.size() == 1 ? " society)" : " societies)"),
+                                          68, log));
+      TextFile part;
+      for (int n : numbers) part.line(std::to_string(n));
+      add(name, part.take(), "part of the sample: " + regions[k] + ", " + plural(numbers.size(), "society", "societies"));
+    }
+    if (regions.size() > listed)
+      out.changes.push_back(std::to_string(regions.size() - listed) +
+                            " regions not listed as parts of the sample: the list holds at most 98 regions");
+    add(parts, list.take(), "sample parts: the whole sample, typed numbers and " + plural(listed, "region", "regions"));
+  }
+
+  // Variable options: the two fixed choices, all variables when they fit, then one set per category.
+  {
+    TextFile f;
+    f.line(fit("Variables typed by their numbers", 37));
+    f.line(" such as 1,-5,12");
+    f.line(fit("Bibliography of the chosen societies", 37));
+    f.line(" ");
+    std::vector<std::pair<std::string, std::vector<int>>> sets;
+    if (M <= VariablesPerOption) {
+      std::vector<int> all;
+      for (int v = 1; v <= M; ++v) all.push_back(v);
+      sets.emplace_back("All variables", all);
+    }
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<int>> byCategory;
+    for (int v = 0; v < M; ++v) {
+      auto cats = in.variables[static_cast<size_t>(v)].categories;
+      if (cats.empty()) cats.push_back("Other variables");
+      for (const auto& c : cats) {
+        if (!byCategory.count(c)) order.push_back(c);
+        byCategory[c].push_back(v + 1);
+      }
+    }
+    for (const auto& c : order) {
+      const auto& numbers = byCategory[c];
+      size_t pieces = (numbers.size() + VariablesPerOption - 1) / VariablesPerOption;
+      for (size_t k = 0; k < pieces; ++k) {
+        std::vector<int> part(numbers.begin() + static_cast<long>(k * VariablesPerOption),
+                              numbers.begin() + static_cast<long>(std::min(numbers.size(), (k + 1) * VariablesPerOption)));
+        std::string title = c;
+        if (pieces > 1) title += " " + std::to_string(k + 1) + "/" + std::to_string(pieces);
+        sets.emplace_back(title, part);
+      }
+    }
+    for (const auto& [title, numbers] : sets) {
+      f.line(fieldText(title + " (" + std::to_string(numbers.size()) + ")", 37, log));
+      f.line(numberList(numbers));
+    }
+    add(options, f.take(), "variable options: the 2 fixed choices and " + plural(sets.size(), "set", "sets"));
+  }
+
+  // Coordinates: 16 bytes a society, latitude and longitude in 8 characters each.
+  {
+    std::string bytes;
+    int placedOff = 0;
+    for (const auto& s : in.societies) {
+      bool ok = s.latitude && s.longitude && *s.latitude >= -90 && *s.latitude <= 90 && *s.longitude >= -180 &&
+                *s.longitude <= 180;
+      if (!ok) {
+        // North of the map's top row, so the society is never drawn.
+        ++placedOff;
+        out.changes.push_back("societies.csv:" + std::to_string(s.line) + ": society " + s.id + " has no usable coordinates (\"" +
+                              s.latitudeText + "\", \"" + s.longitudeText + "\"): written as 90 N 0 E, off the map");
+        bytes += coordinate(90.0) + coordinate(0.0);
+      } else {
+        bytes += coordinate(*s.latitude) + coordinate(*s.longitude);
+      }
+    }
+    add(coords, std::move(bytes), "coordinates: " + plural(static_cast<size_t>(N), "record", "records") + " of 16 bytes");
+  }
+  add(mapSet, "", "map set: empty");
+
+  // Base map: three title lines, the 24 rows of land, the title line below the map.
+  {
+    TextFile f;
+    f.line(fieldText(description, 79, log));
+    f.line(std::to_string(N) + " societies, " + std::to_string(M) + " variables");
+    f.line(" ");
+    for (auto row : LandMask) f.fixed(std::string(row));
+    f.line("Land (#) in 5-degree sectors; the left edge is 20 W");
+    add(baseMap, f.take(), "base map: 28 lines");
+  }
+
+  // Bibliography: for each society its name, then each source it cites.
+  {
+    std::map<std::string, const BibEntry*> byKey;
+    for (const auto& e : in.sources) byKey.emplace(e.key, &e);
+    std::map<std::string, int> unknown;
+    TextFile index;
+    int covered = std::min(N, MaxBibliographySociety);
+    for (int first = 1, k = 1; first <= covered; first += SocietiesPerBibliographyFile, ++k) {
+      int last = std::min(covered, first + SocietiesPerBibliographyFile - 1);
+      std::string name = P + "B" + twoDigits(k) + ".TXT";
+      index.line(rjust(first, 4) + rjust(last, 4) + " " + name);
+      TextFile f;
+      for (int n = first; n <= last; ++n) {
+        const Society& s = in.societies[static_cast<size_t>(n - 1)];
+        f.line("QRSN#" + rjust(n, 3) + fieldText(s.name + " (" + s.id + ")", 68, log));
+        const auto& keys = coded.societySources[static_cast<size_t>(n - 1)];
+        if (keys.empty()) f.line("        No sources given");
+        for (const auto& key : keys) {
+          auto e = byKey.find(key);
+          std::string text;
+          if (e == byKey.end()) {
+            text = key;
+            ++unknown[key];
+          } else {
+            text = citation(*e->second);
+          }
+          // A source's further lines are indented, so that each source stands out.
+          auto pieces = wrap(toKorvelText(text, log), 66);
+          for (size_t p = 0; p < pieces.size(); ++p) f.line((p == 0 ? "        " : "          ") + pieces[p]);
+        }
+      }
+      add(name, f.take(), "bibliography of societies " + range(first, last));
+    }
+    add(bibIndex, index.take(), "bibliography index");
+    for (const auto& [key, count] : unknown)
+      out.changes.push_back("source " + key + (in.hasSources ? " is not in sources.bib" : " (there is no sources.bib)") +
+                            ": its key stands in the bibliography");
+    if (N > covered)
+      out.changes.push_back(std::to_string(N - covered) +
+                            " societies above number 999 have no bibliography entry (the number has 3 columns)");
+  }
+
+  // Codebooks: one file per data file; a header line per variable, then its value lines.
+  {
+    TextFile index;
+    for (int k = 1; k <= dataFiles; ++k) {
+      int first = (k - 1) * VariablesPerDataFile, last = std::min(M, first + VariablesPerDataFile);
+      std::string name = P + "C" + twoDigits(k) + ".TXT";
+      index.line(rjust(first + 1, 4) + rjust(last, 4) + " " + name);
+      TextFile f;
+      for (int v = first; v < last; ++v) {
+        const Variable& var = in.variables[static_cast<size_t>(v)];
+        std::string id = toKorvelText(var.id, log), title = var.name.empty() ? var.id : var.name;
+        std::string idField(6, ' ');
+        if (id.size() <= 6) idField = std::string(6 - id.size(), ' ') + id;
+        else title = var.id + " " + title;
+        f.line(rjust(v + 1, 4) + idField + "     " + fieldText(title, 68, log));
+        // Every section has its missing-data line, so no two header lines ever follow each other.
+        for (const auto& value : coded.coding[static_cast<size_t>(v)].values)
+          f.line(std::string(10, ' ') + value.code.str() + "   " + fieldText(value.label, 68, log));
+      }
+      add(name, f.take(), "codebook of variables " + range(first + 1, last));
+    }
+    add(codebookIndex, index.take(), "codebook index");
+  }
+
+  out.directoryRecord = fit(descriptor, 14) + fieldText(description, 68, log);
+}
+
+namespace {
+
+bool readFile(const std::filesystem::path& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return true;
+}
+
+// Writes a new file; false when it exists already or cannot be written whole.
+bool writeNew(const std::filesystem::path& path, const std::string& bytes) {
+  std::FILE* f = std::fopen(path.string().c_str(), "wbx");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = std::fclose(f) == 0 && ok;
+  return ok;
+}
+
+}  // namespace
+
+bool importDataset(const ImportOptions& options, std::vector<std::string>& report, Problem& problem) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(options.cldfFolder, ec)) {
+    problem = {options.cldfFolder.string(), 0, "is not a folder"};
+    return false;
+  }
+  if (!fs::is_directory(options.dbFolder, ec)) {
+    problem = {options.dbFolder.string(), 0, "is not a folder (create it first)"};
+    return false;
+  }
+  CldfDataset in;
+  if (!readCldfFolder(options.cldfFolder, in, problem)) return false;
+  CodedDataset coded;
+  if (!codeDataset(in, coded, problem)) return false;
+
+  // What the database folder holds already.
+  std::vector<std::string> taken;
+  fs::path directoryPath = options.dbFolder / "KORVEL.DIR";
+  for (const auto& entry : fs::directory_iterator(options.dbFolder, ec)) {
+    std::string name = entry.path().filename().string();
+    taken.push_back(lower(name));
+    if (lower(name) == "korvel.dir") directoryPath = entry.path();
+  }
+  std::string directory;
+  bool haveDirectory = fs::exists(directoryPath, ec);
+  if (haveDirectory && !readFile(directoryPath, directory)) {
+    problem = {directoryPath.filename().string(), 0, "cannot be read"};
+    return false;
+  }
+  int records = 0;
+  {
+    std::istringstream lines(directory);
+    std::string line;
+    while (std::getline(lines, line)) {
+      ++records;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (records > 1) taken.push_back(lower(trim(line.substr(0, std::min<size_t>(14, line.size())))));
+    }
+  }
+  if (records >= MaxDirectoryRecords) {
+    problem = {directoryPath.filename().string(), records, "already lists 70 datasets, the most KORVEL reads"};
+    return false;
+  }
+
+  std::string prefix = choosePrefix(in.folderName, taken);
+  if (prefix.empty()) {
+    problem = {options.dbFolder.string(), 0, "no free name prefix for the dataset's files"};
+    return false;
+  }
+  std::string description = options.title;
+  if (description.empty())
+    description = in.folderName + ": " + std::to_string(coded.societies) + " societies, " +
+                  std::to_string(coded.variables) + " variables";
+  TextLog log;
+  DatasetFiles files;
+  buildDataset(in, coded, prefix, description, log, files);
+
+  std::string newDirectory = directory;
+  if (records == 0) {
+    std::string title = options.dbFolder.filename().string();
+    if (title.empty() || title == ".") title = fs::absolute(options.dbFolder).lexically_normal().filename().string();
+    for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    newDirectory = fit(toKorvelText(title, log), 14) + "Datasets imported with korvel-db" + LineEnd;
+  } else if (!newDirectory.empty() && newDirectory.back() != '\n') {
+    newDirectory += LineEnd;
+  }
+  newDirectory += files.directoryRecord;
+  while (newDirectory.back() == ' ') newDirectory.pop_back();
+  newDirectory += LineEnd;
+
+  // Write: the dataset's files, then the directory.
+  std::vector<fs::path> written;
+  auto undo = [&] {
+    for (const auto& p : written) fs::remove(p, ec);
+  };
+  for (const auto& file : files.files) {
+    fs::path path = options.dbFolder / file.name;
+    if (!writeNew(path, file.bytes)) {
+      undo();
+      problem = {path.string(), 0, "cannot be written (nothing of the dataset is left behind)"};
+      return false;
+    }
+    written.push_back(path);
+  }
+  {
+    fs::path temporary = options.dbFolder / (prefix + ".DI$");
+    if (!writeNew(temporary, newDirectory)) {
+      undo();
+      problem = {temporary.string(), 0, "cannot be written (nothing of the dataset is left behind)"};
+      return false;
+    }
+    fs::rename(temporary, directoryPath, ec);
+    if (ec) {
+      fs::remove(temporary, ec);
+      undo();
+      problem = {directoryPath.string(), 0, "cannot be replaced (nothing of the dataset is left behind)"};
+      return false;
+    }
+  }
+
+  // The report.
+  int sourcesCited = 0;
+  for (const auto& keys : coded.societySources) sourcesCited += static_cast<int>(keys.size());
+  report.push_back("read " + options.cldfFolder.string() + ": " + std::to_string(coded.societies) + " societies, " +
+                   std::to_string(coded.variables) + " variables, " + std::to_string(in.codes.size()) + " codes, " +
+                   std::to_string(in.data.size()) + " data rows, " +
+                   (in.hasSources ? std::to_string(in.sources.size()) + " sources" : "no sources.bib"));
+  report.push_back("wrote into " + options.dbFolder.string() + ":");
+  for (const auto& file : files.files) report.push_back("  " + fit(file.name, 14) + " " + file.what);
+  report.push_back("  " + fit(directoryPath.filename().string(), 14) + " " +
+                   (records == 0 ? "created with a title record and " : "extended by ") + "the dataset " +
+                   files.descriptor + ", number " + std::to_string(std::max(records, 1)) + " in its list");
+  std::vector<std::string> changes = coded.changes;
+  if (coded.extraRows > 0)
+    changes.push_back(std::to_string(coded.extraRows) +
+                      " data rows not used: an earlier row gave the same society a value for that variable");
+  changes.insert(changes.end(), files.changes.begin(), files.changes.end());
+  for (const auto& line : log.describe()) changes.push_back(line);
+  if (log.cutTexts > 0) changes.push_back(std::to_string(log.cutTexts) + " texts cut to the width of their field");
+  report.push_back("open it with: korvel " + options.dbFolder.string() + "  (dataset " +
+                   std::to_string(std::max(records, 1)) + " in the list)");
+  if (changes.empty()) {
+    report.push_back("no value had to change");
+  } else {
+    report.push_back("changed (" + std::to_string(changes.size()) + "):");
+    for (const auto& c : changes) report.push_back("  " + c);
+  }
+  return true;
+}
+
+}  // namespace korvel::db

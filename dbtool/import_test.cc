@@ -1,0 +1,205 @@
+#include "dbtool/import.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/scripted_session.h"
+
+namespace korvel::db {
+namespace {
+
+namespace fs = std::filesystem;
+using korvel::testing::TempFolder;
+
+const fs::path Fixture = fs::path(__FILE__).parent_path().parent_path() / "tests" / "dbtool" / "cldf";
+
+std::string readAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct Imported {
+  TempFolder tmp;
+  fs::path db = tmp.path() / "mydb";
+  std::vector<std::string> report;
+  Problem problem;
+
+  Imported() { fs::create_directory(db); }
+  bool run(const fs::path& cldf, const std::string& title = "") {
+    report.clear();
+    return importDataset({cldf, db, title}, report, problem);
+  }
+  std::string file(const std::string& name) const { return readAll(db / name); }
+};
+
+TEST(Import, WritesADatasetTheProgramCanRead) {
+  Imported im;
+  ASSERT_TRUE(im.run(Fixture)) << im.problem.text();
+  EXPECT_EQ(im.file("KORVEL.DIR"),
+            "MYDB          Datasets imported with korvel-db\r\n"
+            "CLDF.DSC      cldf: 5 societies, 5 variables\r\n");
+  EXPECT_EQ(im.file("CLDF.DSC"),
+            "     5 SOCIETIES    CLDF CLDF     CLDFOPT.LST\r\n"
+            "CLDFPRT.LST\r\nCLDFCRD.DAT\r\nCLDFMAP.SET\r\nCLDFWLD.MAP\r\nCLDFBIB.IDX\r\nCLDFCBK.IDX\r\n"
+            "CLDF01.DAT  5 12 0 DATA\r\n"
+            "CLDF.LAB    8 18 5 LABELS\r\n"
+            "(8A2)\r\n");
+  // V1: the first row with a value; V2: "100" and "ab" renumbered after the kept " 0";
+  // V3: 40, 40, 250.5 binned by rank; V4: by code, by name, and a value of its own.
+  EXPECT_EQ(im.file("CLDF01.DAT"),
+            " 2 1 1 1 .\r\n"
+            " 1 2 7 2 .\r\n"
+            " 3 0 1 3 .\r\n"
+            " 3 . . . .\r\n"
+            " . . . . 2\r\n");
+  EXPECT_EQ(im.file("CLDF.LAB"),
+            "Aramu           \r\nBelk, Northern  \r\nTj\x89va           \r\nOskol River peop\r\nWunai           \r\n");
+  EXPECT_EQ(im.file("CLDFCRD.DAT"),
+            "  12.500  -3.250  61.010-161.550 -33.900  18.400  90.000   0.000   0.000 179.900");
+  EXPECT_EQ(im.file("CLDFPRT.LST"),
+            "ALL           All 5 societies of the dataset\r\n"
+            "TYPED         Societies typed by their case numbers, ranges such as 3,-9 allowed\r\n"
+            "CLDF01.LST    Western Lowlands (2 societies)\r\n"
+            "CLDF02.LST    Northern Coast (2 societies)\r\n");
+  EXPECT_EQ(im.file("CLDF01.LST"), "1\r\n3\r\n");
+  EXPECT_EQ(im.file("CLDF02.LST"), "2\r\n4\r\n");
+  EXPECT_EQ(im.file("CLDFOPT.LST"),
+            "Variables typed by their numbers\r\n such as 1,-5,12\r\n"
+            "Bibliography of the chosen societies\r\n\r\n"
+            "All variables (5)\r\n 1,-5\r\n"
+            "Settlement (1)\r\n 1\r\n"
+            "Economy (1)\r\n 1\r\n"
+            "Politics (1)\r\n 2\r\n"
+            "Demography (1)\r\n 3\r\n"
+            "Kinship (2)\r\n 4,5\r\n"
+            "Ritual (1)\r\n 5\r\n");
+  EXPECT_EQ(im.file("CLDFMAP.SET"), "");
+  EXPECT_EQ(im.file("CLDFCBK.IDX"), "   1   5 CLDFC01.TXT\r\n");
+  std::string codebook = im.file("CLDFC01.TXT");
+  EXPECT_NE(codebook.find("   2    V2     Ranked leadership\r\n"
+                          "           .   Missing data\r\n"
+                          "           0   None: No leaders\r\n"
+                          "           1   was 100: Hereditary: Leaders by descent\r\n"
+                          "           2   was ab: Elected: Leaders chosen by vote\r\n"
+                          "   3    V3     Group size\r\n"
+                          "           .   Missing data\r\n"
+                          "           1   40 persons (2 societies)\r\n"
+                          "           7   250.5 persons (1 society)\r\n"),
+            std::string::npos)
+      << codebook;
+  EXPECT_EQ(im.file("CLDFBIB.IDX"), "   1   5 CLDFB01.TXT\r\n");
+  std::string bibliography = im.file("CLDFB01.TXT");
+  EXPECT_NE(bibliography.find("QRSN#  3Tj\x89va (S3)\r\n"
+                              "        M\x81ller, K. and Malek, P. (1931) Notes on the Tj\x89va. Field Notes\r\n"
+                              "QRSN#  4Oskol River people (S4)\r\n"
+                              "        No sources given\r\n"
+                              "QRSN#  5Wunai (S5)\r\n"
+                              "        nosuchkey\r\n"
+                              "        Ortiz, M. (2001) Rites of Passage\r\n"),
+            std::string::npos)
+      << bibliography;
+  std::string base = im.file("CLDFWLD.MAP");
+  EXPECT_EQ(std::count(base.begin(), base.end(), '\n'), 28);
+
+  // The report names what changed.
+  std::string report;
+  for (const auto& line : im.report) report += line + "\n";
+  for (const char* expected :
+       {"V2: code \"100\" written as \" 1\"", "V2: code \"ab\" written as \" 2\"",
+        "data.csv:16: value \"many\" of V3 for S5 is not a number: written as missing",
+        "2 data rows not used", "society S4 has no usable coordinates", "source nosuchkey is not in sources.bib",
+        "character \xC5\x82 (U+0142) written as \"l\", 3 times"})
+    EXPECT_NE(report.find(expected), std::string::npos) << expected << "\n" << report;
+}
+
+TEST(Import, ASecondDatasetExtendsTheDirectoryAndOverwritesNothing) {
+  Imported im;
+  ASSERT_TRUE(im.run(Fixture)) << im.problem.text();
+  std::string firstData = im.file("CLDF01.DAT");
+  ASSERT_TRUE(im.run(Fixture, "The same societies again")) << im.problem.text();
+  EXPECT_EQ(im.file("KORVEL.DIR"),
+            "MYDB          Datasets imported with korvel-db\r\n"
+            "CLDF.DSC      cldf: 5 societies, 5 variables\r\n"
+            "CLD2.DSC      The same societies again\r\n");
+  EXPECT_EQ(im.file("CLDF01.DAT"), firstData);
+  EXPECT_EQ(im.file("CLD201.DAT"), firstData);
+  EXPECT_EQ(im.file("CLD2.DSC").substr(0, 48), "     5 SOCIETIES    CLDF CLD2     CLD2OPT.LST\r\nC");
+}
+
+TEST(Import, ADirectoryWithoutALineEndIsExtendedOnANewLine) {
+  Imported im;
+  {
+    std::ofstream out(im.db / "korvel.dir", std::ios::binary);
+    out << "OLD TITLE     title\r\nOLD.DSC       an old dataset";
+  }
+  ASSERT_TRUE(im.run(Fixture)) << im.problem.text();
+  EXPECT_EQ(im.file("korvel.dir"),
+            "OLD TITLE     title\r\nOLD.DSC       an old dataset\r\nCLDF.DSC      cldf: 5 societies, 5 variables\r\n");
+  EXPECT_FALSE(fs::exists(im.db / "KORVEL.DIR") && !fs::equivalent(im.db / "KORVEL.DIR", im.db / "korvel.dir"));
+}
+
+// A copy of the fixture with one file replaced.
+fs::path brokenCopy(const TempFolder& tmp, const std::string& file, const std::string& content) {
+  fs::path copy = tmp.path() / "cldf";
+  fs::create_directory(copy);
+  for (const auto& e : fs::directory_iterator(Fixture)) fs::copy_file(e.path(), copy / e.path().filename());
+  if (content == "<none>") {
+    fs::remove(copy / file);
+  } else {
+    std::ofstream out(copy / file, std::ios::binary | std::ios::trunc);
+    out << content;
+  }
+  return copy;
+}
+
+TEST(Import, MalformedInputIsRefusedAndNothingIsWritten) {
+  struct Case {
+    const char* file;
+    const char* content;
+    const char* problem;
+  } cases[] = {
+      {"codes.csv", "<none>", "codes.csv: cannot be read (the folder must hold it)"},
+      {"data.csv", "Soc_ID,Var_ID,Value\nS1,V1,1\nS9,V1,1\n", "data.csv:3: society S9 is not in societies.csv"},
+      {"data.csv", "Soc_ID,Var_ID,Value\nS1,V7,1\n", "data.csv:2: variable V7 is not in variables.csv"},
+      {"data.csv", "Soc_ID,Var_ID,Value,Code_ID\nS1,V1,1,V2-0\n",
+       "data.csv:2: code V2-0 of variable V1 is not in codes.csv"},
+      {"data.csv", "Soc_ID,Value\nS1,1\n", "data.csv:1: no column Var_ID"},
+      {"societies.csv", "ID,Name\nS1,\"Aramu\nS2,Belk\n", "societies.csv:2: a quoted field is not closed"},
+      {"societies.csv", "ID,Name\nS1,A\nS1,B\n", "societies.csv:3: society S1 is listed twice"},
+      {"variables.csv", "ID,Name,type\nV1,x,Nominal\n",
+       "variables.csv:2: variable type \"Nominal\" is none of Categorical, Ordinal, Continuous"},
+      {"sources.bib", "@book{a,\n  title = {open\n", "sources.bib:2: the value of title in entry a is not closed"},
+  };
+  for (const auto& c : cases) {
+    Imported im;
+    fs::path cldf = brokenCopy(im.tmp, c.file, c.content);
+    EXPECT_FALSE(im.run(cldf)) << c.file;
+    EXPECT_EQ(im.problem.text(), c.problem);
+    EXPECT_TRUE(fs::is_empty(im.db)) << c.problem;
+  }
+}
+
+TEST(Import, AFullDirectoryIsRefused) {
+  Imported im;
+  std::string full;
+  for (int k = 0; k < 71; ++k) full += "D" + std::to_string(k) + ".DSC      x\r\n";
+  {
+    std::ofstream out(im.db / "KORVEL.DIR", std::ios::binary);
+    out << full;
+  }
+  EXPECT_FALSE(im.run(Fixture));
+  EXPECT_EQ(im.problem.line, 71);
+  EXPECT_EQ(im.file("KORVEL.DIR"), full);
+  EXPECT_EQ(std::distance(fs::directory_iterator(im.db), fs::directory_iterator{}), 1);
+}
+
+TEST(Import, PrefixComesFromTheFolderNameAndAvoidsTakenNames) {
+  EXPECT_EQ(choosePrefix("cldf-sample", {}), "CLDF");
+  EXPECT_EQ(choosePrefix("ea", {"ea.dsc"}), "EA2");
+  EXPECT_EQ(choosePrefix("--", {}), "DATA");
+  EXPECT_EQ(choosePrefix("binford", {"binf.dsc", "bin2.dsc"}), "BIN3");
+}
+
+}  // namespace
+}  // namespace korvel::db

@@ -1,0 +1,103 @@
+// korvel-db: imports, checks and exports KORVEL databases.
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dbtool/check.h"
+#include "dbtool/export.h"
+#include "dbtool/import.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: korvel-db import CLDF_FOLDER DB_FOLDER [--title TEXT]\n"
+    "       korvel-db check DB_FOLDER\n"
+    "       korvel-db export DB_FOLDER DATASET OUT.csv\n"
+    "  import  reads a CLDF structure dataset (societies.csv, variables.csv, codes.csv,\n"
+    "          data.csv, sources.bib) and adds it to the KORVEL database in DB_FOLDER\n"
+    "  check   reports every problem of the database, with file and line;\n"
+    "          exit status 0 when there is none, 1 otherwise\n"
+    "  export  writes every case and variable of a dataset (its number in the list\n"
+    "          of datasets, or its descriptor's name) as CSV\n";
+
+int runImport(const std::vector<std::string_view>& args) {
+  korvel::db::ImportOptions options;
+  std::vector<std::string_view> folders;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--title") {
+      if (i + 1 >= args.size()) {
+        std::cerr << "korvel-db: --title needs a text\n" << Usage;
+        return 2;
+      }
+      options.title = std::string(args[++i]);
+    } else if (!args[i].empty() && args[i][0] == '-') {
+      std::cerr << "korvel-db: unknown option " << args[i] << "\n" << Usage;
+      return 2;
+    } else {
+      folders.push_back(args[i]);
+    }
+  }
+  if (folders.size() != 2) {
+    std::cerr << Usage;
+    return 2;
+  }
+  options.cldfFolder = folders[0];
+  options.dbFolder = folders[1];
+  std::vector<std::string> report;
+  korvel::db::Problem problem;
+  if (!korvel::db::importDataset(options, report, problem)) {
+    std::cerr << "korvel-db: " << problem.text() << "\n"
+              << "korvel-db: nothing was written\n";
+    return 1;
+  }
+  for (const auto& line : report) std::cout << line << "\n";
+  return 0;
+}
+
+int runCheck(const std::vector<std::string_view>& args) {
+  if (args.size() != 1) {
+    std::cerr << Usage;
+    return 2;
+  }
+  korvel::db::CheckReport report;
+  korvel::db::checkDatabase(std::string(args[0]), report);
+  for (const auto& p : report.problems) std::cout << p.text() << "\n";
+  for (const auto& line : report.checked) std::cout << "checked " << line << "\n";
+  size_t n = report.problems.size();
+  std::cout << (n == 0 ? std::string("no problems") : std::to_string(n) + (n == 1 ? " problem" : " problems")) << "\n";
+  return n == 0 ? 0 : 1;
+}
+
+int runExport(const std::vector<std::string_view>& args) {
+  if (args.size() != 3) {
+    std::cerr << Usage;
+    return 2;
+  }
+  korvel::db::ExportResult result;
+  korvel::db::Problem problem;
+  if (!korvel::db::exportDataset(std::string(args[0]), std::string(args[1]), std::string(args[2]), result, problem)) {
+    std::cerr << "korvel-db: " << problem.text() << "\n";
+    return 1;
+  }
+  for (const auto& m : result.messages) std::cerr << "korvel-db: KORVEL says: " << m << "\n";
+  std::cout << "wrote " << args[2] << ": " << result.cases << " cases, " << result.variables << " variables\n";
+  return result.messages.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+    std::cout << Usage;
+    return args.empty() ? 2 : 0;
+  }
+  std::string_view command = args[0];
+  args.erase(args.begin());
+  if (command == "import") return runImport(args);
+  if (command == "check") return runCheck(args);
+  if (command == "export") return runExport(args);
+  std::cerr << "korvel-db: unknown command " << command << "\n" << Usage;
+  return 2;
+}

@@ -1,0 +1,62 @@
+// Timings of the two heavy tabulation paths on a full working matrix:
+// marginals of 149 variables by 225 cases, and the triangle of 149 column
+// variables (11,026 tables, frequencies with means) written to a file.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "tabulate/cross_tab.h"
+#include "tabulate/marginals.h"
+#include "tabulate/test_data.h"
+#include "tests/scripted_session.h"
+
+namespace korvel {
+namespace {
+
+void fillFull(WorkingData& data) {
+  static const char* const codes[] = {" .", " 0", " 1", " 2", " 3", " 4", " 5", " 6", " 7", "-9", "12", " A"};
+  std::vector<int> numbers;
+  std::vector<std::vector<std::string>> columns;
+  unsigned seed = 12345;
+  for (int v = 1; v <= MaxCols; ++v) {
+    numbers.push_back(v);
+    std::vector<std::string> col;
+    for (int i = 0; i < MaxRows; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      col.push_back(codes[(seed >> 16) % 12]);
+    }
+    columns.push_back(col);
+  }
+  testing::fillWorkingData(data, numbers, columns);
+}
+
+void MarginalsOfAFullMatrix(benchmark::State& state) {
+  testing::ScriptedSession s;
+  fillFull(s.session.data);
+  for (auto _ : state) {
+    s.session.marginals.invalidate();
+    s.out.str("");
+    benchmark::DoNotOptimize(refreshMarginals(s.session, 18, false));
+  }
+}
+BENCHMARK(MarginalsOfAFullMatrix)->Unit(benchmark::kMicrosecond);
+
+void TriangleOf149IntoAFile(benchmark::State& state) {
+  testing::ScriptedSession s;
+  fillFull(s.session.data);
+  refreshMarginals(s.session, 18, false);
+  for (auto _ : state) {
+    // Frequencies, no second format, means in the same table, missing
+    // excluded; all columns, rows the same (triangle), no control; then -1.
+    s.answers("1\n\ny\n\n\n\n\n\n-1\n");
+    s.out.str("");
+    s.session.output = s.files.create("triangle.txt");
+    crossTabulate(s.session);
+    s.session.closeOutput();
+  }
+}
+BENCHMARK(TriangleOf149IntoAFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korvel
