@@ -41,7 +41,7 @@ std::optional<Turn> checkList(Session& session, std::vector<int> list) {
   if (expandRanges(list, count, MaxVars) == Expand::Error) return std::nullopt;
   const int kept = session.keptCount;
   const int total = kept + count;
-  int orientation = total > MaxCols && total <= MaxVars && d.caseCount <= MaxCols ? 1 : 0;
+  int orientation = chooseOrientation(total, d.caseCount);
   int entries = 0;
   while (entries < static_cast<int>(list.size()) && entries < MaxVars && list[static_cast<size_t>(entries)] != 0) {
     ++entries;

@@ -28,7 +28,7 @@ trap 'rm -rf "$work"' EXIT
 cp -R "$here/cldf" "$work/cldf"
 if [ -d "$dir/cldf" ]; then cp -R "$dir/cldf/." "$work/cldf/"; fi
 mkdir "$work/db"
-if [ -f "$dir/from-sample" ]; then cp -R "$here/../../data/sample/." "$work/db/"; fi
+if [ -f "$dir/from-sample" ]; then cp -R "$here/../../sample/." "$work/db/"; fi
 if [ -d "$dir/db" ]; then cp -R "$dir/db/." "$work/db/"; fi
 if [ -f "$dir/damage" ]; then (cd "$work/db" && DBTOOL_TESTS="$here" bash "$dir/damage") || { echo "damage script failed"; exit 1; }; fi
 cp -R "$work/db" "$work/.db-before"
