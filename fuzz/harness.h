@@ -156,17 +156,23 @@ inline void runProgramOn(const std::filesystem::path& folder, const std::string&
   }
 }
 
-// The bundled sample database, the base of the targets that run the program.
-inline std::filesystem::path sampleFolder() { return std::filesystem::path(KORVEL_SOURCE_DIR) / "data" / "sample"; }
+// A folder of the source tree, for the base databases of the targets.
+inline std::filesystem::path sourcePath(const char* relative) { return std::filesystem::path(KORVEL_SOURCE_DIR) / relative; }
 
-// Runs the program on the sample database with the files named in `names`
-// taken from parts 1.. of the input and the answers from part 0.
-inline void runOnSample(const uint8_t* data, size_t size, const std::vector<std::string>& names) {
-  static Folder folder{sampleFolder()};
+// Runs the program on `folder` with the files named in `names` taken from
+// parts 1.. of the input and the answers from part 0, then restores it.
+inline void runOn(Folder& folder, const uint8_t* data, size_t size, const std::vector<std::string>& names) {
   auto parts = splitParts(data, size);
   for (size_t i = 0; i < names.size() && i + 1 < parts.size(); ++i) folder.replace(names[i], parts[i + 1]);
   runProgramOn(folder.path(), parts[0]);
   folder.restore();
+}
+
+// The targets that run the whole program start from fuzz/db, the 40-society
+// database the fuzz seeds were written for: small, so that a run is quick.
+inline void runOnSample(const uint8_t* data, size_t size, const std::vector<std::string>& names) {
+  static Folder folder{sourcePath("fuzz/db")};
+  runOn(folder, data, size, names);
 }
 
 using Target = void (*)(const uint8_t*, size_t);

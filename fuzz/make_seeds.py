@@ -10,7 +10,7 @@ import os
 import pathlib
 
 root = pathlib.Path(__file__).resolve().parent.parent
-sample = root / "data" / "sample"
+sample = root / "fuzz" / "db"
 corpus = root / "fuzz" / "corpus"
 
 
@@ -29,10 +29,11 @@ def session(name):
     return (root / "tests" / "sessions" / name / "input.txt").read_bytes()
 
 
+# Answer scripts for the 40-society database in fuzz/db.
 scripts = {
-    "whole-sample": session("db-sample"),
-    "grid": session("grid-sample-database"),
-    "map-africa": session("map-sample-africa"),
+    "whole-sample": b"\n3\n\n7\n9\ny\n",
+    "grid": b"\n\n1,-30\n3\n1\n\n3\n2\n\n1\n1\n6\nF\nA\nC\n3\n1\n4\n\n1\n1\n8\nD\n.\n.\n\n3\n1\n\n9\ny\n",
+    "map-africa": b"\n3\n1,6\n7\n\n\n\n\ny\n\n\nN\n9\ny\n",
     "typed-cases": b"\n2\n1,-5,9\n\n2\n3\n\n9\ny\n",
     "part-and-option": b"\n3\n\n3\n5\n\n9\ny\n",
     "codebook-screen": b"\n1\n\n2\n5\n\n9\ny\n",
@@ -52,6 +53,12 @@ for target, files, names in [
     for n in names:
         write(target, n, [scripts[n]] + [read(f) for f in files])
     write(target, "answers-only-" + names[0], [scripts[names[0]]])
+
+# The data-file reader, on the database of the data-file sessions.
+reader_db = root / "tests" / "sessions" / "file-read-merge" / "db"
+reader_files = [(reader_db / n).read_bytes() for n in ["R3.DAT", "R2.DAT", "NT.DAT"]]
+write("reader", "read-merge", [session("file-read-merge")] + reader_files)
+write("reader", "answers-only", [session("file-read-merge")])
 
 # Data-file entries of every layout kind, as the retrieval reads them.
 layouts = [
