@@ -33,7 +33,8 @@ KORVEL_FUZZ_TARGET(fields) {
 
   // The entry of variable numbers: a working list taken from part 1's first
   // field widths, the answers from part 0.
-  fuzz::Run run{".", text};
+  static fuzz::Folder folder{""};
+  fuzz::Run run{folder.path(), fuzz::confined(text)};
   WorkingData& d = run.session.data;
   int variables = 0;
   if (parts.size() > 1) {

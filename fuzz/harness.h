@@ -146,9 +146,19 @@ struct Run {
   Session session;
 };
 
+// The answers with every "/" made "_": a typed file name then always names
+// a file in the folder, so that a run can write nowhere else on the machine
+// ("../x" or "/x" would, as they would for a user who typed them).
+inline std::string confined(std::string answers) {
+  for (char& c : answers) {
+    if (c == '/') c = '_';
+  }
+  return answers;
+}
+
 // Runs the whole program from the banner on `folder` with the answers.
 inline void runProgramOn(const std::filesystem::path& folder, const std::string& answers) {
-  auto run = std::make_unique<Run>(folder, answers);
+  auto run = std::make_unique<Run>(folder, confined(answers));
   try {
     runProgram(run->session);
   } catch (const EndOfInput&) {

@@ -38,11 +38,14 @@ fi
 build=${KORVEL_FUZZ_BUILD:-$here/build-fuzz}
 CXX=clang++ cmake -S "$here" -B "$build" -DKORVEL_FUZZ=ON -DKORVEL_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||
   exit 2
-cmake --build "$build" --parallel "$(nproc)" >/dev/null || { echo "fuzz build failed"; exit 2; }
-
 if [ ${#targets[@]} -eq 0 ]; then
   for f in "$here"/fuzz/*_fuzz.cc; do n=$(basename "$f" .cc); targets+=("${n%_fuzz}"); done
 fi
+# Only the fuzz programs (and the library they test) are built.
+build_targets=()
+for t in "${targets[@]}"; do build_targets+=(--target "${t}_fuzz"); done
+cmake --build "$build" --parallel "$(nproc)" "${build_targets[@]}" >"$build/build.log" 2>&1 ||
+  { tail -20 "$build/build.log"; echo "fuzz build failed"; exit 2; }
 
 mkdir -p "$build/findings" "$build/logs"
 # The targets' temporary database folders go to memory where there is one.
