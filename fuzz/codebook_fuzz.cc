@@ -1,5 +1,5 @@
-// The codebook and bibliography files, read by the program itself: part 0 is
-// the answer script; parts 1-4 replace the sample's codebook index, its first
+// The codebook and bibliography files, read by the program itself: piece 0 is
+// the answer script; pieces 1-4 replace the sample's codebook index, its first
 // codebook file, the bibliography index and its first bibliography file.
 #include "fuzz/harness.h"
 

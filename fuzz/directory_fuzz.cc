@@ -1,5 +1,5 @@
 // The database directory and the dataset descriptor, read by the program
-// itself: part 0 is the answer script, part 1 replaces KORVEL.DIR and part 2
+// itself: piece 0 is the answer script, piece 1 replaces KORVEL.DIR and piece 2
 // the sample's descriptor SAMPLE.DSC; every other file is the sample's.
 #include "fuzz/harness.h"
 

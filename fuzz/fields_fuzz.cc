@@ -31,8 +31,8 @@ KORVEL_FUZZ_TARGET(fields) {
   codeOf(firstLine);
   foldYesNo(firstLine.empty() ? ' ' : firstLine[0]);
 
-  // The entry of variable numbers: a working list taken from part 1's first
-  // field widths, the answers from part 0.
+  // The entry of variable numbers: a working list taken from piece 1's first
+  // field widths, the answers from piece 0.
   static fuzz::Folder folder{""};
   fuzz::Run run{folder.path(), fuzz::confined(text)};
   WorkingData& d = run.session.data;

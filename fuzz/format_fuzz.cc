@@ -1,6 +1,6 @@
 // Format lines: the edit-descriptor notation of a descriptor's format lines,
-// and reading records through a parsed format. Part 0's first line is the
-// format, part 1's lines are the records, part 0's first byte picks the
+// and reading records through a parsed format. Piece 0's first line is the
+// format, piece 1's lines are the records, piece 0's first byte picks the
 // count of fields and whether short records are padded.
 #include <array>
 #include <string>

@@ -3,10 +3,10 @@
 // registry through which the regression test replays saved inputs in the
 // normal build.
 //
-// An input is split at lines that hold "%%" alone: part 0 is usually the
-// answer script, the later parts are the contents of the files a target
-// names. A part missing from the input leaves that file as the base database
-// has it; a part that is "!" alone removes the file.
+// An input is split at lines that hold "%%" alone: piece 0 is usually the
+// answer script, the later pieces are the contents of the files a target
+// names. A piece missing from the input leaves that file as the base database
+// has it; a piece that is "!" alone removes the file.
 //
 // A target returns normally whatever the program does with its input; a
 // crash, a hang or a sanitizer report is the finding. The end of input is
@@ -170,7 +170,7 @@ inline void runProgramOn(const std::filesystem::path& folder, const std::string&
 inline std::filesystem::path sourcePath(const char* relative) { return std::filesystem::path(KORVEL_SOURCE_DIR) / relative; }
 
 // Runs the program on `folder` with the files named in `names` taken from
-// parts 1.. of the input and the answers from part 0, then restores it.
+// pieces 1.. of the input and the answers from piece 0, then restores it.
 inline void runOn(Folder& folder, const uint8_t* data, size_t size, const std::vector<std::string>& names) {
   auto parts = splitParts(data, size);
   for (size_t i = 0; i < names.size() && i + 1 < parts.size(); ++i) folder.replace(names[i], parts[i + 1]);

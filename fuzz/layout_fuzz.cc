@@ -1,6 +1,6 @@
-// Retrieval from data files of every layout kind. Part 0 holds the
-// descriptor's data-file entries and format lines (after a fixed head), part
-// 1 the bytes of F.DAT, part 2 the bytes of G.DAT, and part 3 the case and
+// Retrieval from data files of every layout kind. Piece 0 holds the
+// descriptor's data-file entries and format lines (after a fixed head), piece
+// 1 the bytes of F.DAT, piece 2 the bytes of G.DAT, and piece 3 the case and
 // variable numbers (two lines of 4-column fields) to retrieve.
 #include <memory>
 #include <string>

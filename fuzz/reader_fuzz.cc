@@ -1,5 +1,5 @@
 // The data-file reader of the read-back, run by the program itself on the
-// database of the data-file sessions: part 0 is the answer script; parts 1-3
+// database of the data-file sessions: piece 0 is the answer script; pieces 1-3
 // replace the data files R3.DAT, R2.DAT and NT.DAT that the answers name.
 #include "fuzz/harness.h"
 

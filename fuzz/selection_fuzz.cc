@@ -1,5 +1,5 @@
-// The files of the selection chain, read by the program itself: part 0 is the
-// answer script; parts 1-4 replace the sample's case-label file, its list of
+// The files of the selection chain, read by the program itself: piece 0 is the
+// answer script; pieces 1-4 replace the sample's case-label file, its list of
 // sample parts, one part file and the variable-options file.
 #include "fuzz/harness.h"
 
