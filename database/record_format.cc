@@ -10,6 +10,9 @@ namespace {
 using Item = RecordFormat::Item;
 
 constexpr int MaxNumber = 9999;
+// Groups nested deeper than a format line of 81 characters can hold are
+// refused, so that no text can make the parser run out of stack.
+constexpr int MaxDepth = 40;
 // Items carried out in one read at most: repeat counts cannot make a read run
 // away.
 constexpr long MaxSteps = 200000;
@@ -20,7 +23,7 @@ class Parser {
 
   bool format(std::vector<Item>& items) {
     if (!take('(')) return false;
-    return list(items) && take(')');
+    return list(items) && take(')') && !tooLarge_;
   }
 
  private:
@@ -35,7 +38,12 @@ class Parser {
     int value = 0;
     while (std::isdigit(static_cast<unsigned char>(peek()))) {
       value = value * 10 + (s_[pos_++] - '0');
-      if (value > MaxNumber) return std::nullopt;
+      if (value > MaxNumber) {
+        // A count or width out of range makes the whole format unusable,
+        // rather than reading as if it had been left out.
+        tooLarge_ = true;
+        return std::nullopt;
+      }
     }
     return value;
   }
@@ -88,8 +96,11 @@ class Parser {
     }
     if (c == '(') {
       ++pos_;
+      if (++depth_ > MaxDepth) return false;
       item = Item{Item::Group, count.value_or(1), 0, {}};
-      return list(item.items) && take(')');
+      bool ok = list(item.items) && take(')');
+      --depth_;
+      return ok;
     }
     if (c == 'T' && !count) {
       ++pos_;
@@ -109,6 +120,8 @@ class Parser {
 
   std::string s_;
   size_t pos_ = 0;
+  bool tooLarge_ = false;
+  int depth_ = 0;
 };
 
 bool hasField(const std::vector<Item>& items) {

@@ -73,12 +73,25 @@ TEST(RecordFormat, FailsWhereTheRecordsEnd) {
 
 TEST(RecordFormat, RefusesWhatIsNotAFormat) {
   for (const char* text : {"", "4A2", "(4A2", "()", "(1X)", "(4I2)", "(A0)", "(0A2)", "(A2,,A2)", "(A2,)",
-                           "(T0,A2)", "(3T4,A2)", "(A2 A2)", "(2(A2)", "(F5.2)"}) {
+                           "(T0,A2)", "(3T4,A2)", "(A2 A2)", "(2(A2)", "(F5.2)",
+                           // Counts and widths beyond 9999 do not read as if they were left out.
+                           "(99999A2)", "(A10000)", "(10000X,A2)", "(T99999,A2)", "(2(A2),12345(A1))"}) {
     EXPECT_FALSE(RecordFormat::parse(text)) << text;
   }
-  for (const char* text : {"(8A2)", "(a2)", "(A2)  trailing text", "(A2/A2)", "(/A2)", "(X,A2)", "(2(2(A1)))"}) {
+  for (const char* text : {"(8A2)", "(a2)", "(A2)  trailing text", "(A2/A2)", "(/A2)", "(X,A2)", "(2(2(A1)))",
+                           "(9999A2)", "(A9999)", "(9999(9999(9999X)),2A2)"}) {
     EXPECT_TRUE(RecordFormat::parse(text)) << text;
   }
+}
+
+TEST(RecordFormat, RefusesGroupsNestedBeyondAFormatLine) {
+  auto nested = [](size_t depth) { return std::string(depth, '(') + "A" + std::string(depth, ')') + ")"; };
+  // 39 groups inside the outer parentheses fill a format line of 81 characters.
+  EXPECT_TRUE(RecordFormat::parse("(" + nested(39)));
+  EXPECT_FALSE(RecordFormat::parse("(" + nested(41)));
+  // Far deeper than any line: refused, not a stack overflow.
+  EXPECT_FALSE(RecordFormat::parse("(" + nested(200000)));
+  EXPECT_FALSE(RecordFormat::parse(std::string(200000, '(')));
 }
 
 TEST(RecordFormat, NormalisesCodes) {

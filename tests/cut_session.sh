@@ -12,6 +12,10 @@ failed=0
 for ((k = 0; k < answers; k++)); do
   work=$(mktemp -d)
   [ -d "$dir/db" ] && cp -R "$dir/db/." "$work/"
+  if [ -f "$dir/setup" ]; then
+    (cd "$work" && bash "$dir/setup")
+    case $? in 0) ;; 77) rm -rf "$work"; exit 77 ;; *) echo "setup failed"; exit 1 ;; esac
+  fi
   head -n "$k" "$dir/input.txt" > "$work/.input"
   (cd "$work" && timeout 20 "$korvel" < "$work/.input" > "$work/.stdout" 2> "$work/.stderr")
   status=$?
@@ -24,7 +28,7 @@ for ((k = 0; k < answers; k++)); do
     while IFS= read -r -d '' f; do
       rel=${f#"$dir/db/"}
       cmp -s "$f" "$work/$rel" || { echo "cut after $k answers: database file $rel changed"; failed=1; }
-    done < <(find "$dir/db" -type f -print0)
+    done < <(find -H "$dir/db" -type f -print0)
   fi
   rm -rf "$work"
 done

@@ -12,6 +12,10 @@
 #   status         optional: the exit status (default 0)
 #   stderr.txt     optional: the exact standard error (default: empty)
 #   args           optional: command-line options, one line
+#   setup          optional: a bash script run in the work folder once db/ is
+#                  copied, for what git cannot hold (a folder or an unreadable
+#                  file in place of a database file); its status 77 skips
+#                  the session
 # Every file of db/ that is not in files/ must be unchanged afterwards, and
 # no file may appear that files/ does not name.
 set -u
@@ -21,6 +25,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 if [ -d "$dir/db" ]; then cp -R "$dir/db/." "$work/"; fi
+if [ -f "$dir/setup" ]; then
+  (cd "$work" && bash "$dir/setup")
+  case $? in
+    0) ;;
+    77) exit 77 ;;  # the setup cannot be made on this system: skipped, with its reason
+    *) echo "setup failed"; exit 1 ;;
+  esac
+fi
 args=()
 if [ -f "$dir/args" ]; then read -r -a args < "$dir/args"; fi
 
@@ -74,5 +86,12 @@ while IFS= read -r -d '' f; do
     echo "unexpected file written: $rel"; failed=1
   fi
 done < <(find "$work" -type f -print0)
+# ... and none of them is gone.
+if [ -d "$dir/db" ]; then
+  while IFS= read -r -d '' f; do
+    rel=${f#"$dir/db/"}
+    [ -f "$work/$rel" ] || { echo "database file $rel is gone"; failed=1; }
+  done < <(find -H "$dir/db" -type f -print0)
+fi
 
 exit $failed

@@ -1,0 +1,8 @@
+// The codebook and bibliography files, read by the program itself: piece 0 is
+// the answer script; pieces 1-4 replace the sample's codebook index, its first
+// codebook file, the bibliography index and its first bibliography file.
+#include "fuzz/harness.h"
+
+KORVEL_FUZZ_TARGET(codebook) {
+  korvel::fuzz::runOnSample(data, size, {"SAMPCB.NDX", "SAMPCB1.TXT", "SAMPBIB.NDX", "SAMPBIB1.TXT"});
+}

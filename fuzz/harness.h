@@ -1,0 +1,214 @@
+// What every fuzz target shares: splitting one input into an answer script
+// and file contents, a database folder that the program runs in, and the
+// registry through which the regression test replays saved inputs in the
+// normal build.
+//
+// An input is split at lines that hold "%%" alone: piece 0 is usually the
+// answer script, the later pieces are the contents of the files a target
+// names. A piece missing from the input leaves that file as the base database
+// has it; a piece that is "!" alone removes the file.
+//
+// A target returns normally whatever the program does with its input; a
+// crash, a hang or a sanitizer report is the finding. The end of input is
+// how every answer-driven run stops, so the harness catches EndOfInput (the
+// program itself never does below main()).
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/console.h"
+#include "core/files.h"
+#include "core/main_loop.h"
+#include "core/session.h"
+
+namespace korvel::fuzz {
+
+inline std::vector<std::string> splitParts(const uint8_t* data, size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::vector<std::string> parts;
+  constexpr std::string_view Mark = "\n%%\n";
+  size_t start = 0;
+  while (true) {
+    size_t at = text.find(Mark, start);
+    if (at == text.npos) {
+      parts.emplace_back(text.substr(start));
+      break;
+    }
+    parts.emplace_back(text.substr(start, at - start));
+    start = at + Mark.size();
+  }
+  return parts;
+}
+
+inline std::string readWhole(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A database folder that lives for the whole fuzzing process: the base files
+// are written once, and after each run the folder is put back as it was
+// (files the run wrote are removed, changed base files restored), so a run
+// costs only the files the input replaces.
+class Folder {
+ public:
+  // `base`: a folder whose regular files make up the base database ("" for none).
+  explicit Folder(const std::filesystem::path& base) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "korvel-fuzz-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+    std::error_code ec;
+    if (!base.empty()) {
+      for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
+        if (!entry.is_regular_file()) continue;
+        base_[entry.path().filename().string()] = readWhole(entry.path());
+      }
+    }
+    for (const auto& [name, bytes] : base_) {
+      write(name, bytes);
+      stamps_[name] = stamp(name);
+    }
+  }
+  ~Folder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+  void write(const std::string& name, std::string_view bytes) const {
+    std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  // Puts file `name` in place for one run: `bytes`, or no file for "!".
+  void replace(const std::string& name, const std::string& bytes) {
+    std::error_code ec;
+    if (bytes == "!") {
+      std::filesystem::remove(path_ / name, ec);
+    } else {
+      write(name, bytes);
+    }
+  }
+  // Back to the base database.
+  void restore() {
+    std::error_code ec;
+    std::vector<std::filesystem::path> extra;
+    for (const auto& entry : std::filesystem::directory_iterator(path_, ec)) {
+      auto name = entry.path().filename().string();
+      if (!base_.count(name)) extra.push_back(entry.path());
+    }
+    for (const auto& p : extra) std::filesystem::remove_all(p, ec);
+    // A base file that a run replaced or wrote (an output file may take any
+    // name) has another size or time than the one written here.
+    for (const auto& [name, bytes] : base_) {
+      if (stamp(name) == stamps_[name]) continue;
+      std::error_code e2;
+      std::filesystem::remove_all(path_ / name, e2);
+      write(name, bytes);
+      stamps_[name] = stamp(name);
+    }
+  }
+
+ private:
+  std::filesystem::path path_;
+  std::map<std::string, std::string> base_;
+  std::map<std::string, std::pair<long long, std::uintmax_t>> stamps_;
+
+  // The file's modification time and size, or (-1, 0) when it is no file.
+  std::pair<long long, std::uintmax_t> stamp(const std::string& name) const {
+    std::error_code ec;
+    auto p = path_ / name;
+    if (!std::filesystem::is_regular_file(p, ec)) return {-1, 0};
+    auto time = std::filesystem::last_write_time(p, ec).time_since_epoch().count();
+    return {static_cast<long long>(time), std::filesystem::file_size(p, ec)};
+  }
+};
+
+// A session on a folder, answers from a string, the screen thrown away.
+struct Run {
+  Run(const std::filesystem::path& folder, std::string answers)
+      : in(std::move(answers)), console(in, out, true), files(folder), session(console, files) {}
+  std::istringstream in;
+  std::ostringstream out;
+  Console console;
+  FileSystem files;
+  Session session;
+};
+
+// The answers with every "/" made "_": a typed file name then always names
+// a file in the folder, so that a run can write nowhere else on the machine
+// ("../x" or "/x" would, as they would for a user who typed them).
+inline std::string confined(std::string answers) {
+  for (char& c : answers) {
+    if (c == '/') c = '_';
+  }
+  return answers;
+}
+
+// Runs the whole program from the banner on `folder` with the answers.
+inline void runProgramOn(const std::filesystem::path& folder, const std::string& answers) {
+  auto run = std::make_unique<Run>(folder, confined(answers));
+  try {
+    runProgram(run->session);
+  } catch (const EndOfInput&) {
+    run->session.closeOutput();
+  }
+}
+
+// A folder of the source tree, for the base databases of the targets.
+inline std::filesystem::path sourcePath(const char* relative) { return std::filesystem::path(KORVEL_SOURCE_DIR) / relative; }
+
+// Runs the program on `folder` with the files named in `names` taken from
+// pieces 1.. of the input and the answers from piece 0, then restores it.
+inline void runOn(Folder& folder, const uint8_t* data, size_t size, const std::vector<std::string>& names) {
+  auto parts = splitParts(data, size);
+  for (size_t i = 0; i < names.size() && i + 1 < parts.size(); ++i) folder.replace(names[i], parts[i + 1]);
+  runProgramOn(folder.path(), parts[0]);
+  folder.restore();
+}
+
+// The targets that run the whole program start from fuzz/db, the 40-society
+// database the fuzz seeds were written for: small, so that a run is quick.
+inline void runOnSample(const uint8_t* data, size_t size, const std::vector<std::string>& names) {
+  static Folder folder{sourcePath("fuzz/db")};
+  runOn(folder, data, size, names);
+}
+
+using Target = void (*)(const uint8_t*, size_t);
+inline std::map<std::string, Target>& registry() {
+  static std::map<std::string, Target> targets;
+  return targets;
+}
+struct Register {
+  Register(const char* name, Target target) { registry()[name] = target; }
+};
+
+}  // namespace korvel::fuzz
+
+#ifdef KORVEL_FUZZ_MAIN
+#define KORVEL_FUZZ_ENTRY(fn)                                                   \
+  extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { \
+    fn(data, size);                                                             \
+    return 0;                                                                   \
+  }
+#else
+#define KORVEL_FUZZ_ENTRY(fn)
+#endif
+
+// Defines target NAME: its body sees `data` and `size`.
+#define KORVEL_FUZZ_TARGET(NAME)                                                     \
+  static void NAME##_fuzz_one(const uint8_t* data, size_t size);                    \
+  static const ::korvel::fuzz::Register NAME##_fuzz_registered{#NAME, NAME##_fuzz_one}; \
+  KORVEL_FUZZ_ENTRY(NAME##_fuzz_one)                                                \
+  static void NAME##_fuzz_one(const uint8_t* data, size_t size)

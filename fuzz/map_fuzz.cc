@@ -1,0 +1,5 @@
+// The map files, read by the program itself: piece 0 is the answer script;
+// pieces 1-3 replace the sample's coordinates, map-set and base map files.
+#include "fuzz/harness.h"
+
+KORVEL_FUZZ_TARGET(map) { korvel::fuzz::runOnSample(data, size, {"SAMPCOOR.DAT", "SAMPMAPS.TXT", "SAMPBASE.MAP"}); }

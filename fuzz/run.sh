@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang in their own build folder and runs each
+# for a fixed number of executions from its seed corpus.
+#
+#   fuzz/run.sh [-runs=N] [-jobs=J] [-workers=W] [-max_total_time=S] [TARGET...]
+#
+# N defaults to 10,000,000 executions per target, shared by W processes of
+# the target (default 1), each with its own random seed; J targets run at a
+# time (default: half the cores). -max_total_time bounds each process in
+# seconds (default: none); the summary then tells the executions reached.
+# The build folder is build-fuzz (or $KORVEL_FUZZ_BUILD); new corpus entries
+# go to its corpus/TARGET (the seeds in fuzz/corpus stay as they are), and
+# crashes, hangs and leaks to its findings/. One summary line per target at
+# the end.
+set -u
+
+# The whole script is one function, read in full before it runs.
+main() {
+  here=$(cd "$(dirname "$0")/.." && pwd)
+  runs=10000000
+  jobs=$(( $(nproc) / 2 )); [ "$jobs" -ge 1 ] || jobs=1
+  workers=1
+  time_limit=()
+  targets=()
+  for arg in "$@"; do
+    case "$arg" in
+      -runs=*) runs=${arg#-runs=} ;;
+      -jobs=*) jobs=${arg#-jobs=} ;;
+      -workers=*) workers=${arg#-workers=} ;;
+      -max_total_time=*) time_limit=("$arg") ;;
+      *) targets+=("$arg") ;;
+    esac
+  done
+
+  if ! command -v clang++ >/dev/null 2>&1; then
+    echo "clang++ is missing: installing clang and libFuzzer with apt-get"
+    apt-get update -qq && { apt-get install -y -qq clang libclang-rt-dev >/dev/null 2>&1 ||
+      apt-get install -y -qq clang >/dev/null; } || { echo "could not install clang"; exit 2; }
+  fi
+
+  build=${KORVEL_FUZZ_BUILD:-$here/build-fuzz}
+  CXX=clang++ cmake -S "$here" -B "$build" -DKORVEL_FUZZ=ON -DKORVEL_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||
+    exit 2
+  if [ ${#targets[@]} -eq 0 ]; then
+    for f in "$here"/fuzz/*_fuzz.cc; do n=$(basename "$f" .cc); targets+=("${n%_fuzz}"); done
+  fi
+  # Only the fuzz programs (and the library they test) are built.
+  build_targets=()
+  for t in "${targets[@]}"; do build_targets+=(--target "${t}_fuzz"); done
+  cmake --build "$build" --parallel "$(nproc)" "${build_targets[@]}" >"$build/build.log" 2>&1 ||
+    { tail -20 "$build/build.log"; echo "fuzz build failed"; exit 2; }
+
+  mkdir -p "$build/findings" "$build/logs"
+  # The targets' temporary database folders go to memory where there is one.
+  [ -d /dev/shm ] && export TMPDIR=/dev/shm
+
+  run_one() {
+    local t=$1 w status=0 pids=()
+    local start=$SECONDS
+    mkdir -p "$build/corpus/$t"
+    rm -f "$build/logs/$t".*.log
+    for ((w = 1; w <= workers; w++)); do
+      "$build/${t}_fuzz" -runs=$(( (runs + workers - 1) / workers )) "${time_limit[@]}" -seed="$w" -timeout=10 \
+        -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1 -artifact_prefix="$build/findings/$t-" \
+        "$build/corpus/$t" "$here/fuzz/corpus/$t" > "$build/logs/$t.$w.log" 2>&1 &
+      pids+=($!)
+    done
+    for pid in "${pids[@]}"; do wait "$pid" || status=$?; done
+    local execs
+    execs=$(cat "$build/logs/$t".*.log | grep -o 'stat::number_of_executed_units: *[0-9]*' | grep -o '[0-9]*$' |
+      awk '{ n += $1 } END { print n + 0 }')
+    local result=ok
+    [ "$status" = 0 ] || result="FAILED (status $status, see $build/logs/$t.*.log)"
+    printf '%-10s %11s executions in %6ss by %s process(es): %s\n' "$t" "$execs" "$((SECONDS - start))" \
+      "$workers" "$result" > "$build/logs/$t.summary"
+  }
+
+  running=0
+  for t in "${targets[@]}"; do
+    [ -x "$build/${t}_fuzz" ] || { echo "no target $t"; exit 2; }
+    run_one "$t" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then wait -n; running=$((running - 1)); fi
+  done
+  wait
+
+  failed=0
+  for t in "${targets[@]}"; do
+    cat "$build/logs/$t.summary"
+    grep -q ': ok$' "$build/logs/$t.summary" || failed=1
+  done
+  exit $failed
+}
+
+main "$@"
+exit
