@@ -459,8 +459,6 @@ bool importDataset(const ImportOptions& options, std::vector<std::string>& repor
   }
 
   // The report.
-  int sourcesCited = 0;
-  for (const auto& keys : coded.societySources) sourcesCited += static_cast<int>(keys.size());
   report.push_back("read " + options.cldfFolder.string() + ": " + std::to_string(coded.societies) + " societies, " +
                    std::to_string(coded.variables) + " variables, " + std::to_string(in.codes.size()) + " codes, " +
                    std::to_string(in.data.size()) + " data rows, " +
