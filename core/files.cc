@@ -97,22 +97,30 @@ std::optional<fs::path> FileSystem::resolve(std::string_view name) const {
   return full;
 }
 
-bool FileSystem::exists(std::string_view name) const {
-  auto path = resolve(name);
+namespace {
+// The resolved path of `name` when it is an existing regular file.
+std::optional<fs::path> regularFile(const FileSystem& files, std::string_view name) {
+  auto path = files.resolve(name);
   std::error_code ec;
-  return path && fs::is_regular_file(*path, ec);
+  if (!path || !fs::is_regular_file(*path, ec)) return std::nullopt;
+  return path;
 }
+}  // namespace
+
+bool FileSystem::exists(std::string_view name) const { return regularFile(*this, name).has_value(); }
 
 std::optional<TextReader> FileSystem::openText(std::string_view name) const {
-  if (!exists(name)) return std::nullopt;
-  TextReader reader{*resolve(name)};
+  auto path = regularFile(*this, name);
+  if (!path) return std::nullopt;
+  TextReader reader{*path};
   if (!reader.isOpen()) return std::nullopt;
   return reader;
 }
 
 std::optional<RecordFile> FileSystem::openRecords(std::string_view name, int length) const {
-  if (!exists(name)) return std::nullopt;
-  RecordFile file{*resolve(name), length};
+  auto path = regularFile(*this, name);
+  if (!path) return std::nullopt;
+  RecordFile file{*path, length};
   if (!file.isOpen()) return std::nullopt;
   return file;
 }
@@ -124,6 +132,7 @@ std::optional<OutputFile> FileSystem::create(std::string_view name) const {
   if (fs::is_directory(*path, ec)) return std::nullopt;
   OutputFile file{*path};
   if (!file.isOpen()) return std::nullopt;
+  created_.push_back(*path);
   return file;
 }
 

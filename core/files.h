@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvel {
 
@@ -87,9 +88,12 @@ class FileSystem {
   std::optional<OutputFile> create(std::string_view name) const;
 
   const std::filesystem::path& root() const { return root_; }
+  // Every path that `create` opened for writing, in order.
+  const std::vector<std::filesystem::path>& created() const { return created_; }
 
  private:
   std::filesystem::path root_;
+  mutable std::vector<std::filesystem::path> created_;
 };
 
 // The name without trailing blanks.

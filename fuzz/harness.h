@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <new>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -58,8 +59,8 @@ inline std::string readWhole(const std::filesystem::path& path) {
 
 // A database folder that lives for the whole fuzzing process: the base files
 // are written once, and after each run the folder is put back as it was
-// (files the run wrote are removed, changed base files restored), so a run
-// costs only the files the input replaces.
+// (files the run wrote are removed, base files it replaced or wrote over are
+// written again), so a run costs only the files it touches.
 class Folder {
  public:
   // `base`: a folder whose regular files make up the base database ("" for none).
@@ -73,10 +74,7 @@ class Folder {
         base_[entry.path().filename().string()] = readWhole(entry.path());
       }
     }
-    for (const auto& [name, bytes] : base_) {
-      write(name, bytes);
-      stamps_[name] = stamp(name);
-    }
+    for (const auto& [name, bytes] : base_) write(name, bytes);
   }
   ~Folder() {
     std::error_code ec;
@@ -93,6 +91,7 @@ class Folder {
   }
   // Puts file `name` in place for one run: `bytes`, or no file for "!".
   void replace(const std::string& name, const std::string& bytes) {
+    touched_.push_back(name);
     std::error_code ec;
     if (bytes == "!") {
       std::filesystem::remove(path_ / name, ec);
@@ -100,8 +99,10 @@ class Folder {
       write(name, bytes);
     }
   }
-  // Back to the base database.
-  void restore() {
+  // Back to the base database, after a run whose file system created the
+  // files in `created` (the program writes through nothing else).
+  void restore(const std::vector<std::filesystem::path>& created) {
+    for (const auto& p : created) touched_.push_back(p.filename().string());
     std::error_code ec;
     std::vector<std::filesystem::path> extra;
     for (const auto& entry : std::filesystem::directory_iterator(path_, ec)) {
@@ -109,30 +110,17 @@ class Folder {
       if (!base_.count(name)) extra.push_back(entry.path());
     }
     for (const auto& p : extra) std::filesystem::remove_all(p, ec);
-    // A base file that a run replaced or wrote (an output file may take any
-    // name) has another size or time than the one written here.
-    for (const auto& [name, bytes] : base_) {
-      if (stamp(name) == stamps_[name]) continue;
-      std::error_code e2;
-      std::filesystem::remove_all(path_ / name, e2);
-      write(name, bytes);
-      stamps_[name] = stamp(name);
+    for (const auto& name : touched_) {
+      auto it = base_.find(name);
+      if (it != base_.end()) write(name, it->second);
     }
+    touched_.clear();
   }
 
  private:
   std::filesystem::path path_;
   std::map<std::string, std::string> base_;
-  std::map<std::string, std::pair<long long, std::uintmax_t>> stamps_;
-
-  // The file's modification time and size, or (-1, 0) when it is no file.
-  std::pair<long long, std::uintmax_t> stamp(const std::string& name) const {
-    std::error_code ec;
-    auto p = path_ / name;
-    if (!std::filesystem::is_regular_file(p, ec)) return {-1, 0};
-    auto time = std::filesystem::last_write_time(p, ec).time_since_epoch().count();
-    return {static_cast<long long>(time), std::filesystem::file_size(p, ec)};
-  }
+  std::vector<std::string> touched_;
 };
 
 // A session on a folder, answers from a string, the screen thrown away.
@@ -156,14 +144,20 @@ inline std::string confined(std::string answers) {
   return answers;
 }
 
-// Runs the whole program from the banner on `folder` with the answers.
-inline void runProgramOn(const std::filesystem::path& folder, const std::string& answers) {
-  auto run = std::make_unique<Run>(folder, confined(answers));
+// Runs the whole program from the banner on `folder` with the answers and
+// puts the folder back. The session's tables are large; they are built in
+// the same memory for every run, so that a run does not pay for fresh pages.
+inline void runProgramOn(Folder& folder, const std::string& answers) {
+  alignas(Run) static unsigned char storage[sizeof(Run)];
+  auto* run = new (storage) Run(folder.path(), confined(answers));
   try {
     runProgram(run->session);
   } catch (const EndOfInput&) {
-    run->session.closeOutput();
+    // How every run without its last answers ends.
   }
+  run->session.closeOutput();
+  folder.restore(run->files.created());
+  run->~Run();
 }
 
 // A folder of the source tree, for the base databases of the targets.
@@ -174,8 +168,7 @@ inline std::filesystem::path sourcePath(const char* relative) { return std::file
 inline void runOn(Folder& folder, const uint8_t* data, size_t size, const std::vector<std::string>& names) {
   auto parts = splitParts(data, size);
   for (size_t i = 0; i < names.size() && i + 1 < parts.size(); ++i) folder.replace(names[i], parts[i + 1]);
-  runProgramOn(folder.path(), parts[0]);
-  folder.restore();
+  runProgramOn(folder, parts[0]);
 }
 
 // The targets that run the whole program start from fuzz/db, the 40-society

@@ -65,5 +65,5 @@ KORVEL_FUZZ_TARGET(layout) {
       // The retrieval's questions (a missing file) have no answers here.
     }
   }
-  folder.restore();
+  folder.restore(run->files.created());
 }

@@ -2,10 +2,11 @@
 # Builds the fuzz targets with clang in their own build folder and runs each
 # for a fixed number of executions from its seed corpus.
 #
-#   fuzz/run.sh [-runs=N] [-jobs=J] [-workers=W] [-max_total_time=S] [TARGET...]
+#   fuzz/run.sh [-runs=N] [-jobs=J] [-workers=W] [-max_total_time=S] [TARGET[:W]...]
 #
 # N defaults to 10,000,000 executions per target, shared by W processes of
-# the target (default 1), each with its own random seed; J targets run at a
+# the target (default 1, or the W after the target's name), each with its own
+# random seed; J targets run at a
 # time (default: half the cores). -max_total_time bounds each process in
 # seconds (default: none); the summary then tells the executions reached.
 # The build folder is build-fuzz (or $KORVEL_FUZZ_BUILD); new corpus entries
@@ -44,6 +45,15 @@ main() {
   if [ ${#targets[@]} -eq 0 ]; then
     for f in "$here"/fuzz/*_fuzz.cc; do n=$(basename "$f" .cc); targets+=("${n%_fuzz}"); done
   fi
+  # "NAME:W" gives target NAME its own number of processes.
+  declare -A target_workers
+  names=()
+  for t in "${targets[@]}"; do
+    name=${t%%:*}
+    names+=("$name")
+    if [ "$name" = "$t" ]; then target_workers[$name]=$workers; else target_workers[$name]=${t#*:}; fi
+  done
+  targets=("${names[@]}")
   # Only the fuzz programs (and the library they test) are built.
   build_targets=()
   for t in "${targets[@]}"; do build_targets+=(--target "${t}_fuzz"); done
@@ -55,7 +65,7 @@ main() {
   [ -d /dev/shm ] && export TMPDIR=/dev/shm
 
   run_one() {
-    local t=$1 w status=0 pids=()
+    local t=$1 workers=$2 w status=0 pids=()
     local start=$SECONDS
     mkdir -p "$build/corpus/$t"
     rm -f "$build/logs/$t".*.log
@@ -78,7 +88,7 @@ main() {
   running=0
   for t in "${targets[@]}"; do
     [ -x "$build/${t}_fuzz" ] || { echo "no target $t"; exit 2; }
-    run_one "$t" &
+    run_one "$t" "${target_workers[$t]}" &
     running=$((running + 1))
     if [ "$running" -ge "$jobs" ]; then wait -n; running=$((running - 1)); fi
   done
