@@ -21,6 +21,16 @@ std::optional<std::string> TextReader::next() {
   return text;
 }
 
+bool TextReader::readable() {
+  if (!in_.is_open()) return false;
+  in_.peek();
+  if (in_.bad()) {
+    failed_ = true;
+    return false;
+  }
+  return true;
+}
+
 RecordFile::RecordFile(const fs::path& path, int length) : in_(path, std::ios::binary), length_(length) {}
 
 bool RecordFile::read(long record, std::string& out) {

@@ -26,6 +26,9 @@ class TextReader {
  public:
   explicit TextReader(const std::filesystem::path& path);
   bool isOpen() const { return in_.is_open(); }
+  // False when the file is open but its first bytes cannot be read (an empty
+  // file is readable). Reads nothing away.
+  bool readable();
   // The next line, or nothing at the end of the file or on a read failure.
   std::optional<std::string> next();
   // True once next() failed for a reason other than the end of the file.

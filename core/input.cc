@@ -106,8 +106,14 @@ std::optional<TextReader> openExisting(Session& session, std::string_view name) 
   session.fileFound = session.files.exists(name);
   if (session.fileFound) {
     auto reader = session.files.openText(name);
-    if (reader) return reader;
+    if (reader && reader->readable()) return reader;
     session.fileFound = false;
+    if (reader) {
+      // It is there but its first bytes cannot be read: the reader then goes
+      // on as for a missing file, told why.
+      session.console.line(" File " + padTo(name, 14) + " cannot be read");
+      return std::nullopt;
+    }
   }
   session.console.line(" File " + padTo(name, 14) + " not found");
   return std::nullopt;
