@@ -11,8 +11,9 @@
 # seconds (default: none); the summary then tells the executions reached.
 # The build folder is build-fuzz (or $KORVEL_FUZZ_BUILD); new corpus entries
 # go to its corpus/TARGET (the seeds in fuzz/corpus stay as they are), and
-# crashes, hangs and leaks to its findings/. One summary line per target at
-# the end.
+# crashes, hangs and leaks to its findings/. The processes of one target share
+# that corpus and take up each other's finds every 30 seconds. One summary
+# line per target at the end.
 set -u
 
 # The whole script is one function, read in full before it runs.
@@ -71,7 +72,7 @@ main() {
     rm -f "$build/logs/$t".*.log
     for ((w = 1; w <= workers; w++)); do
       "$build/${t}_fuzz" -runs=$(( (runs + workers - 1) / workers )) "${time_limit[@]}" -seed="$w" -timeout=10 \
-        -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1 -artifact_prefix="$build/findings/$t-" \
+        -rss_limit_mb=2048 -max_len=8192 -reload=30 -print_final_stats=1 -artifact_prefix="$build/findings/$t-" \
         "$build/corpus/$t" "$here/fuzz/corpus/$t" > "$build/logs/$t.$w.log" 2>&1 &
       pids+=($!)
     done
