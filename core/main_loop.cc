@@ -71,9 +71,13 @@ Step dispatch(Session& session, MenuChoice choice) {
   }
 }
 
-int runProgram(Session& session, Step step) {
+int runProgram(Session& session, Step step, const StepFilter& allowed) {
   if (step.next == Next::Directory) showBanner(session.console);
   while (true) {
+    if (allowed && !allowed(step)) {
+      session.closeOutput();
+      return 0;
+    }
     switch (step.next) {
       case Next::Directory:
         step = chooseDataset(session);

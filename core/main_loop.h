@@ -4,6 +4,8 @@
 // EndOfInput to the caller.
 #pragma once
 
+#include <functional>
+
 #include "core/session.h"
 
 namespace korvel {
@@ -14,7 +16,11 @@ void showBanner(Console& console);
 // Carries out one action code of the main loop and says where to go next.
 Step dispatch(Session& session, MenuChoice choice);
 
-// Runs from the banner (or from `first`) until the exit or the orderly stop.
-int runProgram(Session& session, Step first = Step{Next::Directory});
+// Which steps a run may take (for runs that exercise one part of the program).
+using StepFilter = std::function<bool(const Step&)>;
+
+// Runs from the banner (or from `first`) until the exit or the orderly stop,
+// or, when `allowed` is given, until a step it refuses (status 0).
+int runProgram(Session& session, Step first = Step{Next::Directory}, const StepFilter& allowed = {});
 
 }  // namespace korvel

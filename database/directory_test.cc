@@ -128,6 +128,42 @@ TEST(Descriptor, ReadsSeventyOneEntriesAtMost) {
   EXPECT_EQ(r.screen, "# of cases =  300\nOver   71 Files: Memory Error\n");
 }
 
+TEST(Descriptor, ACutDescriptorReadsAsFarAsItGoes) {
+  // The descriptor cut after every byte, inside lines and between them: each
+  // cut reads without a stop, keeps the entries before the cut one as the
+  // full descriptor has them, and counts only the variables it listed. (The
+  // count of entries may drop: a cut that leaves a layout kind of 5 without
+  // its format line ends the entries before that one.)
+  const std::string full = Head +
+                           "ONE.DAT    10 22 0 DATA\r\n"
+                           "LAB.TXT     3  0 5 LABELS\r\n(8A2)\r\n"
+                           "FOUR.DAT    2 40 4 DATA\r\n(T3,A2,A2)\r\n"
+                           "TWO.DAT     5  5 1 DATA\r\n";
+  testing::ScriptedSession whole;
+  whole.folder.write("LAB.TXT", "Abcdefgh\r\n");
+  ASSERT_TRUE(readFrom(whole, full).ok);
+  const DatasetTables& all = whole.session.dataset;
+  ASSERT_EQ(all.fileCount, 4);
+
+  for (size_t cut = 0; cut <= full.size(); ++cut) {
+    testing::ScriptedSession s;
+    s.folder.write("LAB.TXT", "Abcdefgh\r\n");
+    auto r = readFrom(s, full.substr(0, cut));
+    ASSERT_TRUE(r.ok) << cut;
+    const DatasetTables& t = s.session.dataset;
+    ASSERT_LE(t.fileCount, all.fileCount) << cut;
+    if (cut == full.size()) {
+      EXPECT_EQ(t.fileCount, all.fileCount);
+    }
+    for (int i = 1; i < t.fileCount; ++i) {
+      EXPECT_EQ(t.files[static_cast<size_t>(i)].name, all.files[static_cast<size_t>(i)].name) << cut;
+      EXPECT_EQ(t.files[static_cast<size_t>(i)].lastVariable, all.files[static_cast<size_t>(i)].lastVariable) << cut;
+    }
+    EXPECT_EQ(s.session.data.totalVariables, t.fileCount ? t.files[static_cast<size_t>(t.fileCount)].lastVariable : 0)
+        << cut;
+  }
+}
+
 const char* const Directory =
     "TITLE RECORD  not shown\r\n"
     "FIRST.DSC     The first dataset\r\n"

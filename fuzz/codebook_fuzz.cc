@@ -1,8 +1,11 @@
 // The codebook and bibliography files, read by the program itself: piece 0 is
 // the answer script; pieces 1-4 replace the sample's codebook index, its first
-// codebook file, the bibliography index and its first bibliography file.
+// codebook file, the bibliography index and its first bibliography file. The
+// run takes the selection chain (where the bibliography is asked for) and the
+// menu codes that list the codebook or codes with value labels.
 #include "fuzz/harness.h"
 
 KORVEL_FUZZ_TARGET(codebook) {
-  korvel::fuzz::runOnSample(data, size, {"SAMPCB.NDX", "SAMPCB1.TXT", "SAMPBIB.NDX", "SAMPBIB1.TXT"});
+  korvel::fuzz::runOnSample(data, size, {"SAMPCB.NDX", "SAMPCB1.TXT", "SAMPBIB.NDX", "SAMPBIB1.TXT"},
+                            korvel::fuzz::withMenuCodes({1, 2, 11, 12}));
 }

@@ -14,13 +14,16 @@
 // program itself never does below main()).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <new>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -123,12 +126,20 @@ class Folder {
   std::vector<std::string> touched_;
 };
 
+// Where the screen of a run goes: nowhere.
+class Discard : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
 // A session on a folder, answers from a string, the screen thrown away.
 struct Run {
   Run(const std::filesystem::path& folder, std::string answers)
       : in(std::move(answers)), console(in, out, true), files(folder), session(console, files) {}
   std::istringstream in;
-  std::ostringstream out;
+  Discard screen;
+  std::ostream out{&screen};
   Console console;
   FileSystem files;
   Session session;
@@ -144,14 +155,32 @@ inline std::string confined(std::string answers) {
   return answers;
 }
 
-// Runs the whole program from the banner on `folder` with the answers and
-// puts the folder back. The session's tables are large; they are built in
-// the same memory for every run, so that a run does not pay for fresh pages.
-inline void runProgramOn(Folder& folder, const std::string& answers) {
+// Which part of the program a target runs. Each run goes from the banner
+// through the program's own loop of steps and ends at the first step its
+// filter refuses, so that the time of a run goes to the files of its target.
+// The selection chain up to the main menu: the directory, the descriptor and
+// what they name for the selection and the retrieval.
+inline bool toTheMainMenu(const Step& step) { return step.next != Next::MainLoop; }
+// Into the main loop as well, where it may carry out the menu codes given, a
+// new selection (8, 9, 10, 16) and the exit (13).
+inline StepFilter withMenuCodes(std::initializer_list<int> codes) {
+  std::vector<int> allowed(codes);
+  for (int code : {8, 9, 10, 13, 16}) allowed.push_back(code);
+  return [allowed](const Step& step) {
+    if (step.next != Next::Dispatch) return true;
+    return std::find(allowed.begin(), allowed.end(), step.choice.code) != allowed.end();
+  };
+}
+
+// Runs the program from the banner on `folder` with the answers, as far as
+// `filter` allows, and puts the folder back. The session's tables are large;
+// they are built in the same memory for every run, so that a run does not
+// pay for fresh pages.
+inline void runProgramOn(Folder& folder, const std::string& answers, const StepFilter& filter) {
   alignas(Run) static unsigned char storage[sizeof(Run)];
   auto* run = new (storage) Run(folder.path(), confined(answers));
   try {
-    runProgram(run->session);
+    runProgram(run->session, Step{Next::Directory}, filter);
   } catch (const EndOfInput&) {
     // How every run without its last answers ends.
   }
@@ -165,17 +194,19 @@ inline std::filesystem::path sourcePath(const char* relative) { return std::file
 
 // Runs the program on `folder` with the files named in `names` taken from
 // pieces 1.. of the input and the answers from piece 0, then restores it.
-inline void runOn(Folder& folder, const uint8_t* data, size_t size, const std::vector<std::string>& names) {
+inline void runOn(Folder& folder, const uint8_t* data, size_t size, const std::vector<std::string>& names,
+                  const StepFilter& filter) {
   auto parts = splitParts(data, size);
   for (size_t i = 0; i < names.size() && i + 1 < parts.size(); ++i) folder.replace(names[i], parts[i + 1]);
-  runProgramOn(folder, parts[0]);
+  runProgramOn(folder, parts[0], filter);
 }
 
 // The targets that run the whole program start from fuzz/db, the 40-society
 // database the fuzz seeds were written for: small, so that a run is quick.
-inline void runOnSample(const uint8_t* data, size_t size, const std::vector<std::string>& names) {
+inline void runOnSample(const uint8_t* data, size_t size, const std::vector<std::string>& names,
+                        const StepFilter& filter) {
   static Folder folder{sourcePath("fuzz/db")};
-  runOn(folder, data, size, names);
+  runOn(folder, data, size, names, filter);
 }
 
 using Target = void (*)(const uint8_t*, size_t);

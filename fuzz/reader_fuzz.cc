@@ -1,9 +1,11 @@
 // The data-file reader of the read-back, run by the program itself on the
 // database of the data-file sessions: piece 0 is the answer script; pieces 1-3
-// replace the data files R3.DAT, R2.DAT and NT.DAT that the answers name.
+// replace the data files R3.DAT, R2.DAT and NT.DAT that the answers name. The
+// run takes the selection chain and the menu codes that show, write and read
+// data files.
 #include "fuzz/harness.h"
 
 KORVEL_FUZZ_TARGET(reader) {
   static korvel::fuzz::Folder folder{korvel::fuzz::sourcePath("tests/sessions/file-read-merge/db")};
-  korvel::fuzz::runOn(folder, data, size, {"R3.DAT", "R2.DAT", "NT.DAT"});
+  korvel::fuzz::runOn(folder, data, size, {"R3.DAT", "R2.DAT", "NT.DAT"}, korvel::fuzz::withMenuCodes({1, 2, 3, 4, 15}));
 }
