@@ -145,12 +145,23 @@ struct Run {
   Session session;
 };
 
-// The answers with every "/" made "_": a typed file name then always names
-// a file in the folder, so that a run can write nowhere else on the machine
-// ("../x" or "/x" would, as they would for a user who typed them).
+// A run takes at most this many answers. Every dialogue is reached in far
+// fewer (the longest session test has 67); longer scripts only go round the
+// same dialogues again, and the fuzzer's time would go to that.
+inline constexpr int MaxAnswers = 80;
+
+// The answers, at most MaxAnswers of them, with every "/" made "_": a typed
+// file name then always names a file in the folder, so that a run can write
+// nowhere else on the machine ("../x" or "/x" would, as they would for a user
+// who typed them).
 inline std::string confined(std::string answers) {
-  for (char& c : answers) {
-    if (c == '/') c = '_';
+  int lines = 0;
+  for (size_t i = 0; i < answers.size(); ++i) {
+    if (answers[i] == '/') answers[i] = '_';
+    if (answers[i] == '\n' && ++lines == MaxAnswers) {
+      answers.resize(i + 1);
+      break;
+    }
   }
   return answers;
 }
