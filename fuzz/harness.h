@@ -170,10 +170,12 @@ inline std::string confined(std::string answers) {
 // through the program's own loop of steps and ends at the first step its
 // filter refuses, so that the time of a run goes to the files of its target.
 // The selection chain up to the main menu: the directory, the descriptor and
-// what they name for the selection and the retrieval.
-inline bool toTheMainMenu(const Step& step) { return step.next != Next::MainLoop; }
+// what they name for the selection and the retrieval. (A KORVEL FILE goes on
+// to a dispatch, the reading of a data file, which is the reader's.)
+inline bool toTheMainMenu(const Step& step) { return step.next != Next::MainLoop && step.next != Next::Dispatch; }
 // Into the main loop as well, where it may carry out the menu codes given, a
-// new selection (8, 9, 10, 16) and the exit (13).
+// new selection (8, 9, 10, 16) and the exit (13). Code 15 goes on into the
+// loop of the analysis actions, which shows the main menu itself.
 inline StepFilter withMenuCodes(std::initializer_list<int> codes) {
   std::vector<int> allowed(codes);
   for (int code : {8, 9, 10, 13, 16}) allowed.push_back(code);
