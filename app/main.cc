@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
                                     ? korvel::historyFileFor(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))
                                     : std::filesystem::path{}};
   std::unique_ptr<korvel::LineReader> editor;
-  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && korvel::lineEditingBuilt()) {
     history.load();
     editor = korvel::terminalLineEditor(history);
     if (editor) console.readThrough(*editor);

@@ -49,7 +49,9 @@ class Libedit final : public LineReader {
     // changes of the window's size.
     el_set(el_, EL_SIGNAL, 1);
     el_set(el_, EL_HIST, ::history, hist_);
-    el_set(el_, EL_ADDFN, "korvel-end-or-delete", "End of input on an empty line, else delete", &endOrDelete);
+    // Wide names: the editor keeps them as given (it copies narrow ones and
+    // never frees the copies).
+    el_wset(el_, EL_ADDFN, L"korvel-end-or-delete", L"End of input on an empty line, else delete", &endOrDelete);
     el_set(el_, EL_BIND, "^D", "korvel-end-or-delete", nullptr);
     el_source(el_, nullptr);  // the user's ~/.editrc, where there is one
   }
