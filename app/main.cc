@@ -4,21 +4,28 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string_view>
 
 #include "core/console.h"
 #include "core/files.h"
+#include "core/history.h"
+#include "core/line_editor.h"
 #include "core/main_loop.h"
+#include "core/sample_folder.h"
 #include "core/session.h"
 
 namespace {
 
 constexpr const char* Usage =
-    "usage: korvel [--cp437 | --utf8] [FOLDER]\n"
+    "usage: korvel [--cp437 | --utf8] [--no-history] [FOLDER]\n"
+    "       korvel --sample DIR\n"
     "  Runs on the database in FOLDER (default: the current folder): KORVEL.DIR,\n"
     "  the dataset descriptors and their files. Output files are written there too.\n"
     "  --cp437    show the map's symbol bytes as they are\n"
     "  --utf8     always show them as Unicode characters\n"
+    "  --no-history  keep no answers of this run for the next (also KORVEL_HISTORY=0)\n"
+    "  --sample DIR  copy the sample database into DIR (new or empty) and end\n"
     "  --help     this text\n"
     "  --version  the program's version\n";
 
@@ -34,6 +41,39 @@ bool utf8Locale() {
   return false;
 }
 
+// Line editing and the history of answers (help text and set-up).
+constexpr const char* EditingHelp =
+    "On a terminal, answers are edited with the arrow keys, and up and down recall\n"
+    "earlier ones, kept in $XDG_STATE_HOME/korvel/history (~/.local/state/korvel/history).\n";
+constexpr const char* NoEditingHelp = "This build has no line editing: answers are read as plain lines.\n";
+
+void showUsage(std::ostream& out) {
+  out << Usage << (korvel::lineEditingBuilt() ? EditingHelp : NoEditingHelp);
+}
+
+bool historyWanted(bool noHistoryOption) {
+  const char* setting = std::getenv("KORVEL_HISTORY");
+  return !noHistoryOption && !(setting && std::string_view{setting} == "0");
+}
+
+// `korvel --sample DIR`: 0 when copied, 2 when refused, 3 when a write failed.
+int makeSampleFolder(const char* argv0, const std::filesystem::path& target) {
+  auto sample = korvel::installedSample(korvel::runningExecutable(argv0), KORVEL_SAMPLE_RELATIVE, KORVEL_BUILD_DIR,
+                                        KORVEL_SOURCE_SAMPLE);
+  if (sample.empty()) {
+    std::cerr << "korvel: the sample database is not installed beside this program\n";
+    return 2;
+  }
+  auto copy = korvel::copySample(sample, target);
+  if (!copy.error.empty()) {
+    std::cerr << "korvel: " << copy.error << "\n";
+    return copy.refused ? 2 : 3;
+  }
+  std::cout << "The sample database is in " << target.string() << " (" << copy.files.size()
+            << " files). Start on it with: korvel " << target.string() << "\n";
+  return std::cout.flush() ? 0 : 3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,17 +81,27 @@ int main(int argc, char** argv) {
   auto bytes = isatty(STDOUT_FILENO) && utf8Locale() ? korvel::ScreenBytes::Utf8 : korvel::ScreenBytes::Raw;
   std::filesystem::path folder = ".";
   bool folderGiven = false;
+  bool noHistory = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg{argv[i]};
     if (arg == "--help" || arg == "-h") {
-      std::cout << Usage;
+      showUsage(std::cout);
       return 0;
     }
     if (arg == "--version") {
       std::cout << "korvel 3.3\n";
       return 0;
     }
-    if (arg == "--cp437") {
+    if (arg == "--sample") {
+      if (i + 1 >= argc) {
+        std::cerr << "korvel: --sample needs a folder\n" << Usage;
+        return 2;
+      }
+      return makeSampleFolder(argv[0], argv[i + 1]);
+    }
+    if (arg == "--no-history") {
+      noHistory = true;
+    } else if (arg == "--cp437") {
       bytes = korvel::ScreenBytes::Raw;
     } else if (arg == "--utf8") {
       bytes = korvel::ScreenBytes::Utf8;
@@ -72,6 +122,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   korvel::Console console{std::cin, std::cout, !isatty(STDIN_FILENO), bytes};
+  // Answers typed on a terminal go through the line editor; piped and
+  // redirected sessions never touch it.
+  korvel::AnswerHistory history{historyWanted(noHistory)
+                                    ? korvel::historyFileFor(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))
+                                    : std::filesystem::path{}};
+  std::unique_ptr<korvel::LineReader> editor;
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && korvel::lineEditingBuilt()) {
+    history.load();
+    editor = korvel::terminalLineEditor(history);
+    if (editor) console.readThrough(*editor);
+  }
   korvel::FileSystem files{folder};
   korvel::Session session{console, files};
   int status = 0;
@@ -81,8 +142,10 @@ int main(int argc, char** argv) {
     session.closeOutput();
     console.finish();
     std::cerr << "korvel: end of input\n";
+    if (editor) history.save();
     return 1;
   }
   console.finish();
+  if (editor) history.save();
   return status;
 }

@@ -10,6 +10,11 @@
 // terminal the answer is echoed, so a piped session reads like the screen.
 // When the input has ended, answer() throws EndOfInput; nothing else in the
 // program throws, and main() turns it into an orderly stop.
+//
+// On a terminal, answers can be read through a LineReader (the line editor).
+// The text after the screen's last line end is then held back and handed to
+// it as the prompt rather than written, so the screen shows the same text and
+// the editor knows the columns the prompt takes.
 #pragma once
 
 #include <iosfwd>
@@ -18,6 +23,8 @@
 #include <string_view>
 
 namespace korvel {
+
+class LineReader;
 
 struct EndOfInput : std::runtime_error {
   EndOfInput() : std::runtime_error("end of input") {}
@@ -39,12 +46,15 @@ class Console {
   // character as carriage control.
   void breakLine();
   std::string answer();
+  // Reads every later answer through `reader`, which must outlive the console.
+  void readThrough(LineReader& reader) { reader_ = &reader; }
   // Ends the last screen line at the end of the run.
   void finish();
 
  private:
   void put(std::string_view record, bool stayMark);
   void emit(std::string_view text);
+  void write(std::string_view bytes);
 
   std::istream& in_;
   std::ostream& out_;
@@ -52,6 +62,8 @@ class Console {
   ScreenBytes bytes_;
   bool fresh_ = true;
   bool stayed_ = false;
+  LineReader* reader_ = nullptr;
+  std::string open_;  // with a reader: the screen line's text not yet written
 };
 
 // The Unicode text of a code page 437 byte of the map's ranges, or empty.

@@ -14,6 +14,7 @@ constexpr const char* Usage =
     "usage: korvel-db import CLDF_FOLDER DB_FOLDER [--title TEXT]\n"
     "       korvel-db check DB_FOLDER\n"
     "       korvel-db export DB_FOLDER DATASET OUT.csv\n"
+    "       korvel-db --help\n"
     "  import  reads a CLDF structure dataset (societies.csv, variables.csv, codes.csv,\n"
     "          data.csv, sources.bib) and adds it to the KORVEL database in DB_FOLDER\n"
     "  check   reports every problem of the database, with file and line;\n"
