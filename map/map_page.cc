@@ -402,7 +402,7 @@ void FigureWriter::legend() {
   std::sort(codes.begin(), codes.end(), listedBefore);
 
   bool anyLabel = false;
-  out_ += "<table class=\"legend\">\n<thead><tr><th></th><th>Code</th><th>Number</th><th>Value label</th></tr></thead>\n"
+  out_ += "<table class=\"legend\">\n<thead><tr><th></th><th>Code</th><th>Count</th><th>Value label</th></tr></thead>\n"
           "<tbody>\n";
   for (Code code : codes) {
     const bool missing = isMissing(code);
@@ -453,12 +453,14 @@ void FigureWriter::below() {
   for (const std::string& n : f_.notes) out_ += "<p class=\"figure-note\">" + pageText(n) + "</p>\n";
 }
 
+// `southernmost` in tenths of a degree.
 PageWindow windowOf(const MapState& map, int southernmost) {
   PageWindow w;
   if (!map.zoomed) {
     // The character map's world: 75 N to 45 S (its rows 1 to 24), further
-    // south when a case lies there, from 20 W eastward once round.
-    w.south = std::min(-45, std::max(-90, southernmost <= -45 ? -15 * ((-southernmost + 14) / 15) : -45));
+    // south (in steps of 15 degrees) when a case lies there, from 20 W
+    // eastward once round.
+    if (southernmost < 10 * w.south) w.south = std::max(-90, -15 * ((-southernmost + 149) / 150));
     // The right edge is the left edge again: its label is left out.
     for (int lon = -20; lon <= 330; lon += lon == -20 ? 20 : 30) w.longitudeTicks.push_back({lon + 20, normalLongitude(lon)});
     for (int lat = w.north; lat >= w.south; lat -= 15) w.latitudeTicks.push_back({0, lat});
@@ -503,7 +505,7 @@ void MapPage::addMap(const Session& session, int v, int variable) {
   if (cached == codebook_.end()) cached = codebook_.emplace(variable, findCodebookEntry(session, variable)).first;
   f.codebook = cached->second;
   f.caseNoun = data.caseNoun;
-  int southernmost = 90;
+  int southernmost = 900;  // tenths of a degree
   for (int i = 1; i <= data.caseCount; ++i) {
     const CasePlacement& place = map.placement[static_cast<size_t>(i)];
     PagePoint p;
@@ -515,7 +517,7 @@ void MapPage::addMap(const Session& session, int v, int variable) {
     p.lonTenths = place.lonTenths;
     f.allCodes.push_back(p.code);
     if (place.usable) {
-      southernmost = std::min(southernmost, place.latTenths / 10);
+      southernmost = std::min(southernmost, place.latTenths);
       f.points.push_back(std::move(p));
     } else {
       f.unplaced.push_back(std::move(p));

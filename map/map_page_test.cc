@@ -16,6 +16,7 @@
 #endif
 
 #include "core/format.h"
+#include "map/map_load.h"
 #include "map/map_render.h"
 #include "tests/scripted_session.h"
 
@@ -152,6 +153,24 @@ TEST(MapPage, NotesUnderAMap) {
   noteUnderMap(text.session, " Moran's I <0.5>");
   text.session.closeOutput();
   EXPECT_EQ(text.folder.read("MAPS.HTML"), " Moran's I <0.5>\r\n");
+}
+
+// The world window reaches further south, in steps of 15 degrees, only for a
+// society south of 45 S.
+TEST(MapPage, TheWorldWindowReachesTheSouthernmostSociety) {
+  const struct {
+    const char* lat;
+    int south;
+  } cases[] = {{" -30.500", -45}, {" -45.000", -45}, {" -45.200", -60}, {" -89.000", -90}};
+  for (const auto& c : cases) {
+    testing::ScriptedSession s;
+    setUp(s);
+    s.folder.write("COORD.DAT", coordinates().replace(32, 8, c.lat));
+    ASSERT_TRUE(loadMapData(s.session));
+    MapPage page("T");
+    page.addMap(s.session, 1, 12);
+    EXPECT_EQ(page.figures().at(0).window.south, c.south) << c.lat;
+  }
 }
 
 // Codes past the palette: numbers get an ordered palette, other codes share
