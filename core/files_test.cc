@@ -10,7 +10,7 @@ namespace {
 TEST(FileSystem, NamesIgnoreCaseDriveLettersAndTrailingBlanks) {
   testing::TempFolder folder;
   folder.write("SMALL1.DAT", "x");
-  FileSystem files{folder.path()};
+  DiskFileSystem files{folder.path()};
   for (const char* name : {"SMALL1.DAT", "small1.dat", "A:SMALL1.DAT", "b:Small1.Dat", "SMALL1.DAT    "}) {
     EXPECT_TRUE(files.exists(name)) << name;
   }
@@ -23,7 +23,7 @@ TEST(FileSystem, NamesIgnoreCaseDriveLettersAndTrailingBlanks) {
 TEST(FileSystem, RecordsByByteOffset) {
   testing::TempFolder folder;
   folder.write("R.DAT", "aabbc");
-  FileSystem files{folder.path()};
+  DiskFileSystem files{folder.path()};
   auto f = files.openRecords("R.DAT", 2);
   ASSERT_TRUE(f);
   std::string r;
@@ -46,7 +46,7 @@ TEST(FileSystem, RecordsInAnyOrderAndWithGaps) {
   std::string bytes;
   for (int i = 0; i < 40; ++i) bytes += std::string{static_cast<char>('A' + i % 26), static_cast<char>('0' + i / 26)};
   folder.write("R.DAT", bytes);
-  FileSystem files{folder.path()};
+  DiskFileSystem files{folder.path()};
   auto f = files.openRecords("R.DAT", 2);
   ASSERT_TRUE(f);
   std::string r;
@@ -61,7 +61,7 @@ TEST(FileSystem, RecordsInAnyOrderAndWithGaps) {
 
 TEST(FileSystem, OutputRecordsEndInCrLf) {
   testing::TempFolder folder;
-  FileSystem files{folder.path()};
+  DiskFileSystem files{folder.path()};
   auto out = files.create("OUT.TXT");
   ASSERT_TRUE(out);
   out->record(" one");

@@ -254,7 +254,7 @@ class Checker {
     std::istringstream in;
     std::ostringstream screen;
     Console console(in, screen, false);
-    FileSystem fileSystem(files_.root());
+    DiskFileSystem fileSystem(files_.root());
     Session session(console, fileSystem);
     auto reader = fileSystem.openText(D);
     if (!reader || !readDescriptor(session, *reader, fit(D, 14))) return;  // the stop is reported already
@@ -548,7 +548,7 @@ class Checker {
       problem(name, 0, items(missing) + (codebook ? " without a codebook section" : " without a bibliography entry"));
   }
 
-  FileSystem files_;
+  DiskFileSystem files_;
   CheckReport& report_;
 };
 

@@ -56,7 +56,7 @@ bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const f
     problem = {dbFolder.string(), 0, "is not a folder"};
     return false;
   }
-  FileSystem files(dbFolder);
+  DiskFileSystem files(dbFolder);
 
   // The descriptor: by its number in the list of KORVEL.DIR, or by name.
   std::string name = dataset;
