@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "tests/scripted_session.h"
 
 namespace korvel {
@@ -69,6 +71,40 @@ TEST(FileSystem, OutputRecordsEndInCrLf) {
   out->raw("xy");
   out->close();
   EXPECT_EQ(folder.read("OUT.TXT"), " one\r\n \r\nxy");
+}
+
+// Nothing but a regular file is opened: a FIFO nobody writes into would
+// block an open for reading, one nobody reads would block one for writing.
+TEST(FileSystem, OnlyRegularFilesAreOpened) {
+  testing::TempFolder folder;
+  ASSERT_EQ(mkfifo((folder.path() / "PIPE.TXT").c_str(), 0644), 0);
+  std::filesystem::create_symlink("NOWHERE.TXT", folder.path() / "DANGLING.TXT");
+  std::filesystem::create_symlink("/dev/null", folder.path() / "DEVICE.TXT");
+  DiskFileSystem files{folder.path()};
+  for (const char* name : {"PIPE.TXT", "dangling.txt", "DEVICE.TXT"}) {
+    EXPECT_EQ(files.kind(name), FileKind::Other) << name;
+    EXPECT_FALSE(files.openText(name)) << name;
+    EXPECT_FALSE(files.openRecords(name, 2)) << name;
+    EXPECT_FALSE(files.create(name)) << name;
+    EXPECT_FALSE(files.openForReading(folder.path() / name)) << name;
+  }
+  EXPECT_FALSE(files.openForWriting(folder.path() / "PIPE.TXT"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "NOWHERE.TXT"));
+  EXPECT_EQ(files.kind("NONE.TXT"), FileKind::Missing);
+}
+
+TEST(FileSystem, LinksShareTheIdentityOfTheirFile) {
+  testing::TempFolder folder;
+  folder.write("A.DAT", "x");
+  folder.write("B.DAT", "x");
+  std::filesystem::create_symlink("A.DAT", folder.path() / "SOFT");
+  std::filesystem::create_hard_link(folder.path() / "A.DAT", folder.path() / "HARD");
+  DiskFileSystem files{folder.path()};
+  ASSERT_TRUE(files.identity("A.DAT"));
+  EXPECT_EQ(files.identity("soft"), files.identity("a.dat"));
+  EXPECT_EQ(files.identity("HARD"), files.identity("A.DAT"));
+  EXPECT_NE(files.identity("B.DAT"), files.identity("A.DAT"));
+  EXPECT_FALSE(files.identity("C.DAT"));
 }
 
 }  // namespace

@@ -117,18 +117,26 @@ std::vector<std::string> databaseFileNames(const FileSystem& files, const Datase
   return c.take();
 }
 
-bool isDatabaseFile(const FileSystem& files, std::string_view name, const DatasetTables* open) {
-  auto target = files.resolve(name);
-  if (!target) return false;
-  const std::string targetKey = Collector::lower(target->lexically_normal().string());
-  const auto targetId = files.identity(name);
+bool isDatabasePath(const FileSystem& files, const std::filesystem::path& target, const DatasetTables* open) {
+  std::error_code ec;
+  auto key = [&](const std::filesystem::path& p) {
+    std::filesystem::path full = std::filesystem::absolute(p, ec);
+    return Collector::lower((ec ? p : full).lexically_normal().string());
+  };
+  const std::string targetKey = key(target);
+  const auto targetId = files.idOf(target);
   for (const std::string& file : databaseFileNames(files, open)) {
     auto path = files.resolve(file);
     if (!path) continue;
-    if (Collector::lower(path->lexically_normal().string()) == targetKey) return true;
-    if (targetId && files.identity(file) == targetId) return true;
+    if (key(*path) == targetKey) return true;
+    if (targetId && files.idOf(*path) == targetId) return true;
   }
   return false;
+}
+
+bool isDatabaseFile(const FileSystem& files, std::string_view name, const DatasetTables* open) {
+  auto target = files.resolve(name);
+  return target && isDatabasePath(files, *target, open);
 }
 
 }  // namespace korvel

@@ -14,6 +14,7 @@
 // database file, under any name, is one too.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,5 +27,7 @@ namespace korvel {
 std::vector<std::string> databaseFileNames(const FileSystem& files, const DatasetTables* open = nullptr);
 
 bool isDatabaseFile(const FileSystem& files, std::string_view name, const DatasetTables* open = nullptr);
+// The same for a path as it stands (not resolved in the database folder).
+bool isDatabasePath(const FileSystem& files, const std::filesystem::path& target, const DatasetTables* open = nullptr);
 
 }  // namespace korvel
