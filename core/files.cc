@@ -15,6 +15,8 @@ namespace {
 
 // Bytes read or written at a time.
 constexpr size_t BlockSize = 64 * 1024;
+// Bytes read for a record that lies away from the last ones read.
+constexpr size_t JumpSize = 4096;
 
 }  // namespace
 
@@ -91,8 +93,13 @@ bool RecordFile::read(long record, std::string& out) {
       failed_ = true;
       return false;
     }
+    // Reading on from the window's end reads a block ahead; a jump reads
+    // little more than the record, as a jump is likely to be followed by
+    // another.
+    const bool onward = !buffer_.empty() && from >= start_ + buffer_.size() &&
+                        from - (start_ + buffer_.size()) < BlockSize;
     start_ = from;
-    buffer_.resize(std::max(BlockSize, want));
+    buffer_.resize(std::max(onward ? BlockSize : JumpSize, want));
     size_t got = 0;
     while (got < buffer_.size()) {
       long n = source_->read(buffer_.data() + got, buffer_.size() - got);
