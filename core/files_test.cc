@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "tests/scripted_session.h"
 
@@ -73,6 +75,7 @@ TEST(FileSystem, OutputRecordsEndInCrLf) {
   EXPECT_EQ(folder.read("OUT.TXT"), " one\r\n \r\nxy");
 }
 
+#ifndef _WIN32
 // Nothing but a regular file is opened: a FIFO nobody writes into would
 // block an open for reading, one nobody reads would block one for writing.
 TEST(FileSystem, OnlyRegularFilesAreOpened) {
@@ -92,6 +95,7 @@ TEST(FileSystem, OnlyRegularFilesAreOpened) {
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "NOWHERE.TXT"));
   EXPECT_EQ(files.kind("NONE.TXT"), FileKind::Missing);
 }
+#endif
 
 TEST(FileSystem, LinksShareTheIdentityOfTheirFile) {
   testing::TempFolder folder;
