@@ -27,7 +27,10 @@ constexpr const char* Usage =
     "  --no-history  keep no answers of this run for the next (also KORVEL_HISTORY=0)\n"
     "  --sample DIR  copy the sample database into DIR (new or empty) and end\n"
     "  --help     this text\n"
-    "  --version  the program's version\n";
+    "  --version  the program's version\n"
+    "  Exit status: 0 after the confirmed exit, 1 when the answers ran out or the\n"
+    "  program stopped, 2 for a wrong command line, 3 when an output file or the\n"
+    "  screen could not be written completely.\n";
 
 bool utf8Locale() {
   for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
@@ -82,6 +85,8 @@ int main(int argc, char** argv) {
   std::filesystem::path folder = ".";
   bool folderGiven = false;
   bool noHistory = false;
+  bool cp437 = false;
+  bool utf8 = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg{argv[i]};
     if (arg == "--help" || arg == "-h") {
@@ -103,8 +108,10 @@ int main(int argc, char** argv) {
       noHistory = true;
     } else if (arg == "--cp437") {
       bytes = korvel::ScreenBytes::Raw;
+      cp437 = true;
     } else if (arg == "--utf8") {
       bytes = korvel::ScreenBytes::Utf8;
+      utf8 = true;
     } else if (!arg.empty() && arg[0] == '-') {
       std::cerr << "korvel: unknown option " << arg << "\n" << Usage;
       return 2;
@@ -116,12 +123,17 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (cp437 && utf8) {
+    std::cerr << "korvel: --cp437 and --utf8 contradict each other: give one of them\n" << Usage;
+    return 2;
+  }
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
     std::cerr << "korvel: " << folder.string() << " is not a folder\n";
     return 2;
   }
   korvel::Console console{std::cin, std::cout, !isatty(STDIN_FILENO), bytes};
+  console.setTerminal(isatty(STDOUT_FILENO));
   // Answers typed on a terminal go through the line editor; piped and
   // redirected sessions never touch it.
   korvel::AnswerHistory history{historyWanted(noHistory)
@@ -133,19 +145,31 @@ int main(int argc, char** argv) {
     editor = korvel::terminalLineEditor(history);
     if (editor) console.readThrough(*editor);
   }
-  korvel::FileSystem files{folder};
+  korvel::DiskFileSystem files{folder};
   korvel::Session session{console, files};
+  // A closed pipe still ends the run through SIGPIPE, as for any program
+  // writing into it; a screen that cannot be written otherwise ends it here.
+  auto screenLost = [&] {
+    session.closeOutput();
+    std::cerr << "korvel: standard output cannot be written\n";
+    return 3;
+  };
   int status = 0;
   try {
-    status = korvel::runProgram(session);
-  } catch (const korvel::EndOfInput&) {
-    session.closeOutput();
+    try {
+      status = korvel::runProgram(session);
+    } catch (const korvel::EndOfInput&) {
+      session.closeOutput();
+      console.finish();
+      std::cerr << "korvel: end of input\n";
+      if (editor) history.save();
+      return session.writeFailed ? 3 : 1;
+    }
     console.finish();
-    std::cerr << "korvel: end of input\n";
+  } catch (const korvel::ScreenLost&) {
     if (editor) history.save();
-    return 1;
+    return screenLost();
   }
-  console.finish();
   if (editor) history.save();
-  return status;
+  return session.writeFailed ? 3 : status;
 }

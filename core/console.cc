@@ -1,5 +1,6 @@
 #include "core/console.h"
 
+#include <algorithm>
 #include <array>
 #include <istream>
 #include <ostream>
@@ -43,6 +44,12 @@ void Console::breakLine() {
 }
 
 void Console::emit(std::string_view text) {
+  std::string shown;
+  if (terminal_ && text.find('\0') != std::string_view::npos) {
+    shown.assign(text);
+    std::replace(shown.begin(), shown.end(), '\0', ' ');
+    text = shown;
+  }
   if (bytes_ == ScreenBytes::Raw) {
     write(text);
     return;
@@ -69,6 +76,7 @@ void Console::write(std::string_view bytes) {
 
 std::string Console::answer() {
   out_.flush();
+  if (!out_) throw ScreenLost{};
   if (reader_) {
     std::optional<std::string> typed = reader_->read(open_);
     open_.clear();
@@ -90,6 +98,7 @@ void Console::finish() {
   if (!fresh_) out_ << '\n';
   fresh_ = true;
   out_.flush();
+  if (!out_) throw ScreenLost{};
 }
 
 std::string_view cp437Utf8(unsigned char byte) {

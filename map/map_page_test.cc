@@ -112,13 +112,20 @@ TEST(MapPage, NoDatabaseTextOpensMarkup) {
   EXPECT_EQ(html.find("<script"), std::string::npos);
 }
 
+// A disk that takes no byte.
+struct FullDisk : ByteSink {
+  bool write(const char*, size_t) override { return false; }
+  bool close() override { return true; }
+};
+
 TEST(MapPage, AFailedWriteIsReported) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fail a write";
   testing::ScriptedSession s("\n\n\n");
   setUp(s);
-  s.session.output.emplace("/dev/full");
+  s.session.output.emplace(std::make_unique<FullDisk>(), "MAPS.HTML");
   mapVariables(s.session, true);
-  EXPECT_NE(s.screen().find("File MAPS.HTML cannot be written: check the name and the disk"), std::string::npos);
+  EXPECT_NE(s.screen().find(" File MAPS.HTML could not be written completely: the disk may be full"),
+            std::string::npos);
+  EXPECT_TRUE(s.session.writeFailed);
   EXPECT_FALSE(s.session.output.has_value());
   EXPECT_FALSE(s.session.map.page.has_value());
 }

@@ -240,9 +240,7 @@ void finishMaps(Session& session) {
   MapState& map = session.map;
   if (map.page && session.output) {
     session.output->raw(map.page->html());
-    session.output->close();
-    if (!session.output->good())
-      session.console.line(" File " + trimName(session.outputName) + " cannot be written: check the name and the disk");
+    if (session.output->failed()) session.abandonOutput();
   }
   map.page.reset();
   session.closeOutput();
