@@ -75,7 +75,7 @@ struct Fixture : testing::ScriptedSession {
   explicit Fixture(std::string answers = {}) : ScriptedSession(std::move(answers)) {
     session.dataset.codebookIndex = fit("CB.NDX", 14);
     session.dataset.bibliographyIndex = fit("BIB.NDX", 14);
-    session.fileFound = true;
+    session.selection.lastFileFound = true;
   }
   void variables(std::initializer_list<int> numbers) {
     int p = 0;
@@ -204,7 +204,7 @@ TEST(Codebook, MissingIndexFailuresCarryOverUntilABookIsOpened) {
   f.folder.write("CB1.TXT", Book1);
   listCodebook(f.session);
   EXPECT_EQ(f.session.codebook.diskFailures, 0);
-  EXPECT_TRUE(f.session.fileFound);
+  EXPECT_TRUE(f.session.selection.lastFileFound);
   Screen want;
   want.lines({NotFound3, NotFound3, NotFound3, NotFound3, " ", title(3, "AB" "XY" "Z  ", "Title three"),
               listed(" 1", "One", "a1 "), listed(" 2", "Two")});
@@ -216,7 +216,7 @@ TEST(Codebook, AMissingBookAsksForItsDiskTwiceThenGivesUp) {
   f.folder.write("CB.NDX", "   1  20 CB1.TXT\r\n");
   f.variables({3});
   EXPECT_EQ(listCodebook(f.session).next, Next::MainLoop);
-  EXPECT_TRUE(f.session.fileFound);
+  EXPECT_TRUE(f.session.selection.lastFileFound);
   const std::string missing = " File CB1.TXT        not found";
   const std::string insert = " INSERT DISK CB1.TXT        IN DEFAULT OR SPECIFIED DRIVE";
   Screen want;
@@ -296,7 +296,7 @@ TEST(CaseValues, CodeNumbersOnlyIntoTheFileFifteenALine) {
   f.variables({3});
   f.cases({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
   for (int p = 1; p <= 17; ++p) f.session.data.cell(p, 1) = p == 2 ? MISSING : Code{' ', '1'};
-  f.session.fileFound = false;
+  f.session.selection.lastFileFound = false;
   f.session.output = f.files.create("OUT.TXT");
   showCaseValues(f.session, true);
   Screen want;
@@ -319,7 +319,7 @@ TEST(CaseValues, TheScreenFormWarnsOfMissingDataFiles) {
   f.folder.write("CB.NDX", "");
   f.variables({3});
   f.cases({1});
-  f.session.fileFound = false;
+  f.session.selection.lastFileFound = false;
   showCaseValues(f.session, false);
   Screen want;
   want.lines({" The file for some or all of your variables does not exist, so some of the ",

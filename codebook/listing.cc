@@ -40,14 +40,8 @@ class Lister {
       s_.console.line(record);
   }
   void screen(std::string_view record) { s_.console.line(record); }
-  // Opens a file of the listing; the data-file check of the working data
-  // (session.fileFound) is not this listing's to change.
-  std::optional<TextReader> open(std::string_view name) {
-    const bool found = s_.fileFound;
-    auto reader = openExisting(s_, name);
-    s_.fileFound = found;
-    return reader;
-  }
+  // Opens a file of the listing.
+  std::optional<TextReader> open(std::string_view name) { return openExisting(s_, name); }
   int ended() const { return bibliography_ ? 2 : 1; }
 
   std::vector<int> wantedIn(const IndexLine& line) const;

@@ -43,10 +43,9 @@ char foldYesNo(char c);
 Code readCode(Console& console);
 Code codeOf(std::string_view answer);
 
-// Checks the file, sets session.fileFound, and opens it for reading. When it
-// does not exist, shows " File <name> not found" and returns nothing; when it
-// exists but cannot be read, shows " File <name> cannot be read", clears
-// fileFound and returns nothing.
+// Checks the file and opens it for reading. When it does not exist, shows
+// " File <name> not found" and returns nothing; when it exists but cannot be
+// read, shows " File <name> cannot be read" and returns nothing.
 std::optional<TextReader> openExisting(Session& session, std::string_view name);
 
 // Four digits with leading zeros (42 gives "0042"). REQUIRES 0 <= n <= 9999.

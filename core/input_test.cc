@@ -96,18 +96,16 @@ TEST(Readers, CodesYesNoAndDigits) {
   EXPECT_EQ(digits4(1234), "1234");
 }
 
-TEST(OpenExisting, ReportsAMissingFileAndSetsTheFlag) {
+TEST(OpenExisting, ReportsAMissingFile) {
   testing::ScriptedSession s;
   s.folder.write("PARTS.TXT", "a\r\nb\n");
   auto found = openExisting(s.session, "parts.txt     ");
   ASSERT_TRUE(found);
-  EXPECT_TRUE(s.session.fileFound);
   EXPECT_EQ(found->next(), "a");
   EXPECT_EQ(found->next(), "b");
   EXPECT_EQ(found->next(), std::nullopt);
 
   EXPECT_FALSE(openExisting(s.session, "NOSUCH.TXT"));
-  EXPECT_FALSE(s.session.fileFound);
   EXPECT_EQ(s.screen(), "File NOSUCH.TXT     not found\n");
 }
 

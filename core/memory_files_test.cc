@@ -162,10 +162,8 @@ TEST(MemoryFiles, OpenExistingTellsMissingFromUnreadable) {
   s.files.addOther("FIFO.TXT");
   s.files.addFolder("DIR.TXT");
   EXPECT_TRUE(openExisting(s.session, "GOOD.TXT"));
-  EXPECT_TRUE(s.session.fileFound);
   for (const char* name : {"BAD.TXT", "FIFO.TXT", "DIR.TXT", "NONE.TXT"}) {
     EXPECT_FALSE(openExisting(s.session, name)) << name;
-    EXPECT_FALSE(s.session.fileFound) << name;
   }
   EXPECT_EQ(s.screen(),
             "File BAD.TXT        cannot be read\n"

@@ -42,6 +42,13 @@ enum class Next {
   Stop,               // the orderly stop: the run ends with status 1
 };
 
+// What kind of file the working data came from last: the data files of the
+// database (as the retrieval starts, and for files of layout kinds 0 and 1),
+// records of 2 bytes a variable (kind 2, or a data file read back), records
+// read through a format or of spaced pairs (kinds 3, 4 and 6 on), or lines
+// read through a format (kind 5).
+enum class DataSource { Database = 1, BytePairs = 2, Formatted = 3, FormattedLines = 4 };
+
 struct Step {
   Next next = Next::MainLoop;
   MenuChoice choice{};
@@ -84,9 +91,8 @@ struct Session {
   // ends with exit status 3.
   bool writeFailed = false;
 
-  // Where the working data came from last, and the last existence check.
-  int dataSourceKind = 1;
-  bool fileFound = false;
+  // Where the working data came from last.
+  DataSource dataSource = DataSource::Database;
 
   // The record on the screen and, when one is open, in the output file.
   void both(std::string_view record) {

@@ -45,7 +45,7 @@ Outcome wholeSample(Session& session) {
 }
 
 Outcome partFile(Session& session, const std::string& name) {
-  auto file = openExisting(session, trimName(name));
+  auto file = openChainFile(session, trimName(name));
   if (!file) return Outcome::Typed;
   std::vector<int> cases;
   while (static_cast<int>(cases.size()) < session.data.caseCapacity) {
@@ -63,7 +63,7 @@ Outcome partFile(Session& session, const std::string& name) {
 // The parts list and its question; nothing when the list is missing.
 Outcome fromPartsList(Session& session) {
   Console& console = session.console;
-  auto list = openExisting(session, trimName(session.dataset.partsFile));
+  auto list = openChainFile(session, trimName(session.dataset.partsFile));
   if (!list) return Outcome::Typed;
   PartsList parts;
   console.line(" Which part of the sample do you want:");

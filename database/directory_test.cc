@@ -50,7 +50,7 @@ TEST(Descriptor, ReadsTheFactsAndTheEntries) {
   EXPECT_EQ(t.files[1].recordLength, 22);
   EXPECT_EQ(t.files[2].lastVariable, 13);  // the label entry counts
   EXPECT_EQ(t.files[3].lastVariable, 18);
-  EXPECT_EQ(t.files[3].layoutKind, 1);
+  EXPECT_EQ(t.files[3].layoutKind, layout::Layout::Bytes);
   EXPECT_EQ(t.files[4].formatIndex, 2);
   EXPECT_EQ(t.formats[2], fit("(T3,A2,A2)", 81));
   EXPECT_EQ(d.totalVariables, 20);

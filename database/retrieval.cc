@@ -48,26 +48,30 @@ class FileRetrieval {
 
   void run(const std::vector<Wanted>& wanted) {
     const std::string name = trimName(e_.name);
-    const int kind = e_.layoutKind;
-    const bool lines = kind == 5;
-    const bool sequential = kind >= 5;
+    using layout::Layout;
+    const Layout layoutKind = e_.layoutKind;
+    const int kind = static_cast<int>(layoutKind);
+    const bool lines = layoutKind == Layout::FormattedLines;
+    const bool sequential = kind >= static_cast<int>(Layout::FormattedLines);
+    const bool bytes = layoutKind == Layout::Bytes || kind < 0;
     std::optional<RecordFile> records;
     std::optional<TextReader> text;
     if (lines) {
       text = s_.files.openText(name);
     } else {
-      records = s_.files.openRecords(name, kind == 1 || kind < 0 ? e_.variableCount : e_.recordLength);
+      records = s_.files.openRecords(name, bytes ? e_.variableCount : e_.recordLength);
     }
     // A record length that cannot hold anything makes every read fail.
-    const bool noLength = !lines && kind != 1 && kind >= 0 && e_.recordLength <= 0;
+    const bool noLength = !lines && !bytes && e_.recordLength <= 0;
     if ((lines && !text) || (!lines && !records)) {
-      s_.fileFound = false;
+      s_.selection.lastFileFound = false;
       s_.console.line(" File " + e_.name + " not found");
       return;
     }
-    if (kind == 2) s_.dataSourceKind = 2;
-    if (kind == 3 || kind == 4 || kind >= 6) s_.dataSourceKind = 3;
-    if (kind == 5) s_.dataSourceKind = 4;
+    if (layoutKind == Layout::BytePairs) s_.dataSource = DataSource::BytePairs;
+    if (layoutKind == Layout::SpacedPairs || layoutKind == Layout::Formatted || kind > static_cast<int>(Layout::FormattedLines))
+      s_.dataSource = DataSource::Formatted;
+    if (layoutKind == Layout::FormattedLines) s_.dataSource = DataSource::FormattedLines;
     s_.console.line(" Reading file " + e_.name);
 
     // The next line or record of a file read forward.
@@ -110,7 +114,7 @@ class FileRetrieval {
         }
         continue;
       }
-      if (kind == 4) {
+      if (layoutKind == Layout::Formatted) {
         s_.console.stay(".");
         long next = c;
         auto direct = [&](std::string& out) {
@@ -189,8 +193,8 @@ void retrieveVariables(Session& session) {
 
   // The data diskette: asked for once when the first data file is not there.
   if (t.fileCount >= 1) {
-    session.fileFound = session.files.exists(trimName(t.files[1].name));
-    if (!session.fileFound) {
+    session.selection.lastFileFound = session.files.exists(trimName(t.files[1].name));
+    if (!session.selection.lastFileFound) {
       console.line(" INSERT VN DATA DISKETTE");
       console.stay(" Press <Return>  when ready");
       console.answer();
@@ -217,14 +221,14 @@ void retrieveVariables(Session& session) {
     }
   }
 
-  session.dataSourceKind = 1;
+  session.dataSource = DataSource::Database;
   for (int f = 1; f <= t.fileCount; ++f) {
     const auto& list = wanted[static_cast<size_t>(f)];
     if (list.empty()) continue;
     const DataFileEntry& entry = t.files[static_cast<size_t>(f)];
     const FileKind kind = session.files.kind(trimName(entry.name));
-    session.fileFound = kind == FileKind::Regular;
-    if (!session.fileFound) {
+    session.selection.lastFileFound = kind == FileKind::Regular;
+    if (!session.selection.lastFileFound) {
       // A FIFO or a device in its place is never opened.
       console.line(" File " + entry.name + (kind == FileKind::Other ? " cannot be read" : " not found"));
       continue;

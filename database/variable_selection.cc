@@ -113,7 +113,7 @@ std::optional<int> optionAnswer(Session& session, bool pageEnd, int last) {
 
 // The numbers of option k, read from its second line.
 Turn takeOption(Session& session, int k, bool& reachedEnd) {
-  auto file = openExisting(session, trimName(session.dataset.optionsFile));
+  auto file = openChainFile(session, trimName(session.dataset.optionsFile));
   if (!file) return go(Step{Next::TypedCaseEntry});
   std::optional<std::string> line;
   for (int i = 0; i < 2 * k + 2; ++i) {
@@ -130,7 +130,7 @@ Turn takeOption(Session& session, int k, bool& reachedEnd) {
 
 Turn optionsDialogue(Session& session) {
   Console& console = session.console;
-  auto file = openExisting(session, trimName(session.dataset.optionsFile));
+  auto file = openChainFile(session, trimName(session.dataset.optionsFile));
   if (!file) return go(Step{Next::TypedCaseEntry});
   console.line(" Following selection of variables, use option 5 from main menu ");
   console.line(" to review or save the relevant codes");

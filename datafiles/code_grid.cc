@@ -63,7 +63,7 @@ void showRow(Console& console, std::string& buffer, int number, int count, CodeA
 }  // namespace
 
 void warnIfFileMissing(Session& session) {
-  if (session.fileFound) return;
+  if (session.selection.lastFileFound) return;
   session.console.line(" The file for some or all of your variables does not exist, so some of the ");
   session.console.line(" columns listed are filled wit h missing data (.) symbols");
 }

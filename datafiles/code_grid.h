@@ -25,7 +25,8 @@
 namespace korvel {
 
 // Shows the grid. The normal form is preceded by the missing-file warning
-// when the last existence check found no file (session.fileFound false); the
+// when the selection's last existence check found no database file
+// (session.selection.lastFileFound false); the
 // reversed form has no warning.
 void displayCodeGrid(Session& session, bool reversed);
 

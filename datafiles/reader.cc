@@ -261,25 +261,11 @@ void Read::finish() {
   session_.map.clear();
 }
 
-// The existence flag tells about the database's files; reading a file of
-// one's own leaves it as it was.
-struct KeepFileFound {
-  explicit KeepFileFound(Session& session) : session_(session), found_(session.fileFound) {}
-  ~KeepFileFound() { session_.fileFound = found_; }
-  KeepFileFound(const KeepFileFound&) = delete;
-  KeepFileFound& operator=(const KeepFileFound&) = delete;
-
- private:
-  Session& session_;
-  bool found_;
-};
-
 }  // namespace
 
 void readDataFile(Session& session) {
   Console& console = session.console;
-  KeepFileFound keep{session};
-  session.dataSourceKind = 2;
+  session.dataSource = DataSource::BytePairs;
   console.line(" Option to Read RAW Data File, including those Created by KORVEL");
   console.line(" and Replace or Merge (if size correct) with Current Data File");
   console.line(" <-1> to Exit");

@@ -103,7 +103,7 @@ TEST(Reader, ReplaceKeepsOrRenumbersTheFileNumbers) {
   EXPECT_EQ(d.variableIndex(8), 2);
   EXPECT_EQ(row(d, 1), " 1 2 3");
   EXPECT_EQ(row(d, 2), " 4 5 .");
-  EXPECT_EQ(s.session.dataSourceKind, 2);
+  EXPECT_EQ(s.session.dataSource, DataSource::BytePairs);
   EXPECT_FALSE(s.session.marginals.valid);
 
   // Over current data: the sideways question answered with Return replaces.
@@ -211,14 +211,12 @@ TEST(Reader, RefusalsAndFailuresLeaveTheWorkingDataAsTheyWere) {
     s.folder.write("F.DAT", c.file);
     fill(s.session.data, c.cases, c.variables);
     s.session.map.loaded = true;
-    s.session.fileFound = true;
     const std::string before = snapshot(s.session.data);
     SCOPED_TRACE(c.name);
     readDataFile(s.session);
     EXPECT_EQ(snapshot(s.session.data), before) << c.name;
-    EXPECT_EQ(s.session.dataSourceKind, 2) << c.name;
+    EXPECT_EQ(s.session.dataSource, DataSource::BytePairs) << c.name;
     EXPECT_TRUE(s.session.map.loaded) << c.name;
-    EXPECT_TRUE(s.session.fileFound) << c.name;  // a missing file of one's own is no missing data file
     std::string screen = s.screen();
     std::string last = screen.substr(0, screen.size() - 1);
     last = last.substr(last.rfind('\n') + 1);

@@ -211,7 +211,7 @@ void writeNormal(Session& session) {
   auto saved = chooseVariables(session);
   if (!saved) return;
   bool systat = false;
-  if (session.dataSourceKind != 1) {
+  if (session.dataSource != DataSource::Database) {
     session.console.stay(" Make PLEXA files or SYSTAT.dat file? (KORVEL cannot read)");
     systat = readYesNo(session.console) == 'Y';
   }

@@ -45,10 +45,8 @@ TEST(MapLoad, PlacesTheSelectedCasesByTheGridRule) {
   testing::ScriptedSession s;
   s.folder.write("COORDS.DAT", Coordinates);
   selectCases(s.session, {1, 2, 3, 4, 6});
-  s.session.fileFound = true;
   ASSERT_TRUE(loadMapData(s.session));
   EXPECT_TRUE(s.session.map.loaded);
-  EXPECT_TRUE(s.session.fileFound);  // the map files leave the selections' flag alone
   EXPECT_EQ(baseCell(s.session, 1), (Cell2{15, 9}));
   EXPECT_EQ(baseCell(s.session, 2), (Cell2{16, 9}));
   EXPECT_EQ(baseCell(s.session, 3), (Cell2{17, 7}));
