@@ -159,10 +159,12 @@ void Lister::showTitle(int variable, const std::string& header) {
   std::string_view h{header};
   out(" ");
   std::string title = " " + rjust(variable, 4);
-  title += h.substr(7, 3) == "   " ? h.substr(4, 2) : h.substr(4, 6);
-  title += h.substr(10, 2);
-  title += h.substr(12, 3);
-  title += h.substr(15, LabelWidth);
+  // The tag's columns 8-10 blank: only its first two are shown.
+  const std::string_view tag = part(h, layout::codebook::HeaderTag);
+  title += tag.substr(3, 3) == "   " ? tag.substr(0, 2) : tag;
+  title += part(h, layout::codebook::HeaderCode);
+  title += part(h, layout::codebook::HeaderExtra);
+  title += part(h, layout::codebook::Title);
   out(title);
 }
 
@@ -284,7 +286,8 @@ Lister::Outcome Lister::listBibliography(BookReader& reader, const std::vector<i
     if (found.broken) continue;
     if (!found.line) return Outcome::NotFound;
     std::optional<BookLine> line = std::move(found.line);
-    out(" " + line->text.substr(0, 5) + rjust(society, 3) + line->text.substr(8, LabelWidth));
+    out(" " + std::string(part(line->text, layout::bibliography::Key)) + rjust(society, 3) +
+        std::string(part(line->text, layout::bibliography::Text)));
     while ((line = reader.next())) {
       if (line->kind == BookLine::Kind::Broken) {
         screen(" Document Format Error");
@@ -294,7 +297,7 @@ Lister::Outcome Lister::listBibliography(BookReader& reader, const std::vector<i
         reader.unread(std::move(*line));
         break;
       }
-      out(" " + line->text.substr(8, LabelWidth));
+      out(" " + std::string(part(line->text, layout::bibliography::Text)));
     }
   }
   return Outcome::Done;

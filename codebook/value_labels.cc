@@ -28,7 +28,7 @@ std::optional<CodebookEntry> findCodebookEntry(const Session& session, int varia
   if (!line || line->kind != BookLine::Kind::Header) return std::nullopt;
 
   CodebookEntry entry;
-  entry.title = line->text.substr(15, LabelWidth);
+  entry.title = std::string(part(line->text, layout::codebook::Title));
   bool shortLayout = line->headerBefore != 0 && line->headerBefore == variable - 1;
   int blockEnd = variable;
   bool valuesSeen = false;

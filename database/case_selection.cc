@@ -8,6 +8,7 @@
 #include "core/console.h"
 #include "core/format.h"
 #include "core/input.h"
+#include "database/layout.h"
 #include "database/selection_chain.h"
 
 namespace korvel {
@@ -67,12 +68,11 @@ Outcome fromPartsList(Session& session) {
   if (!list) return Outcome::Typed;
   PartsList parts;
   console.line(" Which part of the sample do you want:");
-  while (static_cast<int>(parts.names.size()) < MaxSampleParts) {
+  while (static_cast<int>(parts.names.size()) < layout::parts::MaxLines) {
     auto line = list->next();
     if (!line) break;
-    parts.names.push_back(fit(*line, 14));
-    std::string_view rest = line->size() > 14 ? std::string_view(*line).substr(14) : std::string_view{};
-    console.line(rjust(static_cast<long>(parts.names.size()), 3) + " " + fit(rest, 68));
+    parts.names.push_back(layout::columnsOf(*line, layout::parts::Name));
+    console.line(rjust(static_cast<long>(parts.names.size()), 3) + " " + layout::columnsOf(*line, layout::parts::Description));
   }
   const int count = static_cast<int>(parts.names.size());
   std::optional<int> option;

@@ -16,7 +16,6 @@
 
 namespace korvel {
 
-inline constexpr int MaxSampleParts = 100;
 inline constexpr int MaxTypedCases = 40;
 
 Step selectCases(Session& session, Next entry);

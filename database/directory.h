@@ -23,8 +23,6 @@
 
 namespace korvel {
 
-inline constexpr int MaxDirectoryRecords = 71;
-
 Step chooseDataset(Session& session);
 
 // `name`: the descriptor's name as listed or typed (14 characters).

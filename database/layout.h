@@ -37,6 +37,23 @@ inline std::optional<int> numberOf(std::string_view line, Field field) {
   return parseNumber(columnsOf(line, field), static_cast<int>(field.width));
 }
 
+// A line written field by field: each text stands in its field's columns,
+// cut or blank-padded to its width, blanks between fields; numbers are
+// right-justified. Fields are placed left to right.
+class LineBuilder {
+ public:
+  LineBuilder& text(Field field, std::string_view text) {
+    line_.resize(field.offset(), ' ');
+    line_ += fit(text, field.width);
+    return *this;
+  }
+  LineBuilder& number(Field field, long value) { return text(field, rjust(value, static_cast<int>(field.width))); }
+  const std::string& str() const { return line_; }
+
+ private:
+  std::string line_;
+};
+
 // Every file name in the database has 14 characters.
 inline constexpr size_t NameWidth = 14;
 
@@ -106,7 +123,7 @@ inline constexpr size_t TitleWidth = 37;
 inline constexpr size_t ListWidth = 68;   // as listed
 inline constexpr int NumberWidth = 6;     // fields of a taken list
 inline constexpr int FixedOptions = 2;
-inline constexpr int MaxListed = 149;     // variables a set may hold (MaxCols)
+inline constexpr int MaxListed = MaxCols;  // variables a set may hold
 }  // namespace options
 
 // Coordinates file: one raw 16-byte record per society number.

@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "database/database_files.h"
 #include "database/directory.h"
+#include "database/layout.h"
 #include "database/retrieval.h"
 #include "dbtool/write_files.h"
 
@@ -64,20 +65,20 @@ bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const f
   std::string name = dataset;
   bool number = !dataset.empty() && dataset.find_first_not_of("0123456789") == std::string::npos;
   if (number) {
-    auto dir = files.openText("KORVEL.DIR");
+    auto dir = files.openText(layout::directory::FileName);
     if (!dir) {
-      problem = {"KORVEL.DIR", 0, "not found"};
+      problem = {layout::directory::FileName, 0, "not found"};
       return false;
     }
     int wanted = std::stoi(dataset.size() > 6 ? std::string("0") : dataset);
     int record = 0;
     name.clear();
     while (auto line = dir->next()) {
-      if (++record > MaxDirectoryRecords) break;
-      if (record == wanted + 1) name = trimName(fit(*line, 14));
+      if (++record > layout::directory::MaxRecords) break;
+      if (record == wanted + 1) name = trimName(layout::columnsOf(*line, layout::directory::Name));
     }
     if (wanted < 1 || name.empty()) {
-      problem = {"KORVEL.DIR", 0, "has no dataset number " + dataset};
+      problem = {layout::directory::FileName, 0, "has no dataset number " + dataset};
       return false;
     }
   }

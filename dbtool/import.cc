@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/format.h"
+#include "database/layout.h"
 #include "dbtool/land_mask.h"
 #include "dbtool/write_files.h"
 
@@ -17,7 +18,8 @@ namespace {
 
 constexpr const char* LineEnd = "\r\n";
 constexpr const char* CaseNoun = " SOCIETIES";
-constexpr int LabelPieces = 8;
+using layout::LineBuilder;
+namespace dsc = layout::descriptor;
 
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -81,6 +83,12 @@ std::string numberList(const std::vector<int>& numbers) {
   return out;
 }
 
+// A line of a bibliography or codebook index.
+std::string indexRecord(int first, int last, const std::string& file) {
+  namespace index = layout::index;
+  return LineBuilder().number(index::First, first).number(index::Last, last).text(index::File, file).str();
+}
+
 std::string coordinate(double value) {
   char b[32];
   std::snprintf(b, sizeof b, "%8.3f", value);
@@ -127,14 +135,29 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
   // Descriptor.
   {
     TextFile d;
-    d.line(rjust(N, 6) + fit(CaseNoun, 14) + fit("CLDF " + P, 14) + options);
-    for (const auto& name : {parts, coords, mapSet, baseMap, bibIndex, codebookIndex}) d.line(name);
+    d.line(LineBuilder()
+               .number(dsc::Cases, N)
+               .text(dsc::CaseNoun, CaseNoun)
+               .text(dsc::Title, "CLDF " + P)
+               .text(dsc::OptionsFile, options)
+               .str());
+    for (const auto& name : {parts, coords, mapSet, baseMap, bibIndex, codebookIndex})
+      d.line(LineBuilder().text(dsc::AuxiliaryFile, name).str());
+    auto entry = [&](const std::string& name, int count, layout::Layout kind, std::string_view type) {
+      d.line(LineBuilder()
+                 .text(dsc::EntryName, name)
+                 .number(dsc::VariableCount, count)
+                 .number(dsc::RecordLength, 2 * count + 2)  // the codes and CR LF
+                 .number(dsc::LayoutKind, static_cast<int>(kind))
+                 .text(dsc::TypeText, type)
+                 .str());
+    };
     for (int k = 1; k <= dataFiles; ++k) {
       int count = std::min(VariablesPerDataFile, M - (k - 1) * VariablesPerDataFile);
-      d.line(fit(P + twoDigits(k) + ".DAT", 10) + rjust(count, 3) + rjust(2 * count + 2, 3) + rjust(0, 2) + " DATA");
+      entry(P + twoDigits(k) + ".DAT", count, layout::Layout::TextPairs, "DATA");
     }
-    d.line(fit(labels, 10) + rjust(LabelPieces, 3) + rjust(2 * LabelPieces + 2, 3) + rjust(5, 2) + " LABELS");
-    d.line("(8A2)");
+    entry(labels, layout::MaxLabelPieces, layout::Layout::FormattedLines, dsc::LabelsType);
+    d.line("(" + std::to_string(layout::MaxLabelPieces) + "A2)");
     add(descriptor, d.take(), "descriptor: " + plural(static_cast<size_t>(N), "society", "societies") + ", " +
                                   plural(static_cast<size_t>(dataFiles), "data file", "data files") + " and the case labels");
   }
@@ -160,7 +183,7 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
   // Case labels: the first 16 characters of each society's name.
   {
     TextFile f;
-    for (const auto& s : in.societies) f.fixed(fit(toKorvelText(s.name, log), 2 * LabelPieces));
+    for (const auto& s : in.societies) f.fixed(fit(toKorvelText(s.name, log), 2 * layout::MaxLabelPieces));
     add(labels, f.take(), "case labels: " + plural(static_cast<size_t>(N), "line", "lines"));
   }
 
@@ -175,34 +198,41 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
       members[r].push_back(s + 1);
     }
     TextFile list;
-    list.line(fit("ALL", 14) + "All " + std::to_string(N) + " societies of the dataset");
-    list.line(fit("TYPED", 14) + "Societies typed by their case numbers, ranges such as 3,-9 allowed");
-    size_t listed = std::min(regions.size(), static_cast<size_t>(MaxSampleParts - 2));
+    namespace pl = layout::parts;
+    auto listPart = [&](const std::string& name, const std::string& what) {
+      list.line(LineBuilder().text(pl::Name, name).text(pl::Description, what).str());
+    };
+    listPart("ALL", "All " + std::to_string(N) + " societies of the dataset");
+    listPart("TYPED", "Societies typed by their case numbers, ranges such as 3,-9 allowed");
+    size_t listed = std::min(regions.size(), static_cast<size_t>(pl::MaxLines - pl::FixedLines));
     for (size_t k = 0; k < listed; ++k) {
       std::string name = P + twoDigits(static_cast<int>(k + 1)) + ".LST";
       const auto& numbers = members[regions[k]];
-      list.line(fit(name, 14) + fieldText(regions[k] + " (" + std::to_string(numbers.size()) +
-                                              (numbers.size() == 1 ? " society)" : " societies)"),
-                                          68, log));
+      listPart(name, fieldText(regions[k] + " (" + std::to_string(numbers.size()) +
+                               (numbers.size() == 1 ? " society)" : " societies)"),
+                           pl::Description.width, log));
       TextFile part;
       for (int n : numbers) part.line(std::to_string(n));
       add(name, part.take(), "part of the sample: " + regions[k] + ", " + plural(numbers.size(), "society", "societies"));
     }
     if (regions.size() > listed)
       out.changes.push_back(std::to_string(regions.size() - listed) +
-                            " regions not listed as parts of the sample: the list holds at most 98 regions");
+                            " regions not listed as parts of the sample: the list holds at most " +
+                            std::to_string(listed) + " regions");
     add(parts, list.take(), "sample parts: the whole sample, typed numbers and " + plural(listed, "region", "regions"));
   }
 
   // Variable options: the two fixed choices, all variables when they fit, then one set per category.
   {
     TextFile f;
-    f.line(fit("Variables typed by their numbers", 37));
+    namespace opt = layout::options;
+    f.line(fit("Variables typed by their numbers", opt::TitleWidth));
     f.line(" such as 1,-5,12");
-    f.line(fit("Bibliography of the chosen societies", 37));
+    f.line(fit("Bibliography of the chosen societies", opt::TitleWidth));
     f.line(" ");
     std::vector<std::pair<std::string, std::vector<int>>> sets;
-    if (M <= VariablesPerOption) {
+    constexpr size_t VariablesPerOption = opt::MaxListed;
+    if (M <= static_cast<int>(VariablesPerOption)) {
       std::vector<int> all;
       for (int v = 1; v <= M; ++v) all.push_back(v);
       sets.emplace_back("All variables", all);
@@ -229,7 +259,7 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
       }
     }
     for (const auto& [title, numbers] : sets) {
-      f.line(fieldText(title + " (" + std::to_string(numbers.size()) + ")", 37, log));
+      f.line(fieldText(title + " (" + std::to_string(numbers.size()) + ")", opt::TitleWidth, log));
       f.line(numberList(numbers));
     }
     add(options, f.take(), "variable options: the 2 fixed choices and " + plural(sets.size(), "set", "sets"));
@@ -252,19 +282,21 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
         bytes += coordinate(*s.latitude) + coordinate(*s.longitude);
       }
     }
-    add(coords, std::move(bytes), "coordinates: " + plural(static_cast<size_t>(N), "record", "records") + " of 16 bytes");
+    add(coords, std::move(bytes),
+        "coordinates: " + plural(static_cast<size_t>(N), "record", "records") + " of " +
+            std::to_string(layout::coordinates::RecordLength) + " bytes");
   }
   add(mapSet, "", "map set: empty");
 
   // Base map: three title lines, the 24 rows of land, the title line below the map.
   {
     TextFile f;
-    f.line(fieldText(description, 79, log));
+    f.line(fieldText(description, layout::basemap::Width, log));
     f.line(std::to_string(N) + " societies, " + std::to_string(M) + " variables");
     f.line(" ");
     for (auto row : LandMask) f.fixed(std::string(row));
     f.line("Land (#) in 5-degree sectors; the left edge is 20 W");
-    add(baseMap, f.take(), "base map: 28 lines");
+    add(baseMap, f.take(), "base map: " + std::to_string(layout::basemap::Lines) + " lines");
   }
 
   // Bibliography: for each society its name, then each source it cites.
@@ -273,15 +305,23 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
     for (const auto& e : in.sources) byKey.emplace(e.key, &e);
     std::map<std::string, int> unknown;
     TextFile index;
-    int covered = std::min(N, MaxBibliographySociety);
+    namespace bib = layout::bibliography;
+    auto indexLine = [&](int first, int last, const std::string& name) {
+      index.line(indexRecord(first, last, name));
+    };
+    int covered = std::min(N, bib::MaxSociety);
     for (int first = 1, k = 1; first <= covered; first += SocietiesPerBibliographyFile, ++k) {
       int last = std::min(covered, first + SocietiesPerBibliographyFile - 1);
       std::string name = P + "B" + twoDigits(k) + ".TXT";
-      index.line(rjust(first, 4) + rjust(last, 4) + " " + name);
+      indexLine(first, last, name);
       TextFile f;
       for (int n = first; n <= last; ++n) {
         const Society& s = in.societies[static_cast<size_t>(n - 1)];
-        f.line("QRSN#" + rjust(n, 3) + fieldText(s.name + " (" + s.id + ")", 68, log));
+        f.line(LineBuilder()
+                   .text(bib::Key, bib::SocietyKey)
+                   .number(bib::Number, n)
+                   .text(bib::Text, fieldText(s.name + " (" + s.id + ")", bib::Text.width, log))
+                   .str());
         const auto& keys = coded.societySources[static_cast<size_t>(n - 1)];
         if (keys.empty()) f.line("        No sources given");
         for (const auto& key : keys) {
@@ -306,7 +346,8 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
                             ": its key stands in the bibliography");
     if (N > covered)
       out.changes.push_back(std::to_string(N - covered) +
-                            " societies above number 999 have no bibliography entry (the number has 3 columns)");
+                            " societies above number " + std::to_string(bib::MaxSociety) +
+                            " have no bibliography entry (the number has 3 columns)");
   }
 
   // Codebooks: one file per data file; a header line per variable, then its value lines.
@@ -315,25 +356,38 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
     for (int k = 1; k <= dataFiles; ++k) {
       int first = (k - 1) * VariablesPerDataFile, last = std::min(M, first + VariablesPerDataFile);
       std::string name = P + "C" + twoDigits(k) + ".TXT";
-      index.line(rjust(first + 1, 4) + rjust(last, 4) + " " + name);
+      index.line(indexRecord(first + 1, last, name));
       TextFile f;
+      namespace book = layout::codebook;
       for (int v = first; v < last; ++v) {
         const Variable& var = in.variables[static_cast<size_t>(v)];
         std::string id = toKorvelText(var.id, log), title = var.name.empty() ? var.id : var.name;
-        std::string idField(6, ' ');
-        if (id.size() <= 6) idField = std::string(6 - id.size(), ' ') + id;
+        const size_t tagWidth = book::HeaderTag.width;
+        std::string idField(tagWidth, ' ');
+        if (id.size() <= tagWidth) idField = std::string(tagWidth - id.size(), ' ') + id;
         else title = var.id + " " + title;
-        f.line(rjust(v + 1, 4) + idField + "     " + fieldText(title, 68, log));
+        f.line(LineBuilder()
+                   .number(book::Number, v + 1)
+                   .text(book::HeaderTag, idField)
+                   .text(book::Title, fieldText(title, book::Title.width, log))
+                   .str());
         // Every section has its missing-data line, so no two header lines ever follow each other.
         for (const auto& value : coded.coding[static_cast<size_t>(v)].values)
-          f.line(std::string(10, ' ') + value.code.str() + "   " + fieldText(value.label, 68, log));
+          f.line(LineBuilder()
+                     .text(book::ValueCode, value.code.str())
+                     .text(book::ValueLabel, fieldText(value.label, book::ValueLabel.width, log))
+                     .str());
       }
       add(name, f.take(), "codebook of variables " + range(first + 1, last));
     }
     add(codebookIndex, index.take(), "codebook index");
   }
 
-  out.directoryRecord = fit(descriptor, 14) + fieldText(description, 68, log);
+  namespace dir = layout::directory;
+  out.directoryRecord = LineBuilder()
+                            .text(dir::Name, descriptor)
+                            .text(dir::Description, fieldText(description, dir::Description.width, log))
+                            .str();
 }
 
 namespace {
@@ -379,11 +433,11 @@ bool importDataset(const ImportOptions& options, std::vector<std::string>& repor
 
   // What the database folder holds already.
   std::vector<std::string> taken;
-  fs::path directoryPath = options.dbFolder / "KORVEL.DIR";
+  fs::path directoryPath = options.dbFolder / layout::directory::FileName;
   for (const auto& entry : fs::directory_iterator(options.dbFolder, ec)) {
     std::string name = entry.path().filename().string();
     taken.push_back(lower(name));
-    if (lower(name) == "korvel.dir") directoryPath = entry.path();
+    if (lower(name) == lower(layout::directory::FileName)) directoryPath = entry.path();
   }
   std::string directory;
   bool haveDirectory = fs::exists(directoryPath, ec);
@@ -402,7 +456,7 @@ bool importDataset(const ImportOptions& options, std::vector<std::string>& repor
       if (records > 1) taken.push_back(lower(trim(line.substr(0, std::min<size_t>(14, line.size())))));
     }
   }
-  if (records >= MaxDirectoryRecords) {
+  if (records >= layout::directory::MaxRecords) {
     problem = {directoryPath.filename().string(), records, "already lists 70 datasets, the most KORVEL reads"};
     return false;
   }
