@@ -11,7 +11,7 @@
 #include "core/files.h"
 #include "core/history.h"
 #include "core/line_editor.h"
-#include "core/main_loop.h"
+#include "app/program.h"
 #include "core/sample_folder.h"
 #include "core/session.h"
 

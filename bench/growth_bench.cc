@@ -132,7 +132,7 @@ void fillCounted(testing::ScriptedSession& s, int variables, int cases) {
     columns.push_back(column);
   }
   testing::fillWorkingData(s.session.data, numbers, columns);
-  refreshMarginals(s.session, 18, false);
+  countMarginals(s.session);
 }
 
 // The frequencies-and-percentages triangle into a file.

@@ -10,20 +10,21 @@
 #include <string_view>
 
 #include "codebook/codebook_state.h"
+#include "core/action.h"
 #include "core/console.h"
 #include "core/files.h"
 #include "core/working_data.h"
 #include "database/dataset.h"
 #include "database/selection_state.h"
 #include "map/map_state.h"
-#include "tabulate/marginals_cache.h"
+#include "core/marginals_cache.h"
 
 namespace korvel {
 
-// What MainMenu returns: the action code and its sub-option flag.
+// What the main menu returns: the action and its variant.
 struct MenuChoice {
-  int code = 0;
-  int flag = 0;
+  Action action = Action::None;
+  Variant variant = Variant::Plain;
   friend bool operator==(MenuChoice, MenuChoice) = default;
 };
 
@@ -74,7 +75,7 @@ struct Session {
   bool casesOnly = false;
   int passCount = 0;
   bool bibliographyMode = false;
-  int subOptionFlag = 0;  // of the last MainMenu call
+  Variant variant = Variant::Plain;  // of the last main menu choice
 
   // Finding and deleting cases: the mode letter ('F' or 'D') chosen in the
   // first pass of one use, kept for the later passes of that use.

@@ -172,7 +172,7 @@ Step chooseDataset(Session& session) {
 
   auto toKorvelFile = [&]() {
     closeChain(session);
-    return Step{Next::Dispatch, MenuChoice{15, 0}};
+    return Step{Next::Dispatch, MenuChoice{Action::ReadDataFile}};
   };
   auto read = [&](std::optional<TextReader>& reader, const std::string& name) {
     if (!readDescriptor(session, *reader, name)) {

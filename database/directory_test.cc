@@ -175,7 +175,7 @@ TEST(Directory, LeadsToAKorvelFileByNumberOrByName) {
     s.folder.write("KORVEL.DIR", Directory);
     Step step = chooseDataset(s.session);
     EXPECT_EQ(step.next, Next::Dispatch) << answers;
-    EXPECT_EQ(step.choice, (MenuChoice{15, 0})) << answers;
+    EXPECT_EQ(step.choice, (MenuChoice{Action::ReadDataFile})) << answers;
   }
 }
 
@@ -204,7 +204,7 @@ TEST(Directory, AnEmptyDirectoryOffersOnlyAKorvelFile) {
   testing::ScriptedSession s{"\n"};
   s.folder.write("KORVEL.DIR", "");
   Step step = chooseDataset(s.session);
-  EXPECT_EQ(step.choice, (MenuChoice{15, 0}));
+  EXPECT_EQ(step.choice, (MenuChoice{Action::ReadDataFile}));
   EXPECT_EQ(s.screen(),
             "Press <Rtn>      This version of KORVEL is programmed for OTHER DATABASE\n"
             " <for 1st:>      The Datasets Available are:\n"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/main_loop.h"
+#include "app/program.h"
 #include "tests/scripted_session.h"
 
 namespace korvel {

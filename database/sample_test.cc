@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/main_loop.h"
+#include "app/program.h"
 #include "database/record_format.h"
 #include "tests/scripted_session.h"
 

@@ -210,7 +210,7 @@ TEST(VariableSelection, AddModeKeepsTheCurrentVariables) {
     d.caseCount = 20;
     d.variableCount = c.kept;
     for (int i = 1; i <= c.kept; ++i) d.variableList[static_cast<size_t>(i)] = 300 + i;
-    sel.s.session.subOptionFlag = 2;
+    sel.s.session.variant = Variant::AddVariables;
     selectVariables(sel.s.session, Next::VariableSelection);
     EXPECT_EQ(sel.s.session.keptCount, c.kept) << c.answers;
     EXPECT_EQ(d.variableCount, c.count) << c.answers;

@@ -186,7 +186,7 @@ Step selectVariables(Session& session, Next next) {
   SelectionState& state = session.selection;
   WorkingData& d = session.data;
   if (next == Next::VariableSelection) {
-    bool add = session.subOptionFlag == 2 && !state.afterCaseSelection;
+    bool add = session.variant == Variant::AddVariables && !state.afterCaseSelection;
     state.afterCaseSelection = false;
     session.keptCount = 0;
     if (add) {

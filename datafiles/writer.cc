@@ -6,7 +6,7 @@
 #include "core/format.h"
 #include "core/input.h"
 #include "database/database_files.h"
-#include "tabulate/marginals.h"
+#include "core/marginals_cache.h"
 
 namespace korvel {
 
@@ -226,7 +226,7 @@ void writeNormal(Session& session) {
     return;
   }
   if (systat) {
-    if (!session.marginals.valid && refreshMarginals(session, 2, false) == Refresh::Menu) return;
+    if (!session.marginals.valid) countMarginals(session);
     auto widths = systatWidths(session, *saved);
     writeSystatRows(session, *saved, widths, choice == SystatNumbered);
     if (choice == Plexa) {

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "tabulate/code_table.h"
+#include "core/code_table.h"
 
 namespace korvel::db {
 

@@ -29,9 +29,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/program.h"
 #include "core/console.h"
 #include "core/files.h"
-#include "core/main_loop.h"
 #include "core/session.h"
 
 namespace korvel::fuzz {
@@ -173,15 +173,22 @@ inline std::string confined(std::string answers) {
 // what they name for the selection and the retrieval. (A KORVEL FILE goes on
 // to a dispatch, the reading of a data file, which is the reader's.)
 inline bool toTheMainMenu(const Step& step) { return step.next != Next::MainLoop && step.next != Next::Dispatch; }
-// Into the main loop as well, where it may carry out the menu codes given, a
-// new selection (8, 9, 10, 16) and the exit (13). Code 15 goes on into the
-// loop of the analysis actions, which shows the main menu itself.
-inline StepFilter withMenuCodes(std::initializer_list<int> codes) {
-  std::vector<int> allowed(codes);
-  for (int code : {8, 9, 10, 13, 16}) allowed.push_back(code);
-  return [allowed](const Step& step) {
+// Into the main loop as well, where it may carry out the actions given, a
+// new selection and the exit. Reading a data file goes on into the analysis
+// actions as well (marginals, cross-tabulations, recodings) and to the menu
+// again after any of them.
+inline StepFilter withActions(std::initializer_list<Action> actions) {
+  std::vector<Action> allowed(actions);
+  for (Action a : {Action::NewVariables, Action::NewCases, Action::NewCasesAndVariables, Action::Exit,
+                   Action::NewDatabase})
+    allowed.push_back(a);
+  const bool analysis = std::find(allowed.begin(), allowed.end(), Action::ReadDataFile) != allowed.end();
+  return [allowed, analysis](const Step& step) {
     if (step.next != Next::Dispatch) return true;
-    return std::find(allowed.begin(), allowed.end(), step.choice.code) != allowed.end();
+    if (analysis && (countsMarginals(step.choice.action) || step.choice.action == Action::None ||
+                     static_cast<int>(step.choice.action) == 14))
+      return true;
+    return std::find(allowed.begin(), allowed.end(), step.choice.action) != allowed.end();
   };
 }
 

@@ -10,7 +10,7 @@
 #include "map/map_grid.h"
 #include "map/page_text.h"
 #include "map/world_land.h"
-#include "tabulate/code_table.h"
+#include "core/code_table.h"
 
 namespace korvel {
 

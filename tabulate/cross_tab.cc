@@ -10,7 +10,7 @@
 
 #include "core/format.h"
 #include "core/input.h"
-#include "tabulate/code_table.h"
+#include "core/code_table.h"
 #include "tabulate/marginals.h"
 
 namespace korvel {

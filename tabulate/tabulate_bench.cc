@@ -37,7 +37,8 @@ void MarginalsOfAFullMatrix(benchmark::State& state) {
   for (auto _ : state) {
     s.session.marginals.invalidate();
     s.out.str("");
-    benchmark::DoNotOptimize(refreshMarginals(s.session, 18, false));
+    countMarginals(s.session);
+    benchmark::DoNotOptimize(s.session.marginals.valid);
   }
 }
 BENCHMARK(MarginalsOfAFullMatrix)->Unit(benchmark::kMicrosecond);
@@ -47,7 +48,7 @@ BENCHMARK(MarginalsOfAFullMatrix)->Unit(benchmark::kMicrosecond);
 void triangleOf149(benchmark::State& state, const char* answers) {
   testing::ScriptedSession s;
   fillFull(s.session.data);
-  refreshMarginals(s.session, 18, false);
+  countMarginals(s.session);
   for (auto _ : state) {
     s.answers(answers);
     s.out.str("");

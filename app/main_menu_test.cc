@@ -1,4 +1,4 @@
-#include "core/main_menu.h"
+#include "app/main_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -19,34 +19,36 @@ struct MenuCase {
   MenuChoice result;
 };
 
-TEST(MainMenu, ChoicesGiveTheirCodes) {
+TEST(MainMenu, ChoicesGiveTheirActions) {
+  using enum Action;
+  using enum Variant;
   const MenuCase cases[] = {
-      {"1\n\n", {9, 0}},        {"1\n1\n", {7, 0}},       {"1\n3\n", {9, 0}},    {"1\n-1\n9\n", {13, 0}},
-      {"2\n\n", {8, 0}},        {"2\n1\n", {10, 0}},      {"2\n2\n", {8, 2}},    {"3\n\n\n", {1, 1}},
-      {"3\n1\n\n", {1, 0}},     {"3\n2\n\n", {3, 0}},     {"4\n\n", {15, 0}},    {"4\n1\n", {16, 0}},
-      {"5\n\n", {11, 0}},       {"6\n\n", {19, 0}},       {"6\n1\n", {20, 0}},   {"6\n4\n3\n", {22, 0}},
-      {"7\n\n", {5, 0}},        {"7\n-1\n9\n", {13, 0}},  {"8\n\n", {17, 0}},    {"8\n1\n\n", {18, 0}},
-      {"8\n2\n\n", {17, 0}},    {"8\n-1\n9\n", {13, 0}},  {"9\n", {13, 0}},      {"\n", {0, 0}},
-      {"12\n", {0, 0}},         {"-3\n", {0, 0}},         {"x\n9\n", {13, 0}},   {"1\nx\n1\n", {7, 0}},
-      {"3\nx\n-1\n9\n", {13, 0}}, {"1\n4\n\n", {9, 0}},   {"2\n-2\n2\n", {8, 2}}, {"6\n-1\n9\n", {13, 0}},
+      {"1\n\n", {NewCases}},        {"1\n1\n", {FindOrDelete}},       {"1\n3\n", {NewCases}},    {"1\n-1\n9\n", {Exit}},
+      {"2\n\n", {NewVariables}},        {"2\n1\n", {NewCasesAndVariables}},      {"2\n2\n", {NewVariables, AddVariables}},    {"3\n\n\n", {ShowCodes, ValueLabels}},
+      {"3\n1\n\n", {ShowCodes}},     {"3\n2\n\n", {ShowReversed}},     {"4\n\n", {ReadDataFile}},    {"4\n1\n", {NewDatabase}},
+      {"5\n\n", {Codebook}},       {"6\n\n", {RecodeValues}},       {"6\n1\n", {Dichotomize}},   {"6\n4\n3\n", {Invert}},
+      {"7\n\n", {Map}},        {"7\n-1\n9\n", {Exit}},  {"8\n\n", {Marginals}},    {"8\n1\n\n", {CrossTabs}},
+      {"8\n2\n\n", {Marginals}},    {"8\n-1\n9\n", {Exit}},  {"9\n", {Exit}},      {"\n", {None}},
+      {"12\n", {None}},         {"-3\n", {None}},         {"x\n9\n", {Exit}},   {"1\nx\n1\n", {FindOrDelete}},
+      {"3\nx\n-1\n9\n", {Exit}}, {"1\n4\n\n", {NewCases}},   {"2\n-2\n2\n", {NewVariables, AddVariables}}, {"6\n-1\n9\n", {Exit}},
   };
   for (const auto& c : cases) {
     testing::ScriptedSession s{c.answers};
     EXPECT_EQ(mainMenu(s.session), c.result) << c.answers;
-    EXPECT_EQ(s.session.subOptionFlag, c.result.flag) << c.answers;
+    EXPECT_EQ(s.session.variant, c.result.variant) << c.answers;
     EXPECT_FALSE(s.session.output) << c.answers;
   }
 }
 
 TEST(MainMenu, ReturnAloneShowsTheOptionsLine) {
   testing::ScriptedSession s{"\n"};
-  EXPECT_EQ(mainMenu(s.session), (MenuChoice{0, 0}));
+  EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::None}));
   EXPECT_EQ(s.screen(), std::string(Menu) + "\n ENTER ONE OF THE FOLLOWING OPTIONS OR -1 <Rtn> to cancel \n");
 }
 
 TEST(MainMenu, SubOptionPromptsAndReasks) {
   testing::ScriptedSession s{"6\n4\n3\n"};
-  EXPECT_EQ(mainMenu(s.session), (MenuChoice{22, 0}));
+  EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::Invert}));
   const std::string recode =
       "<Rtn> recode specific categories of variables\n"
       " 1    dichotomize variables into  0-1 scale\n"
@@ -58,7 +60,7 @@ TEST(MainMenu, SubOptionPromptsAndReasks) {
 
 TEST(MainMenu, OutOfRangeSubOptionShowsTheOptionsLineAgain) {
   testing::ScriptedSession s{"1\n7\n\n"};
-  EXPECT_EQ(mainMenu(s.session), (MenuChoice{9, 0}));
+  EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::NewCases}));
   const std::string options =
       " ENTER ONE OF THE FOLLOWING OPTIONS OR -1 <Rtn> to cancel \n"
       "<Rtn> selects new cases, keeps the current variables\n"
@@ -68,7 +70,7 @@ TEST(MainMenu, OutOfRangeSubOptionShowsTheOptionsLineAgain) {
 
 TEST(MainMenu, CreatesANewOutputFile) {
   testing::ScriptedSession s{"3\n2\nout.dat\n"};
-  EXPECT_EQ(mainMenu(s.session), (MenuChoice{4, 0}));
+  EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::WriteReversed}));
   ASSERT_TRUE(s.session.output);
   EXPECT_TRUE(s.folder.has("out.dat"));
   EXPECT_EQ(s.session.outputName, "out.dat       ");
@@ -76,7 +78,7 @@ TEST(MainMenu, CreatesANewOutputFile) {
 
 TEST(MainMenu, DriveLetterAsksForTheDisk) {
   testing::ScriptedSession s{"7\na:map.txt\n\n"};
-  EXPECT_EQ(mainMenu(s.session), (MenuChoice{6, 0}));
+  EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::MapIntoFile}));
   EXPECT_TRUE(s.folder.has("map.txt"));
   std::string screen = s.screen();
   EXPECT_NE(screen.find("\nor WRITE the file to disk, with filename:  a:map.txt\n"
@@ -89,7 +91,7 @@ TEST(MainMenu, ExistingFileAsksBeforeWritingOver) {
   {
     testing::ScriptedSession s{"5\nbook.txt\ny\n"};
     s.folder.write("book.txt", "old");
-    EXPECT_EQ(mainMenu(s.session), (MenuChoice{12, 0}));
+    EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::CodebookIntoFile}));
     s.session.output->record("new");
     s.session.closeOutput();
     EXPECT_EQ(s.folder.read("book.txt"), "new\r\n");
@@ -100,7 +102,7 @@ TEST(MainMenu, ExistingFileAsksBeforeWritingOver) {
     // N, then an empty name (asked again), then -1: back to the menu, nothing opened.
     testing::ScriptedSession s{"5\nbook.txt\nN\n\n-1\n9\n"};
     s.folder.write("book.txt", "old");
-    EXPECT_EQ(mainMenu(s.session), (MenuChoice{13, 0}));
+    EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::Exit}));
     EXPECT_FALSE(s.session.output);
     EXPECT_EQ(s.folder.read("book.txt"), "old");
     EXPECT_NE(s.screen().find("(Y/N) N\n <-1 cancel> New filename? \n <-1 cancel> New filename? -1\n "),
@@ -110,7 +112,7 @@ TEST(MainMenu, ExistingFileAsksBeforeWritingOver) {
     // N, then a new name.
     testing::ScriptedSession s{"8\n1\nbook.txt\nn\nother.txt\n"};
     s.folder.write("book.txt", "old");
-    EXPECT_EQ(mainMenu(s.session), (MenuChoice{18, 0}));
+    EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::CrossTabs}));
     EXPECT_TRUE(s.session.output);
     EXPECT_TRUE(s.folder.has("other.txt"));
     EXPECT_EQ(s.folder.read("book.txt"), "old");
@@ -119,7 +121,7 @@ TEST(MainMenu, ExistingFileAsksBeforeWritingOver) {
 
 TEST(MainMenu, FileNameMinusOneAndUncreatableFiles) {
   testing::ScriptedSession s{"7\n-1\n3\n1\nno/such/dir\n9\n"};
-  EXPECT_EQ(mainMenu(s.session), (MenuChoice{13, 0}));
+  EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::Exit}));
   EXPECT_FALSE(s.session.output);
   EXPECT_NE(s.screen().find(" File no/such/dir cannot be written: check the name and the disk\n"), std::string::npos);
 }

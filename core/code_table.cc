@@ -1,4 +1,4 @@
-#include "tabulate/code_table.h"
+#include "core/code_table.h"
 
 namespace korvel {
 

@@ -1,7 +1,6 @@
-#include "tabulate/analysis_loop.h"
-
 #include <gtest/gtest.h>
 
+#include "app/program.h"
 #include "tabulate/test_data.h"
 #include "tests/scripted_session.h"
 
@@ -14,32 +13,49 @@ size_t occurrences(const std::string& text, const std::string& piece) {
   return n;
 }
 
-TEST(AnalysisLoop, ServesItsOwnCodesAndReturnsTheOthers) {
+// The first choice after `start` that the run dispatches and that is none of
+// the analysis actions; the run ends there.
+MenuChoice firstOtherChoice(testing::ScriptedSession& s, MenuChoice start) {
+  MenuChoice other{};
+  bool started = false;
+  StepFilter analysisOnly = [&](const Step& step) {
+    if (!started) return started = true;
+    if (step.next != Next::Dispatch || countsMarginals(step.choice.action)) return true;
+    other = step.choice;
+    return false;
+  };
+  runProgram(s.session, Step{Next::Dispatch, start}, analysisOnly);
+  return other;
+}
+
+TEST(Analysis, EveryAnalysisActionEndsInTheMenu) {
+  using enum Action;
+  using enum Variant;
   struct Case {
     const char* what;
     MenuChoice start;
     const char* answers;
-    MenuChoice result;
+    MenuChoice next;
   };
   const Case cases[] = {
-      {"marginals, then new cases", {17, 0}, "\n1\n\n", {9, 0}},
-      {"code 14 shows the menu", {14, 0}, "\n0\n2\n2\n", {8, 2}},
-      {"16 goes back at once", {16, 0}, "", {16, 0}},
-      {"16 chosen at the loop's menu", {17, 0}, "c\n4\n1\n", {16, 0}},
-      {"exit chosen at the loop's menu", {18, 0}, "\n\n\n\n-1\n9\n", {13, 0}},
+      {"marginals, then new cases", {Marginals}, "\n1\n\n", {NewCases}},
+      {"code 14 shows the menu", {static_cast<Action>(14)}, "0\n2\n2\n", {None}},
+      {"a new database chosen after the marginals", {Marginals}, "c\n4\n1\n", {NewDatabase}},
+      {"exit chosen after the cross-tabulations", {CrossTabs}, "\n\n\n\n-1\n9\n", {Exit}},
+      {"new variables added after an inversion", {Invert}, "-1\n2\n2\n", {NewVariables, AddVariables}},
   };
   for (const auto& c : cases) {
     testing::ScriptedSession s{c.answers};
     testing::fillWorkingData(s.session.data, {1, 2}, {{" 1", " 2"}, {" 1", " 1"}});
-    EXPECT_EQ(runAnalysisLoop(s.session, c.start), c.result) << c.what;
+    EXPECT_EQ(firstOtherChoice(s, c.start), c.next) << c.what;
   }
 }
 
-TEST(AnalysisLoop, CountsOnceAndClosesTheFileBeforeTheMenu) {
+TEST(Analysis, CountsOnceAndClosesTheFileBeforeTheMenu) {
   // Marginals, marginals again, cross-tabs into a file, -1, then exit.
   testing::ScriptedSession s{"\n8\n\n\n8\n1\nxt.txt\n1\n\n\n\n2\n1\n\n-1\n9\n"};
   testing::fillWorkingData(s.session.data, {1, 2}, {{" 1", " 2"}, {" 1", " 1"}});
-  EXPECT_EQ(runAnalysisLoop(s.session, {17, 0}), (MenuChoice{13, 0}));
+  EXPECT_EQ(firstOtherChoice(s, {Action::Marginals}), (MenuChoice{Action::Exit}));
   EXPECT_FALSE(s.session.output);
   const std::string screen = s.screen();
   EXPECT_EQ(occurrences(screen, "computing marginals"), 1u) << screen;

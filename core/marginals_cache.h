@@ -1,9 +1,17 @@
 // The per-variable category counts that tabulation, recoding and the SYSTAT
-// writers share, one entry per variable position (1-based).
+// writers share, one entry per variable position (1-based), and their
+// counting.
 //
 // `valid` tells that the cache matches the working data; varCurrent[v] that
 // the entry of variable position v is current (recoding clears it for each
 // variable it changes).
+//
+// countMarginals() leaves the cache valid and every entry 1..variableCount
+// current: when the cache is already valid nothing is counted; otherwise
+// " ...computing marginals for..." is shown and every variable is counted
+// again. recountMarginals() (after a recoding) counts only the entries whose
+// varCurrent is clear, without the heading. Both show the progress line of
+// variable numbers.
 #pragma once
 
 #include <array>
@@ -36,5 +44,22 @@ struct MarginalsCache {
 
   void invalidate() { valid = false; }
 };
+
+struct Session;
+
+void countMarginals(Session& session);
+void recountMarginals(Session& session);
+
+// Counts variable position v (1..variableCount) of the working data into its
+// cache entry, median cut included; leaves varCurrent alone.
+void countVariable(const WorkingData& data, MarginalsCache& cache, int v);
+
+// The category index at which the median dichotomy of v cuts, from the
+// categories already in the cache; 0 when there is none.
+int medianCutOf(const MarginalsCache& cache, int v);
+
+// The integer part of count * 100 / denominator + 0.5, in single precision;
+// 0 when the denominator is not above 0.
+int roundedPercent(int count, int denominator);
 
 }  // namespace korvel

@@ -1,4 +1,4 @@
-#include "core/main_loop.h"
+#include "app/program.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 namespace korvel {
 namespace {
 
-TEST(MainLoop, AFilterEndsTheRunAtTheFirstStepItRefuses) {
+TEST(Program, AFilterEndsTheRunAtTheFirstStepItRefuses) {
   // Menu choice 1 with sub-option 1 is the finding of cases (code 7); the run
   // ends before it, with the rest of the answers unread.
   testing::ScriptedSession s{"1\n1\n9\ny\n"};
   int refused = 0;
   StepFilter noFinding = [&](const Step& step) {
-    bool ok = !(step.next == Next::Dispatch && step.choice.code == 7);
+    bool ok = !(step.next == Next::Dispatch && step.choice.action == Action::FindOrDelete);
     if (!ok) ++refused;
     return ok;
   };
