@@ -146,14 +146,11 @@ TableStatistics computeStatistics(const CountGrid& g) {
   st.likelihoodRatio = 2.0 * lr;
   st.likelihoodRatioP = chiSquareUpperP(st.likelihoodRatio, st.df);
 
+  // Phi (2 x 2) and Cramer's V are the same figure, without a sign.
+  st.cramersV = std::sqrt(pearson / (n * (std::min(g.rows, g.columns) - 1)));
   if (g.rows == 2 && g.columns == 2) {
-    const int a = g.n[0][0], b = g.n[0][1], c = g.n[1][0], d = g.n[1][1];
     st.phi = true;
-    const double margins = static_cast<double>(rowTotal[0]) * rowTotal[1] * columnTotal[0] * columnTotal[1];
-    st.cramersV = (static_cast<double>(a) * d - static_cast<double>(b) * c) / std::sqrt(margins);
-    st.fisherP = fisherExactTwoSided(a, b, c, d);
-  } else {
-    st.cramersV = std::sqrt(pearson / (n * (std::min(g.rows, g.columns) - 1)));
+    st.fisherP = fisherExactTwoSided(g.n[0][0], g.n[0][1], g.n[1][0], g.n[1][1]);
   }
   if (g.ordered()) gammaOf(g, st.n, st);
   return st;

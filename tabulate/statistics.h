@@ -61,8 +61,8 @@ struct TableStatistics {
   double pearsonP = 1.0;
   double likelihoodRatio = 0.0;
   double likelihoodRatioP = 1.0;
-  double cramersV = 0.0;         // phi when the grid is 2 x 2 (then signed, as ad - bc)
-  bool phi = false;              // the figure above is phi
+  double cramersV = 0.0;         // sqrt(chi-square / (N (min(rows, columns) - 1)))
+  bool phi = false;              // 2 x 2: the figure above is phi
   std::optional<double> gamma;   // Goodman and Kruskal's gamma, ordered grids only
   std::optional<double> gammaAse;  // its asymptotic standard error
   bool rowsNumeric = true;
