@@ -5,6 +5,7 @@
 #include <boost/math/distributions/hypergeometric.hpp>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace korvel {
 
@@ -104,26 +105,29 @@ double fisherExactTwoSided(int a, int b, int c, int d) {
   const auto firstRow = static_cast<unsigned>(a + b);
   const auto firstColumn = static_cast<unsigned>(a + c);
   const auto total = static_cast<unsigned>(a + b + c + d);
-  const boost::math::hypergeometric_distribution<double, Quiet> dist(firstColumn, firstRow, total);
-  const double observed = boost::math::pdf(dist, static_cast<unsigned>(a));
-  const double limit = observed * (1.0 + 1e-7);
-  // The other tables' probabilities follow from the observed one by the ratio
-  // of neighbours, P(k + 1) / P(k) = (n - k)(r - k) / ((k + 1)(N - n - r + k + 1)),
-  // walking from a up to the largest and down to the smallest possible count.
+  const unsigned low = firstRow + firstColumn > total ? firstRow + firstColumn - total : 0;
+  const unsigned high = std::min(firstRow, firstColumn);
+  // Which tables are no more probable than the observed one: each count k's
+  // probability relative to the observed count's, by the ratio of neighbours
+  // P(k + 1) / P(k) = (n - k)(r - k) / ((k + 1)(N - n - r + k + 1)). The
+  // probabilities rise to the mode and fall after it, so those tables form a
+  // lower tail and an upper tail, whose sums Boost's distribution gives.
   const double n = firstRow, r = firstColumn, all = total;
-  const double low = firstRow + firstColumn > total ? static_cast<double>(firstRow + firstColumn - total) : 0.0;
-  const double high = std::min(n, r);
-  double p = observed;
-  double pk = observed;
-  for (double k = a; k < high; ++k) {
-    pk *= (n - k) * (r - k) / ((k + 1.0) * (all - n - r + k + 1.0));
-    if (pk <= limit) p += pk;
-  }
-  pk = observed;
-  for (double k = a; k > low; --k) {
-    pk *= k * (all - n - r + k) / ((n - k + 1.0) * (r - k + 1.0));
-    if (pk <= limit) p += pk;
-  }
+  std::vector<double> relative(high - low + 1);
+  const auto at = [&](double k) -> double& { return relative[static_cast<size_t>(k) - low]; };
+  at(a) = 1.0;
+  for (double k = a; k < high; ++k) at(k + 1) = at(k) * (n - k) * (r - k) / ((k + 1.0) * (all - n - r + k + 1.0));
+  for (double k = a; k > low; --k) at(k - 1) = at(k) * k * (all - n - r + k) / ((n - k + 1.0) * (r - k + 1.0));
+  const double limit = 1.0 + 1e-7;
+  size_t lower = 0;  // counts low .. low + lower - 1
+  while (lower < relative.size() && relative[lower] <= limit) ++lower;
+  size_t upper = relative.size();  // counts low + upper .. high
+  while (upper > lower && relative[upper - 1] <= limit) --upper;
+  const boost::math::hypergeometric_distribution<double, Quiet> dist(firstColumn, firstRow, total);
+  double p = 0.0;
+  if (lower > 0) p += boost::math::cdf(dist, low + static_cast<unsigned>(lower) - 1);
+  if (upper < relative.size())
+    p += boost::math::cdf(boost::math::complement(dist, low + static_cast<unsigned>(upper) - 1));
   return std::min(p, 1.0);
 }
 
