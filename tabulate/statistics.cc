@@ -159,24 +159,22 @@ TableStatistics computeStatistics(const CountGrid& g) {
   // the same figures as the sums over (O - E)^2 / E and O ln (O / E), with one
   // product per cell and no logarithm but from the table of n ln n.
   const double n = all;
+  // The squares are summed per column (sum over rows of O^2 / R), which the
+  // compiler turns into vector arithmetic, and then over the columns.
   double squares = 0.0, lr = xLogX(all);
   int smallestRow = all, smallestColumn = all, small = 0;
-  std::array<double, MaxGridColumns> perColumn;
-  for (size_t j = 0; j < cols; ++j) perColumn[j] = 1.0 / columnTotal[j];
+  std::array<double, MaxGridColumns> perColumn{};
   for (size_t i = 0; i < rows; ++i) {
-    double line = 0.0;
-    for (size_t j = 0; j < cols; ++j) {
-      const int o = g.n[i][j];
-      line += static_cast<double>(o * o) * perColumn[j];
-      lr += xLogX(o);
-    }
+    const double perRow = 1.0 / rowTotal[i];
+    for (size_t j = 0; j < cols; ++j) perColumn[j] += static_cast<double>(g.n[i][j] * g.n[i][j]) * perRow;
+    for (size_t j = 0; j < cols; ++j) lr += xLogX(g.n[i][j]);
     // The expected count R C / N is below 5 where R C < 5 N (whole numbers).
     for (size_t j = 0; j < cols; ++j) small += rowTotal[i] * columnTotal[j] < 5 * all ? 1 : 0;
-    squares += line / rowTotal[i];
     lr -= xLogX(rowTotal[i]);
     smallestRow = std::min(smallestRow, rowTotal[i]);
   }
   for (size_t j = 0; j < cols; ++j) {
+    squares += perColumn[j] / columnTotal[j];
     lr -= xLogX(columnTotal[j]);
     smallestColumn = std::min(smallestColumn, columnTotal[j]);
   }
