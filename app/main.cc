@@ -18,7 +18,7 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: korvel [--cp437 | --utf8] [--no-history] [FOLDER]\n"
+    "usage: korvel [--cp437 | --utf8] [--stats] [--no-history] [FOLDER]\n"
     "       korvel --sample DIR\n"
     "  Runs on the database in FOLDER (default: the current folder): KORVEL.DIR,\n"
     "  the dataset descriptors and their files. Output files are written there too.\n"
@@ -26,6 +26,8 @@ constexpr const char* Usage =
     "  --utf8     always show them as Unicode characters\n"
     "  --no-history  keep no answers of this run for the next (also KORVEL_HISTORY=0)\n"
     "  --sample DIR  copy the sample database into DIR (new or empty) and end\n"
+    "  --stats    statistics after each cross-tabulation: chi-square, likelihood\n"
+    "             ratio, phi or Cramer's V, gamma, Fisher's exact test (2 x 2)\n"
     "  --help     this text\n"
     "  --version  the program's version\n"
     "  Exit status: 0 after the confirmed exit, 1 when the answers ran out or the\n"
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
   bool noHistory = false;
   bool cp437 = false;
   bool utf8 = false;
+  bool stats = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg{argv[i]};
     if (arg == "--help" || arg == "-h") {
@@ -112,6 +115,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--utf8") {
       bytes = korvel::ScreenBytes::Utf8;
       utf8 = true;
+    } else if (arg == "--stats") {
+      stats = true;
     } else if (!arg.empty() && arg[0] == '-') {
       std::cerr << "korvel: unknown option " << arg << "\n" << Usage;
       return 2;
@@ -154,6 +159,7 @@ int main(int argc, char** argv) {
     std::cerr << "korvel: standard output cannot be written\n";
     return 3;
   };
+  session.stats = stats;
   int status = 0;
   try {
     try {

@@ -91,6 +91,8 @@ struct Session {
   // True once an output file could not be written completely: the run then
   // ends with exit status 3.
   bool writeFailed = false;
+  // --stats: statistics records after cross-tabulation tables.
+  bool stats = false;
 
   // Where the working data came from last.
   DataSource dataSource = DataSource::Database;
