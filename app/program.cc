@@ -8,6 +8,7 @@
 #include "database/directory.h"
 #include "database/find_delete.h"
 #include "database/retrieval.h"
+#include "database/selection_chain.h"
 #include "database/variable_selection.h"
 #include "datafiles/code_grid.h"
 #include "datafiles/reader.h"
@@ -146,6 +147,11 @@ int runProgram(Session& session, Step step, const StepFilter& allowed) {
       case Next::Retrieval:
         retrieveVariables(session);
         step = Step{Next::MainLoop};
+        break;
+      case Next::Bibliography:
+        step = listBibliography(session);
+        // Leaving the chain without a retrieval: the working lists as they were.
+        if (!withinChain(step.next)) cancelChain(session);
         break;
       case Next::MainLoop: {
         session.closeOutput();

@@ -37,6 +37,7 @@ enum class Next {
   VariableSelection,  // the variable selection from its start
   VariableEntry,      // the variable prompt, the start already done
   Retrieval,          // read the codes of the listed variables
+  Bibliography,       // the bibliography of the selected cases, asked for in the variable selection
   MainLoop,           // close the files, show the menu
   Dispatch,           // carry out `choice` as if the menu had returned it
   Exit,               // the exit was confirmed

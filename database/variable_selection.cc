@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "codebook/codebook.h"
 #include "core/console.h"
 #include "core/format.h"
 #include "core/input.h"
@@ -91,10 +90,7 @@ Turn bibliography(Session& session) {
     if (readYesNo(console) != 'Y') return go(Step{Next::CaseSelection});
   }
   session.bibliographyMode = true;
-  Step next = listBibliography(session);
-  // Leaving the chain without a retrieval: the working lists as they were.
-  if (!withinChain(next.next)) cancelChain(session);
-  return go(next);
+  return go(Step{Next::Bibliography});
 }
 
 // The answer to one of the two option questions; nothing means: ask again.

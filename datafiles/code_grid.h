@@ -20,6 +20,7 @@
 // Neither form changes the working data or its orientation.
 #pragma once
 
+#include "core/notices.h"
 #include "core/session.h"
 
 namespace korvel {
@@ -29,9 +30,5 @@ namespace korvel {
 // (session.selection.lastFileFound false); the
 // reversed form has no warning.
 void displayCodeGrid(Session& session, bool reversed);
-
-// The two records that warn that some columns hold only missing codes, shown
-// when the last existence check found no file.
-void warnIfFileMissing(Session& session);
 
 }  // namespace korvel
