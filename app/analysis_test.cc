@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
-#include "tabulate/test_data.h"
+#include "tests/working_data.h"
 #include "tests/scripted_session.h"
 
 namespace korvel {

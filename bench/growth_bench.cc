@@ -12,7 +12,7 @@
 #include "database/retrieval.h"
 #include "tabulate/cross_tab.h"
 #include "tabulate/marginals.h"
-#include "tabulate/test_data.h"
+#include "tests/working_data.h"
 #include "tests/scripted_session.h"
 
 namespace korvel {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tabulate/marginals.h"
-#include "tabulate/test_data.h"
+#include "tests/working_data.h"
 #include "tests/scripted_session.h"
 
 namespace korvel {

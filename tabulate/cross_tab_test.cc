@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "tabulate/marginals.h"
-#include "tabulate/test_data.h"
+#include "tests/working_data.h"
 #include "tests/scripted_session.h"
 
 namespace korvel {

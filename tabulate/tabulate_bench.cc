@@ -8,7 +8,7 @@
 
 #include "tabulate/cross_tab.h"
 #include "tabulate/marginals.h"
-#include "tabulate/test_data.h"
+#include "tests/working_data.h"
 #include "tests/scripted_session.h"
 
 namespace korvel {
