@@ -2,9 +2,11 @@
 
 #include "app/main_menu.h"
 #include "codebook/codebook.h"
+#include "codebook/value_labels.h"
 #include "core/format.h"
 #include "core/marginals_cache.h"
 #include "database/case_selection.h"
+#include "database/database_files.h"
 #include "database/directory.h"
 #include "database/find_delete.h"
 #include "database/retrieval.h"
@@ -32,6 +34,11 @@ void showBanner(Console& console) {
 }
 
 namespace {
+
+// The names no output may replace, for the writers.
+NameCheck databaseFiles(const Session& session) {
+  return [&session](std::string_view name) { return isDatabaseFile(session.files, name, &session.dataset); };
+}
 
 // The analysis actions: each works on the counted marginals, which are
 // brought up to date first (counted only when they are not valid).
@@ -108,14 +115,14 @@ Step dispatch(Session& session, MenuChoice choice) {
       return Step{Next::MainLoop};
     case Action::WriteCodes:
       if (labels) return showCaseValues(session, true);
-      writeDataFile(session, false);
+      writeDataFile(session, false, databaseFiles(session));
       return Step{Next::MainLoop};
     case Action::WriteReversed:
-      writeDataFile(session, true);
+      writeDataFile(session, true, databaseFiles(session));
       return Step{Next::MainLoop};
     case Action::Map:
     case Action::MapIntoFile:
-      mapVariables(session, action == Action::MapIntoFile);
+      mapVariables(session, action == Action::MapIntoFile, codebookLookup(session));
       return Step{Next::MainLoop};
     case Action::Codebook:
     case Action::CodebookIntoFile:

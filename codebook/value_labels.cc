@@ -5,6 +5,10 @@
 
 namespace korvel {
 
+CodebookLookup codebookLookup(const Session& session) {
+  return [&session](int variable) { return findCodebookEntry(session, variable); };
+}
+
 std::optional<CodebookEntry> findCodebookEntry(const Session& session, int variable) {
   auto index = session.files.openText(session.dataset.codebookIndex);
   if (!index) return std::nullopt;

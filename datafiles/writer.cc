@@ -5,7 +5,6 @@
 
 #include "core/format.h"
 #include "core/input.h"
-#include "database/database_files.h"
 #include "core/marginals_cache.h"
 
 namespace korvel {
@@ -177,7 +176,7 @@ void writeSystatRows(Session& session, const Saved& saved, const std::vector<int
 
 // The .vas file of the PLEXA pair: the output name with its extension made
 // "vas". Closes the output file first.
-void writeVasFile(Session& session, const Saved& saved) {
+void writeVasFile(Session& session, const Saved& saved, const NameCheck& isDatabaseFile) {
   std::string name = fit(session.outputName, NameWidth);
   session.closeOutput();
   // The last non-blank character among the first 11 (1-based e >= 1).
@@ -188,7 +187,7 @@ void writeVasFile(Session& session, const Saved& saved) {
     return;
   }
   name.replace(e - 3, 3, "vas");
-  if (isDatabaseFile(session.files, name, &session.dataset)) {
+  if (isDatabaseFile(name)) {
     session.console.line(" File " + trimName(name) + " is part of the database: the .vas file is not written");
     return;
   }
@@ -207,7 +206,7 @@ void writeVasFile(Session& session, const Saved& saved) {
   writeNumberList(session, list);
 }
 
-void writeNormal(Session& session) {
+void writeNormal(Session& session, const NameCheck& isDatabaseFile) {
   auto saved = chooseVariables(session);
   if (!saved) return;
   bool systat = false;
@@ -230,7 +229,7 @@ void writeNormal(Session& session) {
     auto widths = systatWidths(session, *saved);
     writeSystatRows(session, *saved, widths, choice == SystatNumbered);
     if (choice == Plexa) {
-      writeVasFile(session, *saved);
+      writeVasFile(session, *saved, isDatabaseFile);
     } else {
       writeTrailer(session, *saved);
     }
@@ -293,11 +292,11 @@ std::string caseNumberSuffix(int caseNumber) {
   return "   " + digits4(caseNumber);
 }
 
-void writeDataFile(Session& session, bool reversed) {
+void writeDataFile(Session& session, bool reversed, const NameCheck& isDatabaseFile) {
   if (reversed) {
     writeReversed(session);
   } else {
-    writeNormal(session);
+    writeNormal(session, isDatabaseFile);
   }
 }
 

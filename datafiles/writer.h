@@ -16,14 +16,19 @@
 //   with nothing between the cells.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/session.h"
 
 namespace korvel {
 
-void writeDataFile(Session& session, bool reversed);
+// `isDatabaseFile` tells the names no output may replace (the .vas file of
+// the PLEXA pair is refused under one of them).
+using NameCheck = std::function<bool(std::string_view name)>;
+void writeDataFile(Session& session, bool reversed, const NameCheck& isDatabaseFile);
 
 // Each number in a record of its own, in the narrowest width: 1 column below
 // 10, 2 below 100, 3 below 1000, else 4. A number that does not fit its width

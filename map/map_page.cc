@@ -502,7 +502,7 @@ void MapPage::addMap(const Session& session, int v, int variable) {
   PageFigure f;
   f.variable = variable;
   auto cached = codebook_.find(variable);
-  if (cached == codebook_.end()) cached = codebook_.emplace(variable, findCodebookEntry(session, variable)).first;
+  if (cached == codebook_.end()) cached = codebook_.emplace(variable, labels_ ? labels_(variable) : std::nullopt).first;
   f.codebook = cached->second;
   f.caseNoun = data.caseNoun;
   int southernmost = 900;  // tenths of a degree

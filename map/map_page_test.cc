@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "codebook/value_labels.h"
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -90,8 +91,8 @@ TEST(MapPage, TheScreenIsThatOfAnyOutputFile) {
   setUp(text);
   text.session.output = text.session.files.create("MAPS.TXT");
   text.session.outputName = fit("MAPS.TXT", 14);
-  mapVariables(page.session, true);
-  mapVariables(text.session, true);
+  mapVariables(page.session, true, codebookLookup(page.session));
+  mapVariables(text.session, true, codebookLookup(text.session));
   EXPECT_EQ(page.screen(), text.screen());
   const std::string html = page.folder.read("MAPS.HTML");
   EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
@@ -102,7 +103,7 @@ TEST(MapPage, TheScreenIsThatOfAnyOutputFile) {
 TEST(MapPage, NoDatabaseTextOpensMarkup) {
   testing::ScriptedSession s(Answers);
   setUp(s);
-  mapVariables(s.session, true);
+  mapVariables(s.session, true, codebookLookup(s.session));
   const std::string html = s.folder.read("MAPS.HTML");
   for (const char* raw : {"<script", "<b>", "<i>", "& more", "\"game\"", "'x'", "\x82"})
     EXPECT_EQ(html.find(raw), std::string::npos) << raw;
@@ -122,7 +123,7 @@ TEST(MapPage, AFailedWriteIsReported) {
   testing::ScriptedSession s("\n\n\n");
   setUp(s);
   s.session.output.emplace(std::make_unique<FullDisk>(), "MAPS.HTML");
-  mapVariables(s.session, true);
+  mapVariables(s.session, true, codebookLookup(s.session));
   EXPECT_NE(s.screen().find(" File MAPS.HTML could not be written completely: the disk may be full"),
             std::string::npos);
   EXPECT_TRUE(s.session.writeFailed);
@@ -133,7 +134,7 @@ TEST(MapPage, AFailedWriteIsReported) {
 TEST(MapPage, TheMapsDrawnBeforeTheInputEndsStayOnThePage) {
   testing::ScriptedSession s("\n");  // all variables; the question after the first map finds no answer
   setUp(s);
-  EXPECT_THROW(mapVariables(s.session, true), EndOfInput);
+  EXPECT_THROW(mapVariables(s.session, true, codebookLookup(s.session)), EndOfInput);
   const std::string html = s.folder.read("MAPS.HTML");
   EXPECT_NE(html.find("<h2 id=\"map-1-title\">Variable 12"), std::string::npos);
   EXPECT_EQ(html.find("map-2"), std::string::npos);
@@ -320,7 +321,7 @@ std::string paragraph(const Node& figure, const std::string& cls) {
 TEST(MapPage, ThePageParsesWithPointsAtTheirCoordinatesAndALabelledLegend) {
   testing::ScriptedSession s(Answers);
   setUp(s);
-  mapVariables(s.session, true);
+  mapVariables(s.session, true, codebookLookup(s.session));
   auto root = parse(s.folder.read("MAPS.HTML"));
   ASSERT_TRUE(root) << "the page is not well-formed XML";
   auto figures = root->all("figure");

@@ -248,9 +248,9 @@ void finishMaps(Session& session) {
 
 }  // namespace
 
-void mapVariables(Session& session, bool toFile) {
+void mapVariables(Session& session, bool toFile, const CodebookLookup& labels) {
   bool fileForm = toFile && session.output.has_value();
-  if (fileForm && isPageName(session.outputName)) session.map.page.emplace(pageHeading(session));
+  if (fileForm && isPageName(session.outputName)) session.map.page.emplace(pageHeading(session), labels);
   try {
     drawMaps(session, fileForm);
   } catch (const EndOfInput&) {

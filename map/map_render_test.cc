@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "codebook/value_labels.h"
 #include <string>
 #include <vector>
 
@@ -153,7 +154,7 @@ const char* const HelpScreen =
 TEST(MapRender, ScreenFormAsksForVariablesAndAfterEachMap) {
   testing::ScriptedSession s{"\n-3\n12\n\n"};
   setUp(s.session, {{15, 9, {{'1', '2'}, {' ', '.'}}}});
-  mapVariables(s.session, false);
+  mapVariables(s.session, false, codebookLookup(s.session));
   EXPECT_EQ(dialogue(s.screen()),
             std::string(HelpScreen) +
                 " <Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
@@ -161,7 +162,7 @@ TEST(MapRender, ScreenFormAsksForVariablesAndAfterEachMap) {
                 "");
   testing::ScriptedSession t{"\n40\n12\n\n"};
   setUp(t.session, {{15, 9, {{'1', '2'}, {' ', '.'}}}});
-  mapVariables(t.session, false);
+  mapVariables(t.session, false, codebookLookup(t.session));
   EXPECT_EQ(dialogue(t.screen()),
             std::string(HelpScreen) +
                 " <Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
@@ -181,7 +182,7 @@ TEST(MapRender, OneVariableIsMappedWithoutAQuestion) {
   testing::ScriptedSession s{"\nn\n"};
   setUp(s.session, {{15, 9, {{'1', '2'}}}});
   s.session.data.variableCount = 1;
-  mapVariables(s.session, false);
+  mapVariables(s.session, false, codebookLookup(s.session));
   EXPECT_EQ(dialogue(s.screen()), std::string(HelpScreen) +
                                       " Variable    1=  12\n"
                                       "<Return> to map other Variables; <N> to go back to main Menu; <Y> to zoom.n\n");
@@ -191,7 +192,7 @@ TEST(MapRender, FileFormWritesHelpOnlyIntoTheFileAndEachMapToBoth) {
   testing::ScriptedSession s{"\n\n\n"};
   setUp(s.session, {{15, 9, {{'-', '3'}, {'1', '0'}}}});
   s.session.output = s.files.create("MAP.TXT");
-  mapVariables(s.session, true);
+  mapVariables(s.session, true, codebookLookup(s.session));
   EXPECT_FALSE(s.session.output);
   std::string screen = s.screen();
   EXPECT_EQ(dialogue(screen),
@@ -232,7 +233,7 @@ TEST(MapRender, AZoomKeptOverTheMainMenu) {
   s.session.map.placement[1].latTenths = 0;
   s.session.map.placement[1].lonTenths = 50;
   s.session.map.autoZoom = {90, -90, 180, -180, 90, 180};  // no auto-zoom offer
-  mapVariables(s.session, false);
+  mapVariables(s.session, false, codebookLookup(s.session));
   EXPECT_TRUE(s.session.map.zoomed);
   EXPECT_EQ(s.session.map.zoom.right, 40);
   std::string screen = dialogue(s.screen());
@@ -255,7 +256,7 @@ TEST(MapRender, AZoomKeptOverTheMainMenu) {
 
   // The next map command keeps the zoom: no help text, the zoomed map again.
   s.answers("N\n12\nN\n");
-  mapVariables(s.session, false);
+  mapVariables(s.session, false, codebookLookup(s.session));
   EXPECT_TRUE(s.session.map.zoomed);
   screen = dialogue(s.screen());
   tail = " Switch back to basemap?N\n"
@@ -270,7 +271,7 @@ TEST(MapRender, AZoomKeptOverTheMainMenu) {
 
   // Back to the base map: the world cells and the help text return.
   s.answers("y\n\n12\nN\n");
-  mapVariables(s.session, false);
+  mapVariables(s.session, false, codebookLookup(s.session));
   EXPECT_FALSE(s.session.map.zoomed);
   EXPECT_EQ(s.session.map.placement[1].row, 15);
   EXPECT_EQ(s.session.map.placement[1].col, 9);
