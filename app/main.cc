@@ -14,11 +14,13 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: korvel [--cp437 | --utf8] [FOLDER]\n"
+    "usage: korvel [--cp437 | --utf8] [--stats] [FOLDER]\n"
     "  Runs on the database in FOLDER (default: the current folder): KORVEL.DIR,\n"
     "  the dataset descriptors and their files. Output files are written there too.\n"
     "  --cp437    show the map's symbol bytes as they are\n"
     "  --utf8     always show them as Unicode characters\n"
+    "  --stats    statistics after each cross-tabulation: chi-square, likelihood\n"
+    "             ratio, phi or Cramer's V, gamma, Fisher's exact test (2 x 2)\n"
     "  --help     this text\n"
     "  --version  the program's version\n";
 
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
   auto bytes = isatty(STDOUT_FILENO) && utf8Locale() ? korvel::ScreenBytes::Utf8 : korvel::ScreenBytes::Raw;
   std::filesystem::path folder = ".";
   bool folderGiven = false;
+  bool stats = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg{argv[i]};
     if (arg == "--help" || arg == "-h") {
@@ -55,6 +58,8 @@ int main(int argc, char** argv) {
       bytes = korvel::ScreenBytes::Raw;
     } else if (arg == "--utf8") {
       bytes = korvel::ScreenBytes::Utf8;
+    } else if (arg == "--stats") {
+      stats = true;
     } else if (!arg.empty() && arg[0] == '-') {
       std::cerr << "korvel: unknown option " << arg << "\n" << Usage;
       return 2;
@@ -74,6 +79,7 @@ int main(int argc, char** argv) {
   korvel::Console console{std::cin, std::cout, !isatty(STDIN_FILENO), bytes};
   korvel::FileSystem files{folder};
   korvel::Session session{console, files};
+  session.stats = stats;
   int status = 0;
   try {
     status = korvel::runProgram(session);

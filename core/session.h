@@ -77,6 +77,9 @@ struct Session {
   std::optional<OutputFile> output;
   std::string outputName = std::string(14, ' ');
 
+  // --stats: statistics records after cross-tabulation tables.
+  bool stats = false;
+
   // Where the working data came from last, and the last existence check.
   int dataSourceKind = 1;
   bool fileFound = false;

@@ -11,7 +11,9 @@
 #include "core/format.h"
 #include "core/input.h"
 #include "tabulate/code_table.h"
+#include "tabulate/cross_tab_statistics.h"
 #include "tabulate/marginals.h"
+#include "tabulate/statistics.h"
 
 namespace korvel {
 
@@ -265,6 +267,17 @@ class Table {
     }
   }
 
+  // The counted cells with their codes, for the statistics.
+  CountGrid grid() const {
+    const int rows = cache_.distinctCount[r_];
+    const int cols = cache_.categoryCount[c_];
+    const std::span<const Code> rowCodes(cache_.distinctCodes[r_].data() + 1, static_cast<size_t>(rows));
+    const std::span<const Code> colCodes(cache_.distinctCodes[c_].data() + 1, static_cast<size_t>(cols));
+    return countGrid(rowCodes, colCodes, [this](int r, int c) {
+      return cells_[static_cast<size_t>(r + 1)][static_cast<size_t>(c + 1)];
+    });
+  }
+
  private:
   // The marginal frequency of the row variable's r-th code.
   int rowFrequency(int r) const {
@@ -330,6 +343,8 @@ void produceTables(Session& session, const Settings& settings, const Batch& batc
     }
     return indexes[vi];
   };
+  std::optional<CrossTabStatistics> statistics;
+  if (session.stats) statistics.emplace(session);
   for (int i = 0; i < columns - (batch.triangle ? 1 : 0); ++i) {
     for (int j = batch.triangle ? i + 1 : 0; j < rows; ++j) {
       const int col = batch.columns[static_cast<size_t>(i)];
@@ -340,7 +355,9 @@ void produceTables(Session& session, const Settings& settings, const Batch& batc
         table.count(k);
         table.print(settings.primary, k);
         if (second) table.print(settings.second, k);
+        if (statistics) statistics->afterTable(table.grid());
       }
+      if (statistics) statistics->afterPair();
     }
   }
 }

@@ -1,0 +1,35 @@
+// What `korvel --stats` adds to a cross-tabulation: the statistics records
+// after each table (after its last format pass), on the screen and in the
+// output file alike. Sessions without the option never reach it.
+//
+// One object serves one batch of tables. `afterTable` is called once per
+// counted table, with the tables of a pair's control categories in order;
+// `afterPair` once the last table of a pair is printed, with the grids of all
+// its control categories (one grid without a control variable), so that
+// figures over the strata of a control variable can follow.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/session.h"
+#include "tabulate/statistics.h"
+
+namespace korvel {
+
+class CrossTabStatistics {
+ public:
+  explicit CrossTabStatistics(Session& session) : session_(session) {}
+
+  void afterTable(const CountGrid& grid);
+  void afterPair();
+
+ private:
+  void show();
+
+  Session& session_;
+  std::vector<CountGrid> strata_;     // the grids of the current pair
+  std::vector<std::string> records_;  // the block being shown
+};
+
+}  // namespace korvel

@@ -1,0 +1,33 @@
+// The records that show one table's statistics, in the program's fixed-width
+// style (each record starts with its carriage-control character and fits in
+// 80 columns). The layout, with its widths:
+//
+//    Statistics: N = nnnn in rr rows x cc columns
+//      Pearson chi-square  vvvvv.vvv   df dddd   p = p.pppp
+//      Likelihood ratio    vvvvv.vvv   df dddd   p = p.pppp
+//      Cramer's V          vvvvv.vvv                   ("Phi" for 2 x 2)
+//      Gamma               vvvvv.vvv   ASE vvv.vvv
+//      Fisher's exact test, 2-sided              p = p.pppp   (2 x 2 only)
+//      Warning: kk of cccc cells (pp.p%) have expected counts below 5, min v.vvv
+//
+// Statistics have 3 decimals, p values 4 ("<0.0001" below that). A grid
+// without numeric codes throughout says so in place of gamma; a table with
+// fewer than two rows or columns gets one " no statistics: ..." record.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tabulate/statistics.h"
+
+namespace korvel {
+
+// Appends the block's records to `records` (further figures append theirs after).
+void appendStatisticsRecords(const TableStatistics& statistics, std::vector<std::string>& records);
+
+// A statistic with 3 decimals in `width` columns (asterisks when it does not fit).
+std::string statisticField(double value, int width = 9);
+// A p value in 7 columns: 4 decimals, "<0.0001" below 0.0001.
+std::string pField(double p);
+
+}  // namespace korvel
