@@ -5,6 +5,7 @@
 
 #include "core/format.h"
 #include "database/case_selection.h"
+#include "tabulate/statistics.h"
 
 namespace korvel {
 
@@ -13,8 +14,6 @@ namespace {
 constexpr int FirstPartLine = 3;  // lines 1 and 2 stand for the whole sample and typed numbers
 
 }  // namespace
-
-bool leftOutOfStrata(Code code) { return code == MISSING || (code.first == '-' && code.second >= '1' && code.second <= '9'); }
 
 SampleParts readSampleParts(Session& session) {
   const WorkingData& data = session.data;
@@ -71,7 +70,7 @@ CaseStrata strataOfControl(std::span<const Code> controlCodes, std::span<const s
   strata.of.assign(controlOf.size(), -1);
   for (size_t i = 1; i < controlOf.size(); ++i) {
     const int k = controlOf[i];
-    if (k >= 1 && k <= strata.count && !leftOutOfStrata(controlCodes[static_cast<size_t>(k - 1)])) strata.of[i] = k - 1;
+    if (k >= 1 && k <= strata.count && !missingForStatistics(controlCodes[static_cast<size_t>(k - 1)])) strata.of[i] = k - 1;
   }
   return strata;
 }
@@ -87,7 +86,7 @@ StratifiedCounts countWithinStrata(std::span<const Code> rowCodes, std::span<con
     const int r = rowOf[i];
     const int c = columnOf[i];
     if (k < 0 || r < 1 || r > rows || c < 1 || c > columns) continue;
-    if (leftOutOfStrata(rowCodes[static_cast<size_t>(r - 1)]) || leftOutOfStrata(columnCodes[static_cast<size_t>(c - 1)]))
+    if (missingForStatistics(rowCodes[static_cast<size_t>(r - 1)]) || missingForStatistics(columnCodes[static_cast<size_t>(c - 1)]))
       continue;
     ++counts.at(k, r - 1, c - 1);
   }

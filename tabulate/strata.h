@@ -56,7 +56,4 @@ StratifiedCounts countWithinStrata(std::span<const Code> rowCodes, std::span<con
                                    std::span<const std::uint8_t> rowOf, std::span<const std::uint8_t> columnOf,
                                    const CaseStrata& strata);
 
-// Whether a code is left out of the association: " ." and "-1" to "-9".
-bool leftOutOfStrata(Code code);
-
 }  // namespace korvel

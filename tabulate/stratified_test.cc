@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "tabulate/code_table.h"
+#include "tabulate/statistics.h"
 #include "tabulate/strata.h"
 #include "tests/scripted_session.h"
 #include "tests/stats_fixtures.h"
@@ -27,7 +28,7 @@ CodeOf variable(int v) {
 CodeOf dichotomy(int v, std::vector<std::string> low) {
   return [v, low](const SampleSociety& s) {
     const Code code = s.codes[static_cast<size_t>(v - 1)];
-    if (leftOutOfStrata(code)) return code;
+    if (missingForStatistics(code)) return code;
     return std::find(low.begin(), low.end(), code.str()) != low.end() ? Code::from(" 1") : Code::from(" 2");
   };
 }

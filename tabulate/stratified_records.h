@@ -1,0 +1,29 @@
+// The records that show the association within strata after a pair's
+// tables, in the style of the statistics records (tabulate/statistics_records.h):
+//
+//    Within the sample parts (Cochran-Mantel-Haenszel): N = nnnn in kk strata
+//      General association vvvvv.vvv   df dddd   p = p.pppp
+//      Common odds ratio   vvvvv.vvv                        (2 x 2 only)
+//      Left out: s strata of a single case                  (when there are)
+//
+// "Within the control's codes" in place of "Within the sample parts" for a
+// table with a control variable. Where nothing can be computed, one record
+// says why: " Within the sample parts: not computed, ...".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tabulate/stratified.h"
+
+namespace korvel {
+
+enum class StrataSource { ControlCodes, SampleParts };
+
+void appendStratifiedRecords(const CmhResult& result, StrataSource source, std::vector<std::string>& records);
+
+// The record for a table without a control variable in a dataset whose parts
+// list names no part.
+void appendNoPartsRecord(std::vector<std::string>& records);
+
+}  // namespace korvel
