@@ -8,6 +8,7 @@
 #include "core/input.h"
 #include "map/map_grid.h"
 #include "map/map_load.h"
+#include "map/map_moran.h"
 #include "map/map_zoom.h"
 
 namespace korvel {
@@ -110,8 +111,11 @@ void printMap(Session& session, int variableNumber, bool fileForm) {
   drawVariable(session, v);
   auto records = mapRecords(session, v, variableNumber);
   for (const auto& record : records) session.console.line(record);
+  const auto moran = session.stats ? moranRecords(session, v, variableNumber) : std::vector<std::string>{};
+  for (const auto& record : moran) session.console.line(record);
   if (!fileForm) return;
   for (const auto& record : records) session.toFile(record);
+  for (const auto& record : moran) session.toFile(record);
   session.toFile(" ");
 }
 

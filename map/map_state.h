@@ -12,8 +12,10 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/working_data.h"
+#include "map/moran.h"
 
 namespace korvel {
 
@@ -94,6 +96,16 @@ struct ZoomWindow {
   int right = 0;
 };
 
+// The weights of Moran's I among the selected cases (--stats), for the case
+// numbers `societies` they were built for; `placed` holds the positions
+// (1-based) whose coordinates could be read, in the order of the weights.
+struct MoranWeights {
+  bool built = false;
+  std::vector<int> societies;
+  std::vector<int> placed;
+  InverseDistanceWeights weights;
+};
+
 struct MapState {
   bool loaded = false;
   bool zoomed = false;
@@ -113,9 +125,12 @@ struct MapState {
   std::array<int, 10> longitudeScale{};  // 1..9
   std::array<int, 6> latitudeScale{};    // 1..5
 
+  MoranWeights weights;
+
   void clear() {
     loaded = false;
     zoomed = false;
+    weights.built = false;
   }
 };
 

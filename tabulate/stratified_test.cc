@@ -23,13 +23,13 @@ CodeOf variable(int v) {
   return [v](const SampleSociety& s) { return s.codes[static_cast<size_t>(v - 1)]; };
 }
 
-// A code of `v` turned into " 1" when it is one of `low`, " 2" otherwise
-// (missing codes stay as they are), as a dichotomizing recode leaves it.
-CodeOf dichotomy(int v, std::vector<std::string> low) {
-  return [v, low](const SampleSociety& s) {
+// A code of `v` turned into " 1" when it is one of `high`, " 0" otherwise
+// (missing codes stay as they are), as a recode with one cutpoint leaves it.
+CodeOf dichotomy(int v, std::vector<std::string> high) {
+  return [v, high](const SampleSociety& s) {
     const Code code = s.codes[static_cast<size_t>(v - 1)];
     if (missingForStatistics(code)) return code;
-    return std::find(low.begin(), low.end(), code.str()) != low.end() ? Code::from(" 1") : Code::from(" 2");
+    return std::find(high.begin(), high.end(), code.str()) != high.end() ? Code::from(" 1") : Code::from(" 0");
   };
 }
 
@@ -79,7 +79,7 @@ TEST(Stratified, AgreesWithRonTheSample) {
       {"rows 2 by columns 4 within the codes of 5", variable(2), variable(4), By::Control, variable(5)},
       {"rows 2 by columns 4 within the parts", variable(2), variable(4), By::Parts},
       {"rows 14 by columns 13 within the parts", variable(14), variable(13), By::Parts},
-      {"2 x 2: farming by jurisdiction within the parts", dichotomy(1, farming), dichotomy(4, {" 0", " 1"}),
+      {"2 x 2: farming by jurisdiction within the parts", dichotomy(1, farming), dichotomy(4, {" 2", " 3", " 4"}),
        By::Parts},
       {"singular: farming by settlement within the codes of 6", dichotomy(1, farming), variable(2), By::Control,
        variable(6)},
