@@ -21,6 +21,8 @@ constexpr const char* Usage =
     "  --utf8     always show them as Unicode characters\n"
     "  --stats    statistics after each cross-tabulation: chi-square, likelihood\n"
     "             ratio, phi or Cramer's V, gamma, Fisher's exact test (2 x 2)\n"
+    "             and the association within strata (Cochran-Mantel-Haenszel);\n"
+    "             Moran's I of the mapped codes after each map\n"
     "  --help     this text\n"
     "  --version  the program's version\n";
 

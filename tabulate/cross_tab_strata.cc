@@ -29,9 +29,15 @@ void WithinStrata::afterPair(int rowVar, int colVar, int controlVar, std::span<c
     const SampleParts parts = readSampleParts(session_);
     noParts_ = parts.parts == 0;
     parts_ = strataOfParts(parts);
+    partsTooFew_ = strataOfTwoOrMore(*parts_) < 2;
   }
   if (!controlVar && noParts_) {
     appendNoPartsRecord(records);
+  } else if (!controlVar && partsTooFew_) {
+    // Every table of the batch would count fewer than two strata.
+    CmhResult tooFew;
+    tooFew.outcome = CmhOutcome::OneStratum;
+    appendStratifiedRecords(tooFew, StrataSource::SampleParts, records);
   } else {
     const CaseStrata& strata = controlVar ? byControl : *parts_;
     const CmhResult result = cochranMantelHaenszel(

@@ -33,6 +33,7 @@ class WithinStrata {
   Session& session_;
   std::optional<CaseStrata> parts_;
   bool noParts_ = false;
+  bool partsTooFew_ = false;  // fewer than two parts of two cases or more
 };
 
 }  // namespace korvel

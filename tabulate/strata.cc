@@ -81,16 +81,29 @@ StratifiedCounts countWithinStrata(std::span<const Code> rowCodes, std::span<con
   const auto rows = static_cast<int>(rowCodes.size());
   const auto columns = static_cast<int>(columnCodes.size());
   StratifiedCounts counts(rows, columns, strata.count);
+  // Whether each row and column position enters, position 0 (not counted) never.
+  std::vector<bool> rowEnters(static_cast<size_t>(rows) + 1, false), columnEnters(static_cast<size_t>(columns) + 1, false);
+  for (int r = 1; r <= rows; ++r) rowEnters[static_cast<size_t>(r)] = !missingForStatistics(rowCodes[static_cast<size_t>(r - 1)]);
+  for (int c = 1; c <= columns; ++c)
+    columnEnters[static_cast<size_t>(c)] = !missingForStatistics(columnCodes[static_cast<size_t>(c - 1)]);
   for (size_t i = 1; i < strata.of.size(); ++i) {
     const int k = strata.of[i];
     const int r = rowOf[i];
     const int c = columnOf[i];
-    if (k < 0 || r < 1 || r > rows || c < 1 || c > columns) continue;
-    if (missingForStatistics(rowCodes[static_cast<size_t>(r - 1)]) || missingForStatistics(columnCodes[static_cast<size_t>(c - 1)]))
+    if (k < 0 || r > rows || c > columns || !rowEnters[static_cast<size_t>(r)] || !columnEnters[static_cast<size_t>(c)])
       continue;
     ++counts.at(k, r - 1, c - 1);
   }
   return counts;
+}
+
+int strataOfTwoOrMore(const CaseStrata& strata) {
+  std::vector<int> cases(static_cast<size_t>(strata.count), 0);
+  for (size_t i = 1; i < strata.of.size(); ++i)
+    if (strata.of[i] >= 0) ++cases[static_cast<size_t>(strata.of[i])];
+  int n = 0;
+  for (int c : cases) n += c >= 2;
+  return n;
 }
 
 }  // namespace korvel

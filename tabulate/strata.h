@@ -56,4 +56,8 @@ StratifiedCounts countWithinStrata(std::span<const Code> rowCodes, std::span<con
                                    std::span<const std::uint8_t> rowOf, std::span<const std::uint8_t> columnOf,
                                    const CaseStrata& strata);
 
+// How many strata hold two cases or more, whatever their codes. With fewer
+// than two, no table counted within them has two strata to compare.
+int strataOfTwoOrMore(const CaseStrata& strata);
+
 }  // namespace korvel

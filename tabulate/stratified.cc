@@ -52,16 +52,16 @@ CmhResult cochranMantelHaenszel(const StratifiedCounts& counts) {
   result.strata = static_cast<int>(strata.size());
   result.rows = static_cast<int>(rows.size());
   result.columns = static_cast<int>(columns.size());
+  if (result.strata < 2) {
+    result.outcome = CmhOutcome::OneStratum;
+    return result;
+  }
   if (result.rows < 2) {
     result.outcome = CmhOutcome::FewRows;
     return result;
   }
   if (result.columns < 2) {
     result.outcome = CmhOutcome::FewColumns;
-    return result;
-  }
-  if (result.strata < 2) {
-    result.outcome = CmhOutcome::OneStratum;
     return result;
   }
 

@@ -8,8 +8,8 @@
 //   not enter (missing codes); every count is 0 or more.
 // - `cochranMantelHaenszel` first leaves out the strata with fewer than two
 //   cases, then every row and column that has no case in the strata left.
-//   With fewer than two rows or columns, or fewer than two strata, left it
-//   computes nothing and says why (`outcome`); it does the same when the
+//   With fewer than two strata, or else fewer than two rows or columns, left
+//   it computes nothing and says why (`outcome`); it does the same when the
 //   covariance matrix of the counts is singular (rank below the degrees of
 //   freedom, at a relative tolerance of 1e-7), as when the row or the column
 //   variable takes one code only within every stratum.

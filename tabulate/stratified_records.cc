@@ -32,7 +32,7 @@ void appendStratifiedRecords(const CmhResult& result, StrataSource source, std::
       notComputed("fewer than 2 columns with cases");
       return;
     case CmhOutcome::OneStratum:
-      notComputed(result.strata == 1 ? "only 1 stratum of 2 cases or more" : "no stratum of 2 cases or more");
+      notComputed("fewer than 2 strata of 2 cases or more");
       return;
     case CmhOutcome::Singular:
       notComputed("the covariance matrix is singular");
