@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "tabulate/code_table.h"
 #include "tabulate/statistics.h"
 #include "tabulate/strata.h"
+#include "tabulate/stratified_records.h"
 #include "tests/scripted_session.h"
 #include "tests/stats_fixtures.h"
 
@@ -207,6 +209,61 @@ TEST(Stratified, SampleParts) {
   EXPECT_EQ(strata.count, 4);
   EXPECT_EQ(strata.of, (std::vector<int>{-1, 0, 2, 3, 0, 0}));
   EXPECT_EQ(s.screen(), "");
+}
+
+TEST(Stratified, Records) {
+  const auto computed = [](int df, double m2, double p, std::optional<double> odds, int leftOut) {
+    CmhResult r;
+    r.n = 57;
+    r.strata = 4;
+    r.df = df;
+    r.m2 = m2;
+    r.p = p;
+    r.commonOddsRatio = odds;
+    r.leftOut = leftOut;
+    return r;
+  };
+  const auto failed = [](CmhOutcome outcome) {
+    CmhResult r;
+    r.outcome = outcome;
+    return r;
+  };
+  struct RecordCase {
+    CmhResult result;
+    StrataSource source;
+    std::vector<std::string> records;
+  };
+  const RecordCase cases[] = {
+      {computed(6, 12.3456, 0.05478, std::nullopt, 0), StrataSource::SampleParts,
+       {" Within the sample parts (Cochran-Mantel-Haenszel): N =   57 in  4 strata",
+        "   General association    12.346   df   6   p =  0.0548"}},
+      {computed(1, 0.5, 0.00001, 2.5, 2), StrataSource::ControlCodes,
+       {" Within the control's codes (Cochran-Mantel-Haenszel): N =   57 in  4 strata",
+        "   General association     0.500   df   1   p = <0.0001", "   Common odds ratio       2.500",
+        "   Left out: 2 strata of a single case"}},
+      {computed(1, 3.0, 0.08, std::numeric_limits<double>::infinity(), 1), StrataSource::SampleParts,
+       {" Within the sample parts (Cochran-Mantel-Haenszel): N =   57 in  4 strata",
+        "   General association     3.000   df   1   p =  0.0800",
+        "   Common odds ratio   infinite: b c = 0 in every stratum", "   Left out: 1 stratum of a single case"}},
+      {computed(1, 3.0, 0.08, std::numeric_limits<double>::quiet_NaN(), 0), StrataSource::SampleParts,
+       {" Within the sample parts (Cochran-Mantel-Haenszel): N =   57 in  4 strata",
+        "   General association     3.000   df   1   p =  0.0800",
+        "   Common odds ratio   not defined: a d = b c = 0 in every stratum"}},
+      {failed(CmhOutcome::FewRows), StrataSource::SampleParts,
+       {" Within the sample parts: not computed, fewer than 2 rows with cases"}},
+      {failed(CmhOutcome::FewColumns), StrataSource::ControlCodes,
+       {" Within the control's codes: not computed, fewer than 2 columns with cases"}},
+      {failed(CmhOutcome::OneStratum), StrataSource::SampleParts,
+       {" Within the sample parts: not computed, fewer than 2 strata of 2 cases or more"}},
+      {failed(CmhOutcome::Singular), StrataSource::ControlCodes,
+       {" Within the control's codes: not computed, the covariance matrix is singular"}},
+  };
+  for (const RecordCase& k : cases) {
+    std::vector<std::string> records;
+    appendStratifiedRecords(k.result, k.source, records);
+    EXPECT_EQ(records, k.records);
+    for (const auto& record : records) EXPECT_LE(record.size(), 80u) << record;
+  }
 }
 
 }  // namespace
