@@ -4,6 +4,8 @@
 #   bench/heavy_session.sh [KORVEL] [RUNS]
 #   PHASES=1 bench/heavy_session.sh ...   also times the session cut after
 #                                         each of its parts (best of RUNS)
+#   OPTIONS=--stats bench/heavy_session.sh ...  runs the program with these
+#                                         options (the phases too)
 #   COMPARE=OTHER bench/heavy_session.sh ...  also runs the program OTHER (an
 #                                         older build) and checks that its
 #                                         screen and files are the same bytes
@@ -21,6 +23,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 korvel=$(realpath "${1:-$here/../build-bench/korvel}")
 runs=${2:-7}
 answers=$here/heavy_input.txt
+read -r -a options <<<"${OPTIONS:-}"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/korvel-heavy-XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -41,14 +44,14 @@ times=()
 for ((i = 0; i < runs; i++)); do
   fresh
   start=$(date +%s%N)
-  "$korvel" "$work/run" <"$answers" >"$work/screen.txt" 2>"$work/stderr.txt"
+  "$korvel" "${options[@]}" "$work/run" <"$answers" >"$work/screen.txt" 2>"$work/stderr.txt"
   end=$(date +%s%N)
   times+=($(((end - start) / 1000)))
 done
 
 # One more run under /usr/bin/time for the peak resident memory.
 fresh
-/usr/bin/time -f "%M" -o "$work/rss.txt" "$korvel" "$work/run" <"$answers" >"$work/screen.txt" 2>"$work/stderr.txt"
+/usr/bin/time -f "%M" -o "$work/rss.txt" "$korvel" "${options[@]}" "$work/run" <"$answers" >"$work/screen.txt" 2>"$work/stderr.txt"
 if [ -s "$work/stderr.txt" ]; then
   echo "heavy_session: the program wrote to stderr:" >&2
   cat "$work/stderr.txt" >&2
@@ -92,10 +95,11 @@ print("start to first prompt (50 starts): best %.2f ms, median %.2f ms"
 EOF
 
 if [ "${PHASES:-0}" = 1 ]; then
-  python3 - "$korvel" "$work/db" "$answers" "$runs" <<'EOF'
+  python3 - "$korvel" "$work/db" "$answers" "$runs" "${OPTIONS:-}" <<'EOF'
 import shutil, subprocess, sys, time
 
 korvel, db, answers, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+options = sys.argv[5].split()
 lines = open(answers).read().split("\n")
 if lines[-1] == "":
     lines.pop()
@@ -112,7 +116,7 @@ for name, n in parts:
         shutil.rmtree(run, ignore_errors=True)
         shutil.copytree(db, run)
         start = time.perf_counter()
-        subprocess.run([korvel, run], input=script, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        subprocess.run([korvel] + options + [run], input=script, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         best = min(best, time.perf_counter() - start)
     print("  up to %-32s %7.1f ms  (this part %6.1f ms)" % (name, best * 1e3, (best - previous) * 1e3))
     previous = best
@@ -123,7 +127,7 @@ if [ -n "${COMPARE:-}" ]; then
   mv "$work/run" "$work/mine"
   mv "$work/screen.txt" "$work/mine.screen"
   fresh
-  "$(realpath "$COMPARE")" "$work/run" <"$answers" >"$work/screen.txt" 2>/dev/null
+  "$(realpath "$COMPARE")" "${options[@]}" "$work/run" <"$answers" >"$work/screen.txt" 2>/dev/null
   if cmp -s "$work/mine.screen" "$work/screen.txt" && diff -r -q "$work/mine" "$work/run" >/dev/null; then
     echo "the same screen and files as $COMPARE"
   else

@@ -6,15 +6,9 @@ namespace korvel {
 
 void CrossTabStatistics::afterTable(const CountGrid& grid) {
   strata_.push_back(grid);
-  records_.clear();
-  appendStatisticsRecords(computeStatistics(grid), records_);
-  show();
+  writeStatisticsRecords(computeStatistics(grid), [this](std::string_view record) { session_.both(record); });
 }
 
 void CrossTabStatistics::afterPair() { strata_.clear(); }
-
-void CrossTabStatistics::show() {
-  for (const std::string& record : records_) session_.both(record);
-}
 
 }  // namespace korvel

@@ -9,7 +9,6 @@
 // figures over the strata of a control variable can follow.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "core/session.h"
@@ -25,11 +24,8 @@ class CrossTabStatistics {
   void afterPair();
 
  private:
-  void show();
-
   Session& session_;
-  std::vector<CountGrid> strata_;     // the grids of the current pair
-  std::vector<std::string> records_;  // the block being shown
+  std::vector<CountGrid> strata_;  // the grids of the current pair
 };
 
 }  // namespace korvel

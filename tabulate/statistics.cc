@@ -1,84 +1,97 @@
 #include "tabulate/statistics.h"
 
 #include <algorithm>
-#include <cmath>
-
 #include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/hypergeometric.hpp>
-
-#include "tabulate/code_table.h"
+#include <cmath>
+#include <cstdint>
 
 namespace korvel {
 
 namespace {
 
-// Boost reports a bad argument through its return value, never by throwing;
-// the callers only pass arguments inside the domains.
-using Quiet = boost::math::policies::policy<
-    boost::math::policies::domain_error<boost::math::policies::ignore_error>,
-    boost::math::policies::pole_error<boost::math::policies::ignore_error>,
-    boost::math::policies::overflow_error<boost::math::policies::ignore_error>,
-    boost::math::policies::evaluation_error<boost::math::policies::ignore_error>,
-    boost::math::policies::rounding_error<boost::math::policies::ignore_error>>;
+// Boost reports a bad argument through its return value, never by throwing
+// (the callers only pass arguments inside the domains), and works in double
+// precision.
+using Quiet =
+    boost::math::policies::policy<boost::math::policies::domain_error<boost::math::policies::ignore_error>,
+                                  boost::math::policies::pole_error<boost::math::policies::ignore_error>,
+                                  boost::math::policies::overflow_error<boost::math::policies::ignore_error>,
+                                  boost::math::policies::evaluation_error<boost::math::policies::ignore_error>,
+                                  boost::math::policies::rounding_error<boost::math::policies::ignore_error>,
+                                  boost::math::policies::promote_double<false>>;
 
-// Code table positions: 2-10 hold "-9" to "-1", 11-110 " 0" to "99".
-constexpr int FirstNegative = 2;
-constexpr int FirstNumber = 11;
-constexpr int LastNumber = 110;
+// cum[i][j]: the cases in rows < i and columns < j.
+using Cumulative = std::array<std::array<int, MaxGridColumns + 1>, MaxGridRows + 1>;
 
-// Goodman and Kruskal's gamma and its asymptotic standard error. For each cell
-// the cases below-right and above-left of it are concordant with it, those
-// below-left and above-right discordant; the sums come from the cumulative
-// table, so the cost is one pass over the cells.
-void gammaOf(const CountGrid& g, int n, TableStatistics& st) {
+void cumulate(const CountGrid& g, Cumulative& cum) {
   const auto rows = static_cast<size_t>(g.rows);
   const auto cols = static_cast<size_t>(g.columns);
-  // cum[i][j]: the cases in rows < i and columns < j.
-  std::array<std::array<double, MaxGridColumns + 1>, MaxGridRows + 1> cum{};
-  for (size_t i = 0; i < rows; ++i)
-    for (size_t j = 0; j < cols; ++j) cum[i + 1][j + 1] = cum[i][j + 1] + cum[i + 1][j] - cum[i][j] + g.n[i][j];
-  const double total = n;
-  auto concordant = [&](size_t i, size_t j) {
-    const double aboveLeft = cum[i][j];
-    const double belowRight = total - cum[i + 1][cols] - cum[rows][j + 1] + cum[i + 1][j + 1];
-    return aboveLeft + belowRight;
-  };
-  auto discordant = [&](size_t i, size_t j) {
-    const double aboveRight = cum[i][cols] - cum[i][j + 1];
-    const double belowLeft = cum[rows][j] - cum[i + 1][j];
-    return aboveRight + belowLeft;
-  };
-  double p = 0.0, q = 0.0;
-  for (size_t i = 0; i < rows; ++i)
+  for (size_t j = 0; j <= cols; ++j) cum[0][j] = 0;
+  for (size_t i = 0; i < rows; ++i) {
+    cum[i + 1][0] = 0;
+    int line = 0;
     for (size_t j = 0; j < cols; ++j) {
-      if (g.n[i][j] == 0) continue;
-      p += g.n[i][j] * concordant(i, j);
-      q += g.n[i][j] * discordant(i, j);
+      line += g.n[i][j];
+      cum[i + 1][j + 1] = cum[i][j + 1] + line;
     }
-  if (p + q <= 0.0) return;
-  double sum = 0.0;
-  for (size_t i = 0; i < rows; ++i)
+  }
+}
+
+// Goodman and Kruskal's gamma and its asymptotic standard error. For each cell
+// the cases above-left and below-right of it are concordant with it (C), those
+// above-right and below-left discordant (D); they come from the cumulative
+// table. With P = sum n C and Q = sum n D, gamma = (P - Q) / (P + Q) and
+// ASE = 4 / (P + Q)^2 sqrt(sum n (Q C - P D)^2), where the sum is
+// Q^2 sum n C^2 - 2 P Q sum n C D + P^2 sum n D^2: one pass over the cells.
+// With at most 225 cases (N) every cell's C and D are at most N, the sums at
+// most N^3 (within 32 bits) and the combination within 64 bits: whole numbers
+// throughout, so nothing is lost to cancellation. Larger tables than the
+// program makes are summed in double precision.
+template <typename Sum, typename Combined>
+void gammaOf(const CountGrid& g, const Cumulative& cum, TableStatistics& st) {
+  const auto rows = static_cast<size_t>(g.rows);
+  const auto cols = static_cast<size_t>(g.columns);
+  const int total = cum[rows][cols];
+  Sum p = 0, q = 0, cc = 0, cd = 0, dd = 0;
+  for (size_t i = 0; i < rows; ++i) {
+    const int above = cum[i][cols];
+    const int upTo = cum[i + 1][cols];
+    // Every cell is visited, empty ones too (they add nothing): a loop without
+    // branches runs faster on sparse tables than one that skips.
     for (size_t j = 0; j < cols; ++j) {
-      if (g.n[i][j] == 0) continue;
-      const double d = q * concordant(i, j) - p * discordant(i, j);
-      sum += g.n[i][j] * d * d;
+      const Sum n = g.n[i][j];
+      const Sum c = cum[i][j] + (total - upTo - cum[rows][j + 1] + cum[i + 1][j + 1]);
+      const Sum d = (above - cum[i][j + 1]) + (cum[rows][j] - cum[i + 1][j]);
+      const Sum nc = n * c, nd = n * d;
+      p += nc;
+      q += nd;
+      cc += nc * c;
+      cd += nc * d;
+      dd += nd * d;
     }
-  st.gamma = (p - q) / (p + q);
-  st.gammaAse = 4.0 / ((p + q) * (p + q)) * std::sqrt(sum);
+  }
+  if (p + q <= 0) return;
+  const Combined pc = p, qc = q;
+  const Combined sum = qc * qc * cc - 2 * pc * qc * cd + pc * pc * dd;
+  const auto pd = static_cast<double>(p), qd = static_cast<double>(q);
+  st.gamma = (pd - qd) / (pd + qd);
+  st.gammaAse = 4.0 / ((pd + qd) * (pd + qd)) * std::sqrt(static_cast<double>(sum < 0 ? 0 : sum));
+}
+
+// n ln n for the counts of a table (at most MaxRows cases), worked out once.
+const std::array<double, MaxRows + 1> XLogXTable = [] {
+  std::array<double, MaxRows + 1> t{};
+  for (int k = 2; k <= MaxRows; ++k) t[static_cast<size_t>(k)] = k * std::log(static_cast<double>(k));
+  return t;
+}();
+
+double xLogX(int n) {
+  if (n >= 0 && n <= MaxRows) return XLogXTable[static_cast<size_t>(n)];
+  return n * std::log(static_cast<double>(n));
 }
 
 }  // namespace
-
-bool missingForStatistics(Code code) {
-  if (code == MISSING) return true;
-  const int p = codeTablePosition(code);
-  return p >= FirstNegative && p < FirstNumber;
-}
-
-bool numericCode(Code code) {
-  const int p = codeTablePosition(code);
-  return p >= FirstNumber && p <= LastNumber;
-}
 
 double chiSquareUpperP(double x, int df) {
   if (df < 1) return 1.0;
@@ -94,11 +107,21 @@ double fisherExactTwoSided(int a, int b, int c, int d) {
   const boost::math::hypergeometric_distribution<double, Quiet> dist(firstColumn, firstRow, total);
   const double observed = boost::math::pdf(dist, static_cast<unsigned>(a));
   const double limit = observed * (1.0 + 1e-7);
-  const unsigned low = firstRow + firstColumn > total ? firstRow + firstColumn - total : 0;
-  const unsigned high = std::min(firstRow, firstColumn);
-  double p = 0.0;
-  for (unsigned k = low; k <= high; ++k) {
-    const double pk = boost::math::pdf(dist, k);
+  // The other tables' probabilities follow from the observed one by the ratio
+  // of neighbours, P(k + 1) / P(k) = (n - k)(r - k) / ((k + 1)(N - n - r + k + 1)),
+  // walking from a up to the largest and down to the smallest possible count.
+  const double n = firstRow, r = firstColumn, all = total;
+  const double low = firstRow + firstColumn > total ? static_cast<double>(firstRow + firstColumn - total) : 0.0;
+  const double high = std::min(n, r);
+  double p = observed;
+  double pk = observed;
+  for (double k = a; k < high; ++k) {
+    pk *= (n - k) * (r - k) / ((k + 1.0) * (all - n - r + k + 1.0));
+    if (pk <= limit) p += pk;
+  }
+  pk = observed;
+  for (double k = a; k > low; --k) {
+    pk *= k * (all - n - r + k) / ((n - k + 1.0) * (r - k + 1.0));
     if (pk <= limit) p += pk;
   }
   return std::min(p, 1.0);
@@ -112,14 +135,14 @@ TableStatistics computeStatistics(const CountGrid& g) {
   st.columnsNumeric = g.columnsNumeric;
   const auto rows = static_cast<size_t>(g.rows);
   const auto cols = static_cast<size_t>(g.columns);
-  std::array<int, MaxGridRows> rowTotal{};
-  std::array<int, MaxGridColumns> columnTotal{};
-  for (size_t i = 0; i < rows; ++i)
-    for (size_t j = 0; j < cols; ++j) {
-      rowTotal[i] += g.n[i][j];
-      columnTotal[j] += g.n[i][j];
-      st.n += g.n[i][j];
-    }
+  Cumulative cum;
+  cumulate(g, cum);
+  std::array<int, MaxGridRows> rowTotal;
+  std::array<int, MaxGridColumns> columnTotal;
+  for (size_t i = 0; i < rows; ++i) rowTotal[i] = cum[i + 1][cols] - cum[i][cols];
+  for (size_t j = 0; j < cols; ++j) columnTotal[j] = cum[rows][j + 1] - cum[rows][j];
+  const int all = cum[rows][cols];
+  st.n = all;
   if (g.rows < 2 || g.columns < 2) {
     st.reason = g.rows < 2 && g.columns < 2 ? NoStatisticsReason::FewRowsAndColumns
                 : g.rows < 2                ? NoStatisticsReason::FewRows
@@ -127,23 +150,39 @@ TableStatistics computeStatistics(const CountGrid& g) {
     return st;
   }
 
-  const double n = st.n;
-  double pearson = 0.0, lr = 0.0;
-  st.minimumExpected = n;
-  for (size_t i = 0; i < rows; ++i)
+  // Pearson's chi-square as N (sum of O^2 / (row total x column total) - 1),
+  // the likelihood ratio as 2 (sum O ln O - sum R ln R - sum C ln C + N ln N):
+  // the same figures as the sums over (O - E)^2 / E and O ln (O / E), with one
+  // product per cell and no logarithm but from the table of n ln n.
+  const double n = all;
+  double squares = 0.0, lr = xLogX(all);
+  int smallestRow = all, smallestColumn = all, small = 0;
+  std::array<double, MaxGridColumns> perColumn;
+  for (size_t j = 0; j < cols; ++j) perColumn[j] = 1.0 / columnTotal[j];
+  for (size_t i = 0; i < rows; ++i) {
+    double line = 0.0;
     for (size_t j = 0; j < cols; ++j) {
-      const double expected = static_cast<double>(rowTotal[i]) * columnTotal[j] / n;
-      const double observed = g.n[i][j];
-      const double diff = observed - expected;
-      pearson += diff * diff / expected;
-      if (observed > 0) lr += observed * std::log(observed / expected);
-      if (expected < 5.0) ++st.smallExpected;
-      st.minimumExpected = std::min(st.minimumExpected, expected);
+      const int o = g.n[i][j];
+      line += static_cast<double>(o * o) * perColumn[j];
+      lr += xLogX(o);
     }
+    // The expected count R C / N is below 5 where R C < 5 N (whole numbers).
+    for (size_t j = 0; j < cols; ++j) small += rowTotal[i] * columnTotal[j] < 5 * all ? 1 : 0;
+    squares += line / rowTotal[i];
+    lr -= xLogX(rowTotal[i]);
+    smallestRow = std::min(smallestRow, rowTotal[i]);
+  }
+  for (size_t j = 0; j < cols; ++j) {
+    lr -= xLogX(columnTotal[j]);
+    smallestColumn = std::min(smallestColumn, columnTotal[j]);
+  }
+  st.smallExpected = small;
+  const double pearson = std::max(0.0, n * (squares - 1.0));
+  st.minimumExpected = static_cast<double>(smallestRow) * smallestColumn / n;
   st.df = (g.rows - 1) * (g.columns - 1);
   st.pearson = pearson;
   st.pearsonP = chiSquareUpperP(pearson, st.df);
-  st.likelihoodRatio = 2.0 * lr;
+  st.likelihoodRatio = std::max(0.0, 2.0 * lr);
   st.likelihoodRatioP = chiSquareUpperP(st.likelihoodRatio, st.df);
 
   // Phi (2 x 2) and Cramer's V are the same figure, without a sign.
@@ -152,7 +191,12 @@ TableStatistics computeStatistics(const CountGrid& g) {
     st.phi = true;
     st.fisherP = fisherExactTwoSided(g.n[0][0], g.n[0][1], g.n[1][0], g.n[1][1]);
   }
-  if (g.ordered()) gammaOf(g, st.n, st);
+  if (g.ordered()) {
+    if (all <= MaxRows)
+      gammaOf<std::int32_t, std::int64_t>(g, cum, st);
+    else
+      gammaOf<double, long double>(g, cum, st);
+  }
   return st;
 }
 

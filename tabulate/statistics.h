@@ -16,6 +16,7 @@
 // - The chi-square and hypergeometric distributions come from Boost.Math.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -45,9 +46,13 @@ template <typename Count>
 CountGrid countGrid(std::span<const Code> rowCodes, std::span<const Code> columnCodes, Count count);
 
 // Whether a code is left out of the statistics: " ." and "-1" to "-9".
-bool missingForStatistics(Code code);
+constexpr bool missingForStatistics(Code code) {
+  return code == MISSING || (code.first == '-' && code.second >= '1' && code.second <= '9');
+}
 // Whether a code is a number " 0" to "99" (gamma's order).
-bool numericCode(Code code);
+constexpr bool numericCode(Code code) {
+  return code.second >= '0' && code.second <= '9' && (code.first == ' ' || (code.first >= '1' && code.first <= '9'));
+}
 
 enum class NoStatisticsReason { None, FewRows, FewColumns, FewRowsAndColumns };
 
@@ -61,9 +66,9 @@ struct TableStatistics {
   double pearsonP = 1.0;
   double likelihoodRatio = 0.0;
   double likelihoodRatioP = 1.0;
-  double cramersV = 0.0;         // sqrt(chi-square / (N (min(rows, columns) - 1)))
-  bool phi = false;              // 2 x 2: the figure above is phi
-  std::optional<double> gamma;   // Goodman and Kruskal's gamma, ordered grids only
+  double cramersV = 0.0;           // sqrt(chi-square / (N (min(rows, columns) - 1)))
+  bool phi = false;                // 2 x 2: the figure above is phi
+  std::optional<double> gamma;     // Goodman and Kruskal's gamma, ordered grids only
   std::optional<double> gammaAse;  // its asymptotic standard error
   bool rowsNumeric = true;
   bool columnsNumeric = true;
@@ -86,38 +91,46 @@ double chiSquareUpperP(double x, int df);
 template <typename Count>
 CountGrid countGrid(std::span<const Code> rowCodes, std::span<const Code> columnCodes, Count count) {
   CountGrid g;
-  const auto rows = static_cast<int>(rowCodes.size());
-  const auto columns = static_cast<int>(columnCodes.size());
-  std::array<int, MaxGridColumns> keptColumn{};  // source column of each grid column
-  for (int c = 0; c < columns && g.columns < MaxGridColumns; ++c) {
-    const Code code = columnCodes[static_cast<size_t>(c)];
-    if (missingForStatistics(code)) continue;
-    int total = 0;
-    for (int r = 0; r < rows; ++r)
-      if (!missingForStatistics(rowCodes[static_cast<size_t>(r)])) total += count(r, c);
-    if (total == 0) continue;
-    keptColumn[static_cast<size_t>(g.columns)] = c;
-    g.columnCodes[static_cast<size_t>(g.columns)] = code;
-    if (!numericCode(code)) g.columnsNumeric = false;
-    ++g.columns;
-  }
-  for (int r = 0; r < rows && g.rows < MaxGridRows; ++r) {
+  const auto rows = static_cast<int>(std::min<size_t>(rowCodes.size(), MaxGridRows));
+  const auto columns = static_cast<int>(std::min<size_t>(columnCodes.size(), MaxGridColumns));
+  // The columns with codes that are not missing, then every row that has
+  // cases in them, as it comes; a last pass drops the columns left empty.
+  std::array<int, MaxGridColumns> source{};  // the table's column of each kept one
+  int kept = 0;
+  for (int c = 0; c < columns; ++c)
+    if (!missingForStatistics(columnCodes[static_cast<size_t>(c)])) source[static_cast<size_t>(kept++)] = c;
+  std::array<int, MaxGridColumns> columnTotal{};
+  for (int r = 0; r < rows; ++r) {
     const Code code = rowCodes[static_cast<size_t>(r)];
     if (missingForStatistics(code)) continue;
     auto& line = g.n[static_cast<size_t>(g.rows)];
     int total = 0;
-    for (int c = 0; c < g.columns; ++c) {
-      line[static_cast<size_t>(c)] = count(r, keptColumn[static_cast<size_t>(c)]);
-      total += line[static_cast<size_t>(c)];
+    for (int k = 0; k < kept; ++k) {
+      const int v = count(r, source[static_cast<size_t>(k)]);
+      line[static_cast<size_t>(k)] = v;
+      total += v;
     }
-    if (total == 0) {
-      line.fill(0);
-      continue;
-    }
+    if (total == 0) continue;
+    for (int k = 0; k < kept; ++k) columnTotal[static_cast<size_t>(k)] += line[static_cast<size_t>(k)];
     g.rowCodes[static_cast<size_t>(g.rows)] = code;
     if (!numericCode(code)) g.rowsNumeric = false;
     ++g.rows;
   }
+  for (int k = 0; k < kept; ++k) {
+    if (columnTotal[static_cast<size_t>(k)] == 0) continue;
+    const auto to = static_cast<size_t>(g.columns++);
+    const Code code = columnCodes[static_cast<size_t>(source[static_cast<size_t>(k)])];
+    g.columnCodes[to] = code;
+    if (!numericCode(code)) g.columnsNumeric = false;
+    if (to != static_cast<size_t>(k))
+      for (int r = 0; r < g.rows; ++r)
+        g.n[static_cast<size_t>(r)][to] = g.n[static_cast<size_t>(r)][static_cast<size_t>(k)];
+  }
+  // Cells beyond the kept columns stay zero.
+  for (int r = 0; r < g.rows; ++r)
+    for (int c = g.columns; c < kept; ++c) g.n[static_cast<size_t>(r)][static_cast<size_t>(c)] = 0;
+  // A dropped row leaves its counts in the line after the kept ones.
+  if (g.rows < MaxGridRows) g.n[static_cast<size_t>(g.rows)].fill(0);
   return g;
 }
 

@@ -1,78 +1,158 @@
 #include "tabulate/statistics_records.h"
 
 #include <cmath>
-#include <cstdio>
-
-#include "core/format.h"
+#include <cstring>
+#include <string_view>
 
 namespace korvel {
 
 namespace {
 
-constexpr size_t LabelWidth = 20;  // after the indent of 3
-constexpr const char* Indent = "   ";
+constexpr size_t LabelEnd = 23;  // the indent of 3 and a label of 20
+constexpr size_t PColumn = 44;   // where "p = " starts
 
-std::string labelled(const char* label) { return Indent + padTo(label, LabelWidth); }
+// One record built in place: texts, numbers in fixed fields, blanks up to a
+// column. Every record of the block is shorter than the buffer.
+class Line {
+ public:
+  Line& text(std::string_view t) {
+    std::memcpy(buf_ + n_, t.data(), t.size());
+    n_ += t.size();
+    return *this;
+  }
+  Line& padTo(size_t column) {
+    if (n_ < column) {
+      std::memset(buf_ + n_, ' ', column - n_);
+      n_ = column;
+    }
+    return *this;
+  }
+  // `value` right-justified in `width` columns, asterisks when it does not fit.
+  Line& whole(long value, int width) {
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    unsigned long magnitude = value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    do {
+      *--p = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude > 0);
+    if (value < 0) *--p = '-';
+    return field(p, end, width);
+  }
+  // `value` with `decimals` decimals right-justified in `width` columns; a
+  // figure that rounds to zero has no sign.
+  Line& fixed(double value, int decimals, int width) {
+    long scale = 1;
+    for (int k = 0; k < decimals; ++k) scale *= 10;
+    const double scaled = std::nearbyint(std::fabs(value) * static_cast<double>(scale));
+    if (!(scaled < 1e15)) return stars(width);
+    const auto q = static_cast<long>(scaled);
+    char digits[40];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    long rest = q;
+    for (int k = 0; k < decimals; ++k) {
+      *--p = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    }
+    if (decimals > 0) *--p = '.';
+    do {
+      *--p = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    } while (rest > 0);
+    if (value < 0 && q != 0) *--p = '-';
+    return field(p, end, width);
+  }
+  Line& p(double value) {
+    if (value < 0.0001) return text("<0.0001");
+    return fixed(value > 1.0 ? 1.0 : value, 4, 7);
+  }
+  std::string str() const { return std::string(buf_, n_); }
+  std::string_view view() const { return std::string_view(buf_, n_); }
+  operator std::string_view() const { return view(); }
 
-std::string withP(std::string record, double p) {
-  record = padTo(record, 44);
-  return record + "p = " + pField(p);
+ private:
+  Line& field(const char* from, const char* to, int width) {
+    const auto len = static_cast<int>(to - from);
+    if (width == 0) width = len;  // no field: the figure as it is
+    if (len > width) return stars(width);
+    padTo(n_ + static_cast<size_t>(width - len));
+    return text(std::string_view(from, static_cast<size_t>(len)));
+  }
+  Line& stars(int width) {
+    std::memset(buf_ + n_, '*', static_cast<size_t>(width));
+    n_ += static_cast<size_t>(width);
+    return *this;
+  }
+
+  char buf_[128];
+  size_t n_ = 0;
+};
+
+Line labelled(std::string_view label) {
+  Line line;
+  line.text("   ").text(label).padTo(LabelEnd);
+  return line;
 }
 
 }  // namespace
 
-std::string statisticField(double value, int width) {
-  // A figure that rounds to zero shows no sign.
-  if (std::fabs(value) < 0.0005) value = 0.0;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%*.3f", width, value);
-  std::string text = buffer;
-  if (static_cast<int>(text.size()) > width) return std::string(static_cast<size_t>(width), '*');
-  return text;
-}
+std::string statisticField(double value, int width) { return Line().fixed(value, 3, width).str(); }
 
-std::string pField(double p) {
-  if (p < 0.0001) return "<0.0001";
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%7.4f", p > 1.0 ? 1.0 : p);
-  return buffer;
-}
+std::string pField(double p) { return Line().p(p).str(); }
 
-void appendStatisticsRecords(const TableStatistics& st, std::vector<std::string>& records) {
+void writeStatisticsRecords(const TableStatistics& st, const std::function<void(std::string_view)>& put) {
   switch (st.reason) {
     case NoStatisticsReason::None:
       break;
     case NoStatisticsReason::FewRows:
-      records.push_back(" no statistics: fewer than 2 rows with non-missing cases");
+      put(" no statistics: fewer than 2 rows with non-missing cases");
       return;
     case NoStatisticsReason::FewColumns:
-      records.push_back(" no statistics: fewer than 2 columns with non-missing cases");
+      put(" no statistics: fewer than 2 columns with non-missing cases");
       return;
     case NoStatisticsReason::FewRowsAndColumns:
-      records.push_back(" no statistics: fewer than 2 rows and columns with non-missing cases");
+      put(" no statistics: fewer than 2 rows and columns with non-missing cases");
       return;
   }
-  records.push_back(" Statistics: N =" + rjust(st.n, 4) + " in" + rjust(st.rows, 3) + " rows x" + rjust(st.columns, 3) +
-                    " columns");
-  const std::string df = "   df" + rjust(st.df, 4);
-  records.push_back(withP(labelled("Pearson chi-square") + statisticField(st.pearson) + df, st.pearsonP));
-  records.push_back(withP(labelled("Likelihood ratio") + statisticField(st.likelihoodRatio) + df, st.likelihoodRatioP));
-  records.push_back(labelled(st.phi ? "Phi" : "Cramer's V") + statisticField(st.cramersV));
-  if (st.gamma) {
-    records.push_back(labelled("Gamma") + statisticField(*st.gamma) + "   ASE" + statisticField(*st.gammaAse, 7));
-  } else if (!st.rowsNumeric || !st.columnsNumeric) {
+  put(Line()
+          .text(" Statistics: N =")
+          .whole(st.n, 4)
+          .text(" in")
+          .whole(st.rows, 3)
+          .text(" rows x")
+          .whole(st.columns, 3)
+          .text(" columns"));
+  auto chiSquare = [&](std::string_view label, double value, double p) {
+    put(labelled(label).fixed(value, 3, 9).text("   df").whole(st.df, 4).padTo(PColumn).text("p = ").p(p));
+  };
+  chiSquare("Pearson chi-square", st.pearson, st.pearsonP);
+  chiSquare("Likelihood ratio", st.likelihoodRatio, st.likelihoodRatioP);
+  Line association = labelled(st.phi ? "Phi" : "Cramer's V").fixed(st.cramersV, 3, 9);
+  if (st.gamma) association.text("   Gamma").fixed(*st.gamma, 3, 7).text("   ASE").fixed(*st.gammaAse, 3, 7);
+  put(association);
+  if (!st.gamma && (!st.rowsNumeric || !st.columnsNumeric)) {
     const char* which = !st.rowsNumeric && !st.columnsNumeric ? "row and column" : !st.rowsNumeric ? "row" : "column";
-    records.push_back(std::string(Indent) + "Gamma left out: the " + which + " codes are not all numbers");
+    put(Line().text("   Gamma left out: the ").text(which).text(" codes are not all numbers"));
   }
-  if (st.fisherP) records.push_back(withP(std::string(Indent) + "Fisher's exact test, 2-sided", *st.fisherP));
+  if (st.fisherP) put(Line().text("   Fisher's exact test, 2-sided").padTo(PColumn).text("p = ").p(*st.fisherP));
   if (st.smallExpected > 0) {
     const int cells = st.rows * st.columns;
-    char percent[16];
-    std::snprintf(percent, sizeof percent, "%.1f", 100.0 * st.smallExpected / cells);
-    records.push_back(std::string(Indent) + "Warning:" + rjust(st.smallExpected, 3) + " of" + rjust(cells, 4) +
-                      " cells (" + percent + "%) have expected counts below 5, min" +
-                      statisticField(st.minimumExpected, 7));
+    put(Line()
+            .text("   Warning:")
+            .whole(st.smallExpected, 3)
+            .text(" of")
+            .whole(cells, 4)
+            .text(" cells (")
+            .fixed(100.0 * st.smallExpected / cells, 1, 0)
+            .text("%) have expected counts below 5, min")
+            .fixed(st.minimumExpected, 3, 7));
   }
+}
+
+void appendStatisticsRecords(const TableStatistics& st, std::vector<std::string>& records) {
+  writeStatisticsRecords(st, [&](std::string_view record) { records.emplace_back(record); });
 }
 
 }  // namespace korvel

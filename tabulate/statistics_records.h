@@ -5,23 +5,30 @@
 //    Statistics: N = nnnn in rr rows x cc columns
 //      Pearson chi-square  vvvvv.vvv   df dddd   p = p.pppp
 //      Likelihood ratio    vvvvv.vvv   df dddd   p = p.pppp
-//      Cramer's V          vvvvv.vvv                   ("Phi" for 2 x 2)
-//      Gamma               vvvvv.vvv   ASE vvv.vvv
-//      Fisher's exact test, 2-sided              p = p.pppp   (2 x 2 only)
+//      Cramer's V          vvvvv.vvv   Gamma vv.vvv   ASE vvv.vvv
+//      Fisher's exact test, 2-sided              p = p.pppp
 //      Warning: kk of cccc cells (pp.p%) have expected counts below 5, min v.vvv
 //
+// "Phi" stands for "Cramer's V" in a 2 x 2 table, which alone has Fisher's
+// exact test; the warning comes only where some expected count is below 5.
+//
 // Statistics have 3 decimals, p values 4 ("<0.0001" below that). A grid
-// without numeric codes throughout says so in place of gamma; a table with
-// fewer than two rows or columns gets one " no statistics: ..." record.
+// without numeric codes throughout says so on a record of its own in place of
+// gamma; a table with fewer than two rows or columns gets one
+// " no statistics: ..." record.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tabulate/statistics.h"
 
 namespace korvel {
 
+// Hands the block's records to `put`, in order.
+void writeStatisticsRecords(const TableStatistics& statistics, const std::function<void(std::string_view)>& put);
 // Appends the block's records to `records` (further figures append theirs after).
 void appendStatisticsRecords(const TableStatistics& statistics, std::vector<std::string>& records);
 

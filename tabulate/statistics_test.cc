@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -34,13 +35,50 @@ TEST(Statistics, AgreeWithPsppAndR) {
     double fisher;  // negative: not a 2 x 2 table
   };
   const Case cases[] = {
-      {"2 x 2", {{15, 3}, {15, 22}}, 8.943694, 0.0027842913, 9.610261, 0.0019349312, 0.403253, 0.760000, 0.151140, 1,
+      {"2 x 2",
+       {{15, 3}, {15, 22}},
+       8.943694,
+       0.0027842913,
+       9.610261,
+       0.0019349312,
+       0.403253,
+       0.760000,
+       0.151140,
+       1,
        0.0037467138},
-      {"2 x 2, negative association, tied tail probabilities", {{1, 3}, {3, 1}}, 2.0, 0.1572992071, 2.092993,
-       0.1479759594, 0.5, -0.8, 0.293939, 1, 0.4857142857},
-      {"5 x 4 with empty cells", {{3, 4, 0, 0}, {2, 0, 2, 0}, {0, 1, 7, 1}, {0, 0, 1, 13}, {3, 6, 0, 0}}, 65.102541,
-       0.0000000026, 71.417774, 0.0000000002, 0.710402, 0.221865, 0.170460, 12, -1},
-      {"3 x 2", {{3, 1}, {1, 3}, {1, 1}}, 2.0, 0.3678794412, 2.092993, 0.3511659808, 0.447214, 0.444444, 0.438923, 2, -1},
+      {"2 x 2, negative association, tied tail probabilities",
+       {{1, 3}, {3, 1}},
+       2.0,
+       0.1572992071,
+       2.092993,
+       0.1479759594,
+       0.5,
+       -0.8,
+       0.293939,
+       1,
+       0.4857142857},
+      {"5 x 4 with empty cells",
+       {{3, 4, 0, 0}, {2, 0, 2, 0}, {0, 1, 7, 1}, {0, 0, 1, 13}, {3, 6, 0, 0}},
+       65.102541,
+       0.0000000026,
+       71.417774,
+       0.0000000002,
+       0.710402,
+       0.221865,
+       0.170460,
+       12,
+       -1},
+      {"3 x 2",
+       {{3, 1}, {1, 3}, {1, 1}},
+       2.0,
+       0.3678794412,
+       2.092993,
+       0.3511659808,
+       0.447214,
+       0.444444,
+       0.438923,
+       2,
+       -1},
   };
   for (const auto& k : cases) {
     const TableStatistics st = computeStatistics(gridOf(k.cells));
@@ -62,6 +100,16 @@ TEST(Statistics, AgreeWithPsppAndR) {
       EXPECT_FALSE(st.fisherP) << k.what;
     }
   }
+}
+
+TEST(Statistics, LargerTablesThanTheProgramMakes) {
+  // Ten times the cases of the first table above: the same gamma, its ASE
+  // smaller by the square root of ten.
+  const TableStatistics st = computeStatistics(gridOf({{150, 30}, {150, 220}}));
+  ASSERT_TRUE(st.gamma && st.gammaAse);
+  EXPECT_NEAR(*st.gamma, 0.76, 1e-9);
+  EXPECT_NEAR(*st.gammaAse, 0.151140 / std::sqrt(10.0), 1e-6);
+  EXPECT_NEAR(st.pearson, 89.436937, 1e-5);
 }
 
 TEST(Statistics, FisherTwoSided) {
@@ -108,15 +156,14 @@ TEST(StatisticsRecords, Layout) {
                 " Statistics: N =   8 in  2 rows x  2 columns",
                 "   Pearson chi-square      2.000   df   1   p =  0.1573",
                 "   Likelihood ratio        2.093   df   1   p =  0.1480",
-                "   Phi                     0.500",
-                "   Gamma                  -0.800   ASE  0.294",
+                "   Phi                     0.500   Gamma -0.800   ASE  0.294",
                 "   Fisher's exact test, 2-sided             p =  0.4857",
                 "   Warning:  4 of   4 cells (100.0%) have expected counts below 5, min  2.000",
             }));
   const auto big = recordsOf(computeStatistics(gridOf({{30, 0, 0}, {0, 30, 0}, {0, 0, 30}})));
   EXPECT_EQ(big[1], "   Pearson chi-square    180.000   df   4   p = <0.0001");
-  EXPECT_EQ(big[3], "   Cramer's V              1.000");
-  EXPECT_EQ(big.size(), 5u);  // no Fisher, no warning
+  EXPECT_EQ(big[3], "   Cramer's V              1.000   Gamma  1.000   ASE  0.000");
+  EXPECT_EQ(big.size(), 4u);  // no Fisher, no warning
 }
 
 TEST(StatisticsRecords, LeftOut) {
@@ -124,7 +171,9 @@ TEST(StatisticsRecords, LeftOut) {
     const auto rows = codes(rowCodes), cols = codes(colCodes);
     return recordsOf(computeStatistics(countGrid(rows, cols, [](int r, int c) { return r + c + 1; })));
   };
-  EXPECT_EQ(letters({" A", " B"}, {" 1", " 2"})[4], "   Gamma left out: the row codes are not all numbers");
+  const auto rowLetters = letters({" A", " B"}, {" 1", " 2"});
+  EXPECT_EQ(rowLetters[3], "   Phi                     0.067");
+  EXPECT_EQ(rowLetters[4], "   Gamma left out: the row codes are not all numbers");
   EXPECT_EQ(letters({" 1", " 2"}, {" 1", " x"})[4], "   Gamma left out: the column codes are not all numbers");
   EXPECT_EQ(letters({" #", " 2"}, {" 1", " x"})[4], "   Gamma left out: the row and column codes are not all numbers");
   EXPECT_EQ(letters({" 1", "-2"}, {" 1", " 2"}),

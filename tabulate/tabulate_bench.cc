@@ -44,8 +44,9 @@ BENCHMARK(MarginalsOfAFullMatrix)->Unit(benchmark::kMicrosecond);
 
 // The triangle of all 149 variables written into a file, the settings
 // dialogue answered with `answers`.
-void triangleOf149(benchmark::State& state, const char* answers) {
+void triangleOf149(benchmark::State& state, const char* answers, bool stats = false) {
   testing::ScriptedSession s;
+  s.session.stats = stats;
   fillFull(s.session.data);
   refreshMarginals(s.session, 18, false);
   for (auto _ : state) {
@@ -68,6 +69,12 @@ void TriangleOf149FrequenciesAndPercentsIntoAFile(benchmark::State& state) {
   triangleOf149(state, "1\n2\nn\nn\n\n\n\n\n-1\n");
 }
 BENCHMARK(TriangleOf149FrequenciesAndPercentsIntoAFile)->Unit(benchmark::kMillisecond);
+
+// The same with the statistics records after every table (--stats).
+void TriangleOf149FrequenciesAndPercentsWithStatistics(benchmark::State& state) {
+  triangleOf149(state, "1\n2\nn\nn\n\n\n\n\n-1\n", true);
+}
+BENCHMARK(TriangleOf149FrequenciesAndPercentsWithStatistics)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvel

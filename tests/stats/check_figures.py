@@ -87,8 +87,7 @@ def korvel_blocks(path):
                 m = re.match(r"(Phi|Cramer's V)\s+" + number, text)
                 if m:
                     block[m.group(1)] = m.group(2)
-                    continue
-                m = re.match(r"Gamma\s+" + number + r"\s+ASE\s+" + number, text)
+                m = re.search(r"Gamma\s+" + number + r"\s+ASE\s+" + number, text)
                 if m:
                     block["gamma"], block["ase"] = m.group(1), m.group(2)
                     continue
