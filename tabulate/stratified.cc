@@ -9,7 +9,7 @@ namespace korvel {
 
 namespace {
 
-// A pivot below this fraction of the largest one counts as zero.
+// A pivot at or below this fraction of the largest one counts as zero.
 constexpr double SingularTolerance = 1e-7;
 
 double upperTail(double x, int df) {
@@ -70,6 +70,28 @@ CmhResult cochranMantelHaenszel(const StratifiedCounts& counts) {
   const int J = result.columns - 1;
   const int df = I * J;
   result.df = df;
+  // A stratum with r rows and c columns of cases adds at most (r - 1)(c - 1)
+  // to the rank of the covariance matrix: when they sum to less than df, it
+  // is singular whatever the solve would find.
+  long rankBound = 0;
+  for (int k : strata) {
+    int rowsWithCases = 0, columnsWithCases = 0;
+    for (int r : rows) {
+      bool any = false;
+      for (int c : columns) any = any || counts.at(k, r, c) > 0;
+      rowsWithCases += any;
+    }
+    for (int c : columns) {
+      bool any = false;
+      for (int r : rows) any = any || counts.at(k, r, c) > 0;
+      columnsWithCases += any;
+    }
+    rankBound += static_cast<long>(rowsWithCases - 1) * (columnsWithCases - 1);
+  }
+  if (rankBound < df) {
+    result.outcome = CmhOutcome::Singular;
+    return result;
+  }
   Eigen::VectorXd deviation = Eigen::VectorXd::Zero(df);
   Eigen::MatrixXd covariance = Eigen::MatrixXd::Zero(df, df);
   Eigen::VectorXd rowSums(I), columnSums(J);
@@ -106,13 +128,16 @@ CmhResult cochranMantelHaenszel(const StratifiedCounts& counts) {
     }
   }
 
-  Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(covariance);
-  qr.setThreshold(SingularTolerance);
-  if (qr.rank() < df) {
+  // The covariance matrix is symmetric and positive semi-definite: a
+  // Cholesky factorization with pivoting reveals its rank in the pivots.
+  const Eigen::LDLT<Eigen::MatrixXd> ldlt(covariance);
+  const Eigen::VectorXd pivots = ldlt.vectorD();
+  const double largest = pivots.cwiseAbs().maxCoeff();
+  if (ldlt.info() != Eigen::Success || !(largest > 0.0) || !(pivots.minCoeff() > SingularTolerance * largest)) {
     result.outcome = CmhOutcome::Singular;
     return result;
   }
-  const Eigen::VectorXd solved = qr.solve(deviation);
+  const Eigen::VectorXd solved = ldlt.solve(deviation);
   result.m2 = deviation.dot(solved);
   result.p = upperTail(result.m2, df);
   if (df == 1) {

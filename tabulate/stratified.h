@@ -10,16 +10,19 @@
 //   cases, then every row and column that has no case in the strata left.
 //   With fewer than two strata, or else fewer than two rows or columns, left
 //   it computes nothing and says why (`outcome`); it does the same when the
-//   covariance matrix of the counts is singular (rank below the degrees of
-//   freedom, at a relative tolerance of 1e-7), as when the row or the column
-//   variable takes one code only within every stratum.
+//   covariance matrix of the counts is singular (a pivot of its
+//   factorization at or below 1e-7 of the largest), as when the row or the column
+//   variable takes one code only within every stratum. The strata's own
+//   rows and columns of cases bound that rank, so a table too sparse for its
+//   degrees of freedom is found singular without a solve.
 // - M2 = (n - m)' V^-1 (n - m) over the cells of the first rows - 1 rows and
 //   columns - 1 columns, n the counts summed over the strata, m their
 //   expected values and V their covariance under independence within every
 //   stratum; df = (rows - 1)(columns - 1); p is the upper tail of the
 //   chi-square distribution (Boost.Math). For a 2 x 2 table M2 is the
 //   Mantel-Haenszel chi-square without continuity correction.
-// - The covariance matrix and its solve are Eigen's (column-pivoting QR).
+// - The covariance matrix and its solve are Eigen's (LDLT, a Cholesky
+//   factorization with pivoting).
 #pragma once
 
 #include <optional>

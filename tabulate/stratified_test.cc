@@ -173,6 +173,31 @@ TEST(Stratified, WhatIsLeftOut) {
   EXPECT_TRUE(std::isinf(*got.commonOddsRatio));
 }
 
+// A covariance matrix that the rows and columns of each stratum do not show
+// to be singular: row 2 has cases in the third stratum only, where it is the
+// only row. One more case of row 2 in the first stratum mends it.
+TEST(Stratified, SingularBeyondTheRowsAndColumnsOfTheStrata) {
+  StratifiedCounts counts(3, 2, 3);
+  counts.at(0, 0, 0) = 3;
+  counts.at(0, 0, 1) = 1;
+  counts.at(0, 2, 0) = 1;
+  counts.at(0, 2, 1) = 2;
+  counts.at(1, 0, 0) = 2;
+  counts.at(1, 0, 1) = 2;
+  counts.at(1, 2, 0) = 1;
+  counts.at(1, 2, 1) = 3;
+  counts.at(2, 1, 0) = 2;
+  counts.at(2, 1, 1) = 1;
+  // R: "singular matrix 'a' in solve"
+  EXPECT_EQ(cochranMantelHaenszel(counts).outcome, CmhOutcome::Singular);
+  counts.at(0, 1, 0) = 1;
+  const CmhResult got = cochranMantelHaenszel(counts);
+  ASSERT_TRUE(got.computed());
+  EXPECT_EQ(got.df, 2);
+  EXPECT_NEAR(got.m2, 2.082051282051, 1e-10);
+  EXPECT_NEAR(got.p, 0.353092350179, 1e-10);
+}
+
 // The sample parts as read from the bundled database agree with R's reading
 // of the part files; a case listed by two parts is in the first, and the
 // cases of no part are a stratum of their own.
