@@ -45,9 +45,11 @@ class Line {
   Line& fixed(double value, int decimals, int width) {
     long scale = 1;
     for (int k = 0; k < decimals; ++k) scale *= 10;
-    const double scaled = std::nearbyint(std::fabs(value) * static_cast<double>(scale));
+    // Rounded to the nearest, a tie to even, as printf rounds.
+    const double scaled = std::fabs(value) * static_cast<double>(scale);
     if (!(scaled < 1e15)) return stars(width);
-    const auto q = static_cast<long>(scaled);
+    auto q = static_cast<long>(scaled + 0.5);
+    if (static_cast<double>(q) - scaled == 0.5 && (q & 1) != 0) --q;
     char digits[40];
     char* end = digits + sizeof digits;
     char* p = end;

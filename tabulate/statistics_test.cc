@@ -189,6 +189,10 @@ TEST(StatisticsRecords, Fields) {
   EXPECT_EQ(pField(0.0001), " 0.0001");
   EXPECT_EQ(pField(1.0), " 1.0000");
   EXPECT_EQ(statisticField(-0.0002), "    0.000");
+  // Exact ties go to the even neighbour, as printf has it.
+  EXPECT_EQ(statisticField(0.0625), "    0.062");
+  EXPECT_EQ(statisticField(-2.1875), "   -2.188");
+  EXPECT_EQ(statisticField(0.12349999), "    0.123");
   EXPECT_EQ(statisticField(123456.0, 7), "*******");
 }
 
