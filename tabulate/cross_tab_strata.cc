@@ -21,29 +21,29 @@ std::span<const Code> codesOf(const Session& session, int variable, bool categor
 
 void WithinStrata::afterPair(int rowVar, int colVar, int controlVar, std::span<const std::uint8_t> rowOf,
                              std::span<const std::uint8_t> columnOf, std::span<const std::uint8_t> controlOf) {
-  std::vector<std::string> records;
+  if (!controlVar && !parts_) {
+    parts_ = strataOfParts(readSampleParts(session_));
+    // Without two parts of two cases or more, every table of the batch gets
+    // the same record.
+    if (parts_->count == 1) {
+      appendNoPartsRecord(partsRecords_);
+    } else if (strataOfTwoOrMore(*parts_) < 2) {
+      CmhResult tooFew;
+      tooFew.outcome = CmhOutcome::OneStratum;
+      appendStratifiedRecords(tooFew, StrataSource::SampleParts, partsRecords_);
+    }
+  }
+  if (!controlVar && !partsRecords_.empty()) {
+    for (const std::string& record : partsRecords_) session_.both(record);
+    return;
+  }
   CaseStrata byControl;
-  if (controlVar) {
-    byControl = strataOfControl(codesOf(session_, controlVar, true), controlOf);
-  } else if (!parts_) {
-    const SampleParts parts = readSampleParts(session_);
-    noParts_ = parts.parts == 0;
-    parts_ = strataOfParts(parts);
-    partsTooFew_ = strataOfTwoOrMore(*parts_) < 2;
-  }
-  if (!controlVar && noParts_) {
-    appendNoPartsRecord(records);
-  } else if (!controlVar && partsTooFew_) {
-    // Every table of the batch would count fewer than two strata.
-    CmhResult tooFew;
-    tooFew.outcome = CmhOutcome::OneStratum;
-    appendStratifiedRecords(tooFew, StrataSource::SampleParts, records);
-  } else {
-    const CaseStrata& strata = controlVar ? byControl : *parts_;
-    const CmhResult result = cochranMantelHaenszel(
-        countWithinStrata(codesOf(session_, rowVar, false), codesOf(session_, colVar, true), rowOf, columnOf, strata));
-    appendStratifiedRecords(result, controlVar ? StrataSource::ControlCodes : StrataSource::SampleParts, records);
-  }
+  if (controlVar) byControl = strataOfControl(codesOf(session_, controlVar, true), controlOf);
+  const CaseStrata& strata = controlVar ? byControl : *parts_;
+  const CmhResult result = cochranMantelHaenszel(
+      countWithinStrata(codesOf(session_, rowVar, false), codesOf(session_, colVar, true), rowOf, columnOf, strata));
+  std::vector<std::string> records;
+  appendStratifiedRecords(result, controlVar ? StrataSource::ControlCodes : StrataSource::SampleParts, records);
   for (const std::string& record : records) session_.both(record);
 }
 

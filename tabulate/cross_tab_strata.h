@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "core/session.h"
 #include "tabulate/strata.h"
@@ -32,8 +34,9 @@ class WithinStrata {
  private:
   Session& session_;
   std::optional<CaseStrata> parts_;
-  bool noParts_ = false;
-  bool partsTooFew_ = false;  // fewer than two parts of two cases or more
+  // The records of every table without a control variable when the parts
+  // give no two strata to compare; empty otherwise.
+  std::vector<std::string> partsRecords_;
 };
 
 }  // namespace korvel
