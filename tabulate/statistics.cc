@@ -5,6 +5,7 @@
 #include <boost/math/distributions/hypergeometric.hpp>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace korvel {
 
@@ -104,26 +105,29 @@ double fisherExactTwoSided(int a, int b, int c, int d) {
   const auto firstRow = static_cast<unsigned>(a + b);
   const auto firstColumn = static_cast<unsigned>(a + c);
   const auto total = static_cast<unsigned>(a + b + c + d);
-  const boost::math::hypergeometric_distribution<double, Quiet> dist(firstColumn, firstRow, total);
-  const double observed = boost::math::pdf(dist, static_cast<unsigned>(a));
-  const double limit = observed * (1.0 + 1e-7);
-  // The other tables' probabilities follow from the observed one by the ratio
-  // of neighbours, P(k + 1) / P(k) = (n - k)(r - k) / ((k + 1)(N - n - r + k + 1)),
-  // walking from a up to the largest and down to the smallest possible count.
+  const unsigned low = firstRow + firstColumn > total ? firstRow + firstColumn - total : 0;
+  const unsigned high = std::min(firstRow, firstColumn);
+  // Which tables are no more probable than the observed one: each count k's
+  // probability relative to the observed count's, by the ratio of neighbours
+  // P(k + 1) / P(k) = (n - k)(r - k) / ((k + 1)(N - n - r + k + 1)). The
+  // probabilities rise to the mode and fall after it, so those tables form a
+  // lower tail and an upper tail, whose sums Boost's distribution gives.
   const double n = firstRow, r = firstColumn, all = total;
-  const double low = firstRow + firstColumn > total ? static_cast<double>(firstRow + firstColumn - total) : 0.0;
-  const double high = std::min(n, r);
-  double p = observed;
-  double pk = observed;
-  for (double k = a; k < high; ++k) {
-    pk *= (n - k) * (r - k) / ((k + 1.0) * (all - n - r + k + 1.0));
-    if (pk <= limit) p += pk;
-  }
-  pk = observed;
-  for (double k = a; k > low; --k) {
-    pk *= k * (all - n - r + k) / ((n - k + 1.0) * (r - k + 1.0));
-    if (pk <= limit) p += pk;
-  }
+  std::vector<double> relative(high - low + 1);
+  const auto at = [&](double k) -> double& { return relative[static_cast<size_t>(k) - low]; };
+  at(a) = 1.0;
+  for (double k = a; k < high; ++k) at(k + 1) = at(k) * (n - k) * (r - k) / ((k + 1.0) * (all - n - r + k + 1.0));
+  for (double k = a; k > low; --k) at(k - 1) = at(k) * k * (all - n - r + k) / ((n - k + 1.0) * (r - k + 1.0));
+  const double limit = 1.0 + 1e-7;
+  size_t lower = 0;  // counts low .. low + lower - 1
+  while (lower < relative.size() && relative[lower] <= limit) ++lower;
+  size_t upper = relative.size();  // counts low + upper .. high
+  while (upper > lower && relative[upper - 1] <= limit) --upper;
+  const boost::math::hypergeometric_distribution<double, Quiet> dist(firstColumn, firstRow, total);
+  double p = 0.0;
+  if (lower > 0) p += boost::math::cdf(dist, low + static_cast<unsigned>(lower) - 1);
+  if (upper < relative.size())
+    p += boost::math::cdf(boost::math::complement(dist, low + static_cast<unsigned>(upper) - 1));
   return std::min(p, 1.0);
 }
 
@@ -155,24 +159,22 @@ TableStatistics computeStatistics(const CountGrid& g) {
   // the same figures as the sums over (O - E)^2 / E and O ln (O / E), with one
   // product per cell and no logarithm but from the table of n ln n.
   const double n = all;
+  // The squares are summed per column (sum over rows of O^2 / R), which the
+  // compiler turns into vector arithmetic, and then over the columns.
   double squares = 0.0, lr = xLogX(all);
   int smallestRow = all, smallestColumn = all, small = 0;
-  std::array<double, MaxGridColumns> perColumn;
-  for (size_t j = 0; j < cols; ++j) perColumn[j] = 1.0 / columnTotal[j];
+  std::array<double, MaxGridColumns> perColumn{};
   for (size_t i = 0; i < rows; ++i) {
-    double line = 0.0;
-    for (size_t j = 0; j < cols; ++j) {
-      const int o = g.n[i][j];
-      line += static_cast<double>(o * o) * perColumn[j];
-      lr += xLogX(o);
-    }
+    const double perRow = 1.0 / rowTotal[i];
+    for (size_t j = 0; j < cols; ++j) perColumn[j] += static_cast<double>(g.n[i][j] * g.n[i][j]) * perRow;
+    for (size_t j = 0; j < cols; ++j) lr += xLogX(g.n[i][j]);
     // The expected count R C / N is below 5 where R C < 5 N (whole numbers).
     for (size_t j = 0; j < cols; ++j) small += rowTotal[i] * columnTotal[j] < 5 * all ? 1 : 0;
-    squares += line / rowTotal[i];
     lr -= xLogX(rowTotal[i]);
     smallestRow = std::min(smallestRow, rowTotal[i]);
   }
   for (size_t j = 0; j < cols; ++j) {
+    squares += perColumn[j] / columnTotal[j];
     lr -= xLogX(columnTotal[j]);
     smallestColumn = std::min(smallestColumn, columnTotal[j]);
   }

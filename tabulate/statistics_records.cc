@@ -8,8 +8,9 @@ namespace korvel {
 
 namespace {
 
-constexpr size_t LabelEnd = 23;  // the indent of 3 and a label of 20
-constexpr size_t PColumn = 44;   // where "p = " starts
+constexpr size_t LabelEnd = 22;      // the indent of 3 and a label of 19
+constexpr size_t PColumn = 39;       // where "p = " starts
+constexpr size_t MeasureValue = 62;  // where the value field of phi, V or gamma starts
 
 // One record built in place: texts, numbers in fixed fields, blanks up to a
 // column. Every record of the block is shorter than the buffer.
@@ -126,14 +127,24 @@ void writeStatisticsRecords(const TableStatistics& st, const std::function<void(
           .text(" rows x")
           .whole(st.columns, 3)
           .text(" columns"));
+  // The chi-square tests on the left, the measures of association beside them.
   auto chiSquare = [&](std::string_view label, double value, double p) {
-    put(labelled(label).fixed(value, 3, 9).text("   df").whole(st.df, 4).padTo(PColumn).text("p = ").p(p));
+    Line line = labelled(label);
+    line.fixed(value, 3, 8).text(" df").whole(st.df, 4).text("  p = ").p(p);
+    return line;
   };
-  chiSquare("Pearson chi-square", st.pearson, st.pearsonP);
-  chiSquare("Likelihood ratio", st.likelihoodRatio, st.likelihoodRatioP);
-  Line association = labelled(st.phi ? "Phi" : "Cramer's V").fixed(st.cramersV, 3, 9);
-  if (st.gamma) association.text("   Gamma").fixed(*st.gamma, 3, 7).text("   ASE").fixed(*st.gammaAse, 3, 7);
-  put(association);
+  auto measure = [](Line& line, std::string_view label, double value) {
+    line.text("  ").text(label).padTo(MeasureValue).fixed(value, 3, 7);
+  };
+  Line pearson = chiSquare("Pearson chi-square", st.pearson, st.pearsonP);
+  measure(pearson, st.phi ? "Phi" : "Cramer's V", st.cramersV);
+  put(pearson);
+  Line ratio = chiSquare("Likelihood ratio", st.likelihoodRatio, st.likelihoodRatioP);
+  if (st.gamma) {
+    measure(ratio, "Gamma", *st.gamma);
+    ratio.text("  ASE").fixed(*st.gammaAse, 3, 6);
+  }
+  put(ratio);
   if (!st.gamma && (!st.rowsNumeric || !st.columnsNumeric)) {
     const char* which = !st.rowsNumeric && !st.columnsNumeric ? "row and column" : !st.rowsNumeric ? "row" : "column";
     put(Line().text("   Gamma left out: the ").text(which).text(" codes are not all numbers"));

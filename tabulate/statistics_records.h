@@ -3,10 +3,9 @@
 // 80 columns). The layout, with its widths:
 //
 //    Statistics: N = nnnn in rr rows x cc columns
-//      Pearson chi-square  vvvvv.vvv   df dddd   p = p.pppp
-//      Likelihood ratio    vvvvv.vvv   df dddd   p = p.pppp
-//      Cramer's V          vvvvv.vvv   Gamma vv.vvv   ASE vvv.vvv
-//      Fisher's exact test, 2-sided              p = p.pppp
+//      Pearson chi-square  vvvv.vvv df dddd  p = p.pppp  Cramer's V  v.vvv
+//      Likelihood ratio    vvvv.vvv df dddd  p = p.pppp  Gamma       v.vvv  ASE v.vvv
+//      Fisher's exact test, 2-sided          p = p.pppp
 //      Warning: kk of cccc cells (pp.p%) have expected counts below 5, min v.vvv
 //
 // "Phi" stands for "Cramer's V" in a 2 x 2 table, which alone has Fisher's

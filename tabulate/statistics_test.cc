@@ -154,16 +154,15 @@ TEST(StatisticsRecords, Layout) {
   EXPECT_EQ(recordsOf(computeStatistics(gridOf({{1, 3}, {3, 1}}))),
             (std::vector<std::string>{
                 " Statistics: N =   8 in  2 rows x  2 columns",
-                "   Pearson chi-square      2.000   df   1   p =  0.1573",
-                "   Likelihood ratio        2.093   df   1   p =  0.1480",
-                "   Phi                     0.500   Gamma -0.800   ASE  0.294",
-                "   Fisher's exact test, 2-sided             p =  0.4857",
+                "   Pearson chi-square    2.000 df   1  p =  0.1573  Phi         0.500",
+                "   Likelihood ratio      2.093 df   1  p =  0.1480  Gamma      -0.800  ASE 0.294",
+                "   Fisher's exact test, 2-sided        p =  0.4857",
                 "   Warning:  4 of   4 cells (100.0%) have expected counts below 5, min  2.000",
             }));
   const auto big = recordsOf(computeStatistics(gridOf({{30, 0, 0}, {0, 30, 0}, {0, 0, 30}})));
-  EXPECT_EQ(big[1], "   Pearson chi-square    180.000   df   4   p = <0.0001");
-  EXPECT_EQ(big[3], "   Cramer's V              1.000   Gamma  1.000   ASE  0.000");
-  EXPECT_EQ(big.size(), 4u);  // no Fisher, no warning
+  ASSERT_EQ(big.size(), 3u);  // no Fisher, no warning
+  EXPECT_EQ(big[1], "   Pearson chi-square  180.000 df   4  p = <0.0001  Cramer's V  1.000");
+  EXPECT_EQ(big[2], "   Likelihood ratio    197.750 df   4  p = <0.0001  Gamma       1.000  ASE 0.000");
 }
 
 TEST(StatisticsRecords, LeftOut) {
@@ -172,10 +171,12 @@ TEST(StatisticsRecords, LeftOut) {
     return recordsOf(computeStatistics(countGrid(rows, cols, [](int r, int c) { return r + c + 1; })));
   };
   const auto rowLetters = letters({" A", " B"}, {" 1", " 2"});
-  EXPECT_EQ(rowLetters[3], "   Phi                     0.067");
-  EXPECT_EQ(rowLetters[4], "   Gamma left out: the row codes are not all numbers");
-  EXPECT_EQ(letters({" 1", " 2"}, {" 1", " x"})[4], "   Gamma left out: the column codes are not all numbers");
-  EXPECT_EQ(letters({" #", " 2"}, {" 1", " x"})[4], "   Gamma left out: the row and column codes are not all numbers");
+  ASSERT_EQ(rowLetters.size(), 6u);
+  EXPECT_EQ(rowLetters[1], "   Pearson chi-square    0.036 df   1  p =  0.8504  Phi         0.067");
+  EXPECT_EQ(rowLetters[2], "   Likelihood ratio      0.036 df   1  p =  0.8499");
+  EXPECT_EQ(rowLetters[3], "   Gamma left out: the row codes are not all numbers");
+  EXPECT_EQ(letters({" 1", " 2"}, {" 1", " x"})[3], "   Gamma left out: the column codes are not all numbers");
+  EXPECT_EQ(letters({" #", " 2"}, {" 1", " x"})[3], "   Gamma left out: the row and column codes are not all numbers");
   EXPECT_EQ(letters({" 1", "-2"}, {" 1", " 2"}),
             std::vector<std::string>{" no statistics: fewer than 2 rows with non-missing cases"});
   EXPECT_EQ(letters({" 1", " 2"}, {" .", " 2"}),

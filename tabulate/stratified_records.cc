@@ -9,11 +9,10 @@ namespace korvel {
 
 namespace {
 
-constexpr size_t LabelWidth = 20;  // after the indent of 3, as the statistics records
-constexpr size_t PColumn = 44;     // where "p = " starts
+// The columns of the statistics records (tabulate/statistics_records.h).
+constexpr size_t LabelEnd = 22;      // the indent of 3 and a label of 19
+constexpr size_t MeasureValue = 62;  // where the value of a measure beside the test starts
 constexpr const char* Indent = "   ";
-
-std::string labelled(const char* label) { return Indent + padTo(label, LabelWidth); }
 
 std::string plural(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
 
@@ -40,14 +39,14 @@ void appendStratifiedRecords(const CmhResult& result, StrataSource source, std::
   }
   records.push_back(within + " (Cochran-Mantel-Haenszel): N =" + rjust(result.n, 5) + " in" + rjust(result.strata, 3) +
                     " strata");
-  const std::string line = labelled("General association") + statisticField(result.m2) + "   df" + rjust(result.df, 4);
-  records.push_back(padTo(line, PColumn) + "p = " + pField(result.p));
+  std::string line = padTo(std::string(Indent) + "General association", LabelEnd) + statisticField(result.m2, 8) + " df" +
+                     rjust(result.df, 4) + "  p = " + pField(result.p);
   if (result.commonOddsRatio) {
     const double ratio = *result.commonOddsRatio;
-    records.push_back(labelled("Common odds ratio") + (std::isnan(ratio)   ? std::string("not defined: a d = b c = 0 in every stratum")
-                                                       : std::isinf(ratio) ? std::string("infinite: b c = 0 in every stratum")
-                                                                           : statisticField(ratio)));
+    line = padTo(line + "  Odds ratio", MeasureValue);
+    line += std::isnan(ratio) ? " undefined" : std::isinf(ratio) ? "  infinite" : statisticField(ratio, 7);
   }
+  records.push_back(line);
   if (result.leftOut > 0)
     records.push_back(std::string(Indent) + "Left out: " + plural(result.leftOut, "stratum", "strata") + " of a single case");
 }

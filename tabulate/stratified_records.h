@@ -2,13 +2,15 @@
 // tables, in the style of the statistics records (tabulate/statistics_records.h):
 //
 //    Within the sample parts (Cochran-Mantel-Haenszel): N = nnnn in kk strata
-//      General association vvvvv.vvv   df dddd   p = p.pppp
-//      Common odds ratio   vvvvv.vvv                        (2 x 2 only)
-//      Left out: s strata of a single case                  (when there are)
+//      General association vvvv.vvv df dddd  p = p.pppp  Odds ratio  vv.vvv
+//      Left out: s strata of a single case
 //
 // "Within the control's codes" in place of "Within the sample parts" for a
-// table with a control variable. Where nothing can be computed, one record
-// says why: " Within the sample parts: not computed, ...".
+// table with a control variable. The Mantel-Haenszel common odds ratio
+// stands beside the test in 2 x 2 tables only ("infinite" when b c is 0 in
+// every stratum, "undefined" when a d is too); the last record only where
+// strata were left out. Where nothing can be computed, one record says why:
+// " Within the sample parts: not computed, ...".
 #pragma once
 
 #include <string>

@@ -63,15 +63,13 @@ TEST(StatsFiguresOfR, WithinStrata) {
     SCOPED_TRACE(k.name);
     const auto& want = r.at(k.name);
     const auto got = words(after(lines, "(Cochran-Mantel-Haenszel)", k.nth));
-    // General association M2 df D p = P
-    ASSERT_EQ(got.size(), 8u);
+    // General association M2 df D p = P, and Odds ratio R for 2 x 2 tables
+    ASSERT_EQ(got.size(), want[7].empty() ? 8u : 11u);
     EXPECT_EQ(got[2], decimals(std::stod(want[2]), 3));
     EXPECT_EQ(got[4], want[3]);
     EXPECT_EQ(got[7], trimmed(pField(std::stod(want[4]))));
     if (!want[7].empty()) {
-      const auto odds = words(after(lines, "General association", k.nth));
-      ASSERT_EQ(odds.size(), 4u);  // Common odds ratio R
-      EXPECT_EQ(odds[3], decimals(std::stod(want[7]), 3));
+      EXPECT_EQ(got[10], decimals(std::stod(want[7]), 3));
     }
   }
   // The tables R finds singular are the ones the session says are.

@@ -83,8 +83,7 @@ def korvel_blocks(path):
                 if m:
                     key = "pearson" if m.group(1).startswith("Pearson") else "lr"
                     block[key], block["df"], block[key + "P"] = m.group(2), int(m.group(3)), m.group(4)
-                    continue
-                m = re.match(r"(Phi|Cramer's V)\s+" + number, text)
+                m = re.search(r"(Phi|Cramer's V)\s+" + number, text)
                 if m:
                     block[m.group(1)] = m.group(2)
                 m = re.search(r"Gamma\s+" + number + r"\s+ASE\s+" + number, text)
