@@ -28,6 +28,8 @@ constexpr const char* Usage =
     "  --sample DIR  copy the sample database into DIR (new or empty) and end\n"
     "  --stats    statistics after each cross-tabulation: chi-square, likelihood\n"
     "             ratio, phi or Cramer's V, gamma, Fisher's exact test (2 x 2)\n"
+    "             and the association within strata (Cochran-Mantel-Haenszel);\n"
+    "             Moran's I of the mapped codes after each map\n"
     "  --help     this text\n"
     "  --version  the program's version\n"
     "  Exit status: 0 after the confirmed exit, 1 when the answers ran out or the\n"

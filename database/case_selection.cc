@@ -53,7 +53,7 @@ Outcome partFile(Session& session, const std::string& name) {
     auto line = file->next();
     if (!line) break;
     // Lines that hold no case number (none, or one below 1) are passed over.
-    auto number = partFileNumber(*line);
+    auto number = layout::parts::caseNumberOf(*line);
     if (number && *number >= 1) cases.push_back(*number);
   }
   acceptCases(session, cases);
@@ -118,20 +118,6 @@ Outcome typedCases(Session& session) {
 
 }  // namespace
 
-std::optional<int> partFileNumber(std::string_view line) {
-  size_t i = 0;
-  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-  size_t end = i;
-  if (end < line.size() && (line[end] == '-' || line[end] == '+')) ++end;
-  size_t digits = end;
-  while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
-  if (end == digits) return std::nullopt;
-  // The number ends at a blank, a comma or the end of the line.
-  if (end < line.size() && line[end] != ' ' && line[end] != ',' && line[end] != '\t' && line[end] != '/') {
-    return std::nullopt;
-  }
-  return parseNumber(line.substr(i, end - i), static_cast<int>(end - i));
-}
 
 Step selectCases(Session& session, Next entry) {
   openChain(session);

@@ -8,6 +8,7 @@
 // one of these files can use it as a description of data.
 #pragma once
 
+#include <cctype>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -114,6 +115,23 @@ inline constexpr Field Name{1, NameWidth};  // the part's file of case numbers
 inline constexpr Field Description{15, 68};
 inline constexpr int FixedLines = 2;
 inline constexpr int MaxLines = 100;
+
+// The case number of a line of a part file: the first number on the line,
+// written in free form; nothing when the line does not start with one.
+inline std::optional<int> caseNumberOf(std::string_view line) {
+  size_t i = 0;
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  size_t end = i;
+  if (end < line.size() && (line[end] == '-' || line[end] == '+')) ++end;
+  size_t digits = end;
+  while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
+  if (end == digits) return std::nullopt;
+  // The number ends at a blank, a comma or the end of the line.
+  if (end < line.size() && line[end] != ' ' && line[end] != ',' && line[end] != '\t' && line[end] != '/') {
+    return std::nullopt;
+  }
+  return parseNumber(line.substr(i, end - i), static_cast<int>(end - i));
+}
 }  // namespace parts
 
 // Variable-options file: pairs of a title line and a list of numbers; pairs 0

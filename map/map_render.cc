@@ -8,6 +8,7 @@
 #include "core/input.h"
 #include "map/map_grid.h"
 #include "map/map_load.h"
+#include "map/map_moran.h"
 #include "map/map_page.h"
 #include "map/map_zoom.h"
 
@@ -113,13 +114,18 @@ void printMap(Session& session, int variableNumber, bool fileForm) {
   drawVariable(session, v);
   auto records = mapRecords(session, v, variableNumber);
   for (const auto& record : records) session.console.line(record);
-  if (!fileForm) return;
-  if (session.map.page) {
-    session.map.page->addMap(session, v, variableNumber);
+  const auto moran = session.stats ? moranRecords(session, v, variableNumber) : std::vector<std::string>{};
+  if (!fileForm) {
+    for (const auto& record : moran) session.console.line(record);
     return;
   }
-  for (const auto& record : records) session.toFile(record);
-  session.toFile(" ");
+  if (session.map.page) {
+    session.map.page->addMap(session, v, variableNumber);
+  } else {
+    for (const auto& record : records) session.toFile(record);
+  }
+  for (const auto& record : moran) noteUnderMap(session, record);
+  if (!session.map.page) session.toFile(" ");
 }
 
 enum class AfterMap { NextVariable, SameVariable, MainMenu };

@@ -13,9 +13,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/working_data.h"
 #include "map/map_page.h"
+#include "map/moran.h"
 
 namespace korvel {
 
@@ -99,6 +101,16 @@ struct ZoomWindow {
   int right = 0;
 };
 
+// The weights of Moran's I among the selected cases (--stats), for the case
+// numbers `societies` they were built for; `placed` holds the positions
+// (1-based) whose coordinates could be read, in the order of the weights.
+struct MoranWeights {
+  bool built = false;
+  std::vector<int> societies;
+  std::vector<int> placed;
+  InverseDistanceWeights weights;
+};
+
 struct MapState {
   bool loaded = false;
   bool zoomed = false;
@@ -118,6 +130,7 @@ struct MapState {
   std::array<int, 10> longitudeScale{};  // 1..9
   std::array<int, 6> latitudeScale{};    // 1..5
 
+  MoranWeights weights;
   // The page that the maps of the current map command go to, when its output
   // file is a page (map/map_page.h); nothing otherwise and between commands.
   std::optional<MapPage> page;
@@ -125,6 +138,7 @@ struct MapState {
   void clear() {
     loaded = false;
     zoomed = false;
+    weights.built = false;
   }
 };
 

@@ -12,8 +12,9 @@
 #include "core/input.h"
 #include "core/code_table.h"
 #include "tabulate/cross_tab_statistics.h"
+#include "tabulate/cross_tab_strata.h"
 #include "tabulate/marginals.h"
-#include "tabulate/statistics.h"
+#include "core/statistics.h"
 
 namespace korvel {
 
@@ -352,6 +353,8 @@ void produceTables(Session& session, const Settings& settings, const Batch& batc
   };
   std::optional<CrossTabStatistics> statistics;
   if (session.stats) statistics.emplace(session);
+  std::optional<WithinStrata> withinStrata;
+  if (session.stats) withinStrata.emplace(session);
   for (int i = 0; i < columns - (batch.triangle ? 1 : 0); ++i) {
     for (int j = batch.triangle ? i + 1 : 0; j < rows; ++j) {
       const int col = batch.columns[static_cast<size_t>(i)];
@@ -365,6 +368,11 @@ void produceTables(Session& session, const Settings& settings, const Batch& batc
         if (statistics) statistics->afterTable(table.grid());
       }
       if (statistics) statistics->afterPair();
+      if (withinStrata) {
+        const std::span<const std::uint8_t> none;
+        withinStrata->afterPair(row, col, batch.control, indexesOf(row).row, indexesOf(col).column,
+                                batch.control ? std::span<const std::uint8_t>(indexesOf(batch.control).column) : none);
+      }
     }
   }
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/session.h"
-#include "tabulate/statistics.h"
+#include "core/statistics.h"
 
 namespace korvel {
 

@@ -1,4 +1,4 @@
-#include "tabulate/statistics.h"
+#include "core/statistics.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tabulate/statistics_records.h"
+#include "core/statistics_records.h"
 
 namespace korvel {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tabulate/statistics.h"
-#include "tabulate/statistics_records.h"
+#include "core/statistics.h"
+#include "core/statistics_records.h"
 
 namespace korvel {
 namespace {

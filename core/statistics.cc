@@ -1,4 +1,4 @@
-#include "tabulate/statistics.h"
+#include "core/statistics.h"
 
 #include <algorithm>
 #include <boost/math/distributions/chi_squared.hpp>

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tabulate/statistics.h"
+#include "core/statistics.h"
 
 namespace korvel {
 

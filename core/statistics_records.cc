@@ -1,4 +1,4 @@
-#include "tabulate/statistics_records.h"
+#include "core/statistics_records.h"
 
 #include <cmath>
 #include <cstring>

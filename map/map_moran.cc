@@ -1,0 +1,92 @@
+#include "map/map_moran.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "core/format.h"
+#include "map/map_grid.h"
+#include "map/moran.h"
+#include "core/code_table.h"
+#include "core/statistics.h"
+#include "core/statistics_records.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr int CoordinateLength = 16;  // latitude in bytes 1-8, longitude in bytes 9-16
+constexpr int ZeroPosition = 11;      // the code table position of " 0"
+
+// The weights among the selected cases, with the positions whose coordinates
+// could be read; built when the case numbers differ from the last ones.
+const MoranWeights& weightsOf(Session& session) {
+  MoranWeights& cache = session.map.weights;
+  const auto cases = session.cases();
+  if (cache.built && std::equal(cases.begin(), cases.end(), cache.societies.begin(), cache.societies.end()))
+    return cache;
+  cache.built = true;
+  cache.societies.assign(cases.begin(), cases.end());
+  cache.placed.clear();
+  std::vector<GeoPoint> sites;
+  auto file = session.files.openRecords(trimName(session.dataset.coordinatesFile), CoordinateLength);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    std::string record;
+    if (!file || !file->read(cases[i], record)) continue;
+    const auto latitude = readCoordinate(std::string_view(record).substr(0, 8));
+    const auto longitude = readCoordinate(std::string_view(record).substr(8, 8));
+    if (!latitude || !longitude) continue;
+    cache.placed.push_back(static_cast<int>(i) + 1);
+    sites.push_back({*latitude, *longitude});
+  }
+  cache.weights = InverseDistanceWeights(sites);
+  return cache;
+}
+
+std::string fixed4(double value, int width) {
+  if (value > -0.00005 && value < 0.00005) value = 0.0;  // no "-0.0000"
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%*.4f", width, value);
+  return buffer;
+}
+
+}  // namespace
+
+std::vector<std::string> moranRecords(Session& session, int v, int variableNumber) {
+  const std::string name = " Moran's I of variable" + rjust(variableNumber, 5);
+  const auto notComputed = [&](const char* why) { return std::vector<std::string>{name + " not computed: " + why}; };
+  const WorkingData& data = session.data;
+  for (int i = 1; i <= data.caseCount; ++i) {
+    const Code code = data.cell(i, v);
+    if (!missingForStatistics(code) && !numericCode(code)) return notComputed("its codes are not all numbers");
+  }
+  const MoranWeights& cache = weightsOf(session);
+  std::vector<std::optional<double>> values;
+  for (int i : cache.placed) {
+    const Code code = data.cell(i, v);
+    if (numericCode(code))
+      values.emplace_back(codeTablePosition(code) - ZeroPosition);
+    else
+      values.emplace_back();
+  }
+  const MoranResult result = moransI(cache.weights, values);
+  switch (result.outcome) {
+    case MoranOutcome::Computed:
+      break;
+    case MoranOutcome::FewSites:
+      return notComputed("fewer than 3 societies with a number");
+    case MoranOutcome::AllEqual:
+      return notComputed("every society has the same code");
+  }
+  std::vector<std::string> records;
+  records.push_back(name + " over" + rjust(result.n, 5) + " societies, weights 1/distance");
+  std::string line = "   I" + fixed4(result.observed, 9) + "   expected" + fixed4(result.expected, 9);
+  if (result.sdDefined)
+    line += "   sd (randomization)" + fixed4(result.sd, 8) + "   p = " + pField(result.p);
+  else
+    line += "   (sd and p need 4 societies or more)";
+  records.push_back(line);
+  return records;
+}
+
+}  // namespace korvel
