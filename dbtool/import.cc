@@ -116,24 +116,50 @@ std::string choosePrefix(const std::string& folderName, const std::vector<std::s
   return {};
 }
 
-void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::string& P,
-                  const std::string& description, TextLog& log, DatasetFiles& out) {
-  out = {};
-  out.prefix = P;
-  const int N = coded.societies, M = coded.variables;
-  const int dataFiles = (M + VariablesPerDataFile - 1) / VariablesPerDataFile;
-  auto add = [&](std::string name, std::string bytes, std::string what) {
+namespace {
+
+// Writes the files of one dataset, one method a file, into `out`.
+class DatasetBuilder {
+ public:
+  DatasetBuilder(const CldfDataset& cldf, const CodedDataset& codedData, const std::string& prefix,
+                 const std::string& title, TextLog& textLog, DatasetFiles& files)
+      : in(cldf), coded(codedData), P(prefix), description(title), log(textLog), out(files),
+        N(codedData.societies), M(codedData.variables), dataFileCount((M + VariablesPerDataFile - 1) / VariablesPerDataFile) {}
+
+  void build() {
+    out = {};
+    out.prefix = P;
+    out.descriptor = descriptor;
+    descriptorFile();
+    dataFiles();
+    caseLabels();
+    sampleParts();
+    variableOptions();
+    coordinatesFile();
+    mapSetFile();
+    baseMapFile();
+    bibliographyFiles();
+    codebookFiles();
+    namespace dir = layout::directory;
+    out.directoryRecord = LineBuilder()
+                              .text(dir::Name, descriptor)
+                              .text(dir::Description, fieldText(description, dir::Description.width, log))
+                              .str();
+  }
+
+ private:
+  void add(std::string name, std::string bytes, std::string what) {
     out.files.push_back({std::move(name), std::move(bytes), std::move(what)});
-  };
-  auto plural = [](size_t n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); };
-  auto range = [](int a, int b) { return a == b ? std::to_string(a) : std::to_string(a) + "-" + std::to_string(b); };
-  const std::string descriptor = P + ".DSC", labels = P + ".LAB", parts = P + "PRT.LST", options = P + "OPT.LST",
-                    coords = P + "CRD.DAT", mapSet = P + "MAP.SET", baseMap = P + "WLD.MAP",
-                    bibIndex = P + "BIB.IDX", codebookIndex = P + "CBK.IDX";
-  out.descriptor = descriptor;
+  }
+  static std::string plural(size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+  }
+  static std::string range(int a, int b) {
+    return a == b ? std::to_string(a) : std::to_string(a) + "-" + std::to_string(b);
+  }
 
   // Descriptor.
-  {
+  void descriptorFile() {
     TextFile d;
     d.line(LineBuilder()
                .number(dsc::Cases, N)
@@ -152,43 +178,45 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
                  .text(dsc::TypeText, type)
                  .str());
     };
-    for (int k = 1; k <= dataFiles; ++k) {
+    for (int k = 1; k <= dataFileCount; ++k) {
       int count = std::min(VariablesPerDataFile, M - (k - 1) * VariablesPerDataFile);
       entry(P + twoDigits(k) + ".DAT", count, layout::Layout::TextPairs, "DATA");
     }
     entry(labels, layout::MaxLabelPieces, layout::Layout::FormattedLines, dsc::LabelsType);
     d.line("(" + std::to_string(layout::MaxLabelPieces) + "A2)");
     add(descriptor, d.take(), "descriptor: " + plural(static_cast<size_t>(N), "society", "societies") + ", " +
-                                  plural(static_cast<size_t>(dataFiles), "data file", "data files") + " and the case labels");
+                                  plural(static_cast<size_t>(dataFileCount), "data file", "data files") + " and the case labels");
   }
 
   // Data files: one record per society, two characters per variable, CR LF.
-  for (int k = 1; k <= dataFiles; ++k) {
-    int first = (k - 1) * VariablesPerDataFile, last = std::min(M, first + VariablesPerDataFile);
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(N) * static_cast<size_t>(2 * (last - first) + 2));
-    for (int s = 0; s < N; ++s) {
-      for (int v = first; v < last; ++v) {
-        Code c = coded.cell(s, v);
-        bytes += c.first;
-        bytes += c.second;
+  void dataFiles() {
+    for (int k = 1; k <= dataFileCount; ++k) {
+      int first = (k - 1) * VariablesPerDataFile, last = std::min(M, first + VariablesPerDataFile);
+      std::string bytes;
+      bytes.reserve(static_cast<size_t>(N) * static_cast<size_t>(2 * (last - first) + 2));
+      for (int s = 0; s < N; ++s) {
+        for (int v = first; v < last; ++v) {
+          Code c = coded.cell(s, v);
+          bytes += c.first;
+          bytes += c.second;
+        }
+        bytes += LineEnd;
       }
-      bytes += LineEnd;
+      add(P + twoDigits(k) + ".DAT", std::move(bytes),
+          "data of variables " + range(first + 1, last) + ": " + plural(static_cast<size_t>(N), "record", "records") +
+              " of " + std::to_string(2 * (last - first) + 2) + " bytes");
     }
-    add(P + twoDigits(k) + ".DAT", std::move(bytes),
-        "data of variables " + range(first + 1, last) + ": " + plural(static_cast<size_t>(N), "record", "records") +
-            " of " + std::to_string(2 * (last - first) + 2) + " bytes");
   }
 
   // Case labels: the first 16 characters of each society's name.
-  {
+  void caseLabels() {
     TextFile f;
     for (const auto& s : in.societies) f.fixed(fit(toKorvelText(s.name, log), 2 * layout::MaxLabelPieces));
     add(labels, f.take(), "case labels: " + plural(static_cast<size_t>(N), "line", "lines"));
   }
 
   // Sample parts: the whole sample, typed numbers, then one part per region.
-  {
+  void sampleParts() {
     std::vector<std::string> regions;
     std::map<std::string, std::vector<int>> members;
     for (int s = 0; s < N; ++s) {
@@ -223,7 +251,7 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
   }
 
   // Variable options: the two fixed choices, all variables when they fit, then one set per category.
-  {
+  void variableOptions() {
     TextFile f;
     namespace opt = layout::options;
     f.line(fit("Variables typed by their numbers", opt::TitleWidth));
@@ -266,7 +294,7 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
   }
 
   // Coordinates: 16 bytes a society, latitude and longitude in 8 characters each.
-  {
+  void coordinatesFile() {
     std::string bytes;
     int placedOff = 0;
     for (const auto& s : in.societies) {
@@ -286,10 +314,14 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
         "coordinates: " + plural(static_cast<size_t>(N), "record", "records") + " of " +
             std::to_string(layout::coordinates::RecordLength) + " bytes");
   }
-  add(mapSet, "", "map set: empty");
+
+  // Map set: empty; the societies are placed by their coordinates.
+  void mapSetFile() {
+    add(mapSet, "", "map set: empty");
+  }
 
   // Base map: three title lines, the 24 rows of land, the title line below the map.
-  {
+  void baseMapFile() {
     TextFile f;
     f.line(fieldText(description, layout::basemap::Width, log));
     f.line(std::to_string(N) + " societies, " + std::to_string(M) + " variables");
@@ -300,7 +332,7 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
   }
 
   // Bibliography: for each society its name, then each source it cites.
-  {
+  void bibliographyFiles() {
     std::map<std::string, const BibEntry*> byKey;
     for (const auto& e : in.sources) byKey.emplace(e.key, &e);
     std::map<std::string, int> unknown;
@@ -351,9 +383,9 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
   }
 
   // Codebooks: one file per data file; a header line per variable, then its value lines.
-  {
+  void codebookFiles() {
     TextFile index;
-    for (int k = 1; k <= dataFiles; ++k) {
+    for (int k = 1; k <= dataFileCount; ++k) {
       int first = (k - 1) * VariablesPerDataFile, last = std::min(M, first + VariablesPerDataFile);
       std::string name = P + "C" + twoDigits(k) + ".TXT";
       index.line(indexRecord(first + 1, last, name));
@@ -383,11 +415,24 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
     add(codebookIndex, index.take(), "codebook index");
   }
 
-  namespace dir = layout::directory;
-  out.directoryRecord = LineBuilder()
-                            .text(dir::Name, descriptor)
-                            .text(dir::Description, fieldText(description, dir::Description.width, log))
-                            .str();
+  const CldfDataset& in;
+  const CodedDataset& coded;
+  const std::string& P;
+  const std::string& description;
+  TextLog& log;
+  DatasetFiles& out;
+  const int N, M;
+  const int dataFileCount;
+  const std::string descriptor = P + ".DSC", labels = P + ".LAB", parts = P + "PRT.LST", options = P + "OPT.LST",
+                    coords = P + "CRD.DAT", mapSet = P + "MAP.SET", baseMap = P + "WLD.MAP",
+                    bibIndex = P + "BIB.IDX", codebookIndex = P + "CBK.IDX";
+};
+
+}  // namespace
+
+void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::string& P,
+                  const std::string& description, TextLog& log, DatasetFiles& out) {
+  DatasetBuilder(in, coded, P, description, log, out).build();
 }
 
 namespace {
