@@ -120,7 +120,8 @@ TEST(MainMenu, ExistingFileAsksBeforeWritingOver) {
 }
 
 TEST(MainMenu, FileNameMinusOneAndUncreatableFiles) {
-  testing::ScriptedSession s{"7\n-1\n3\n1\nno/such/dir\n9\n"};
+  // A name in a folder that does not exist, on the disk.
+  testing::DiskScriptedSession s{"7\n-1\n3\n1\nno/such/dir\n9\n"};
   EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::Exit}));
   EXPECT_FALSE(s.session.output);
   EXPECT_NE(s.screen().find(" File no/such/dir cannot be written: check the name and the disk\n"), std::string::npos);
