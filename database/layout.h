@@ -138,7 +138,7 @@ inline std::optional<int> caseNumberOf(std::string_view line) {
 // and 1 are the fixed choices (typed numbers, bibliography).
 namespace options {
 inline constexpr size_t TitleWidth = 37;
-inline constexpr size_t ListWidth = 68;   // as listed
+inline constexpr size_t ShownList = 37;   // characters of a list shown beside its title
 inline constexpr int NumberWidth = 6;     // fields of a taken list
 inline constexpr int FixedOptions = 2;
 inline constexpr int MaxListed = MaxCols;  // variables a set may hold

@@ -7,6 +7,7 @@
 #include "core/console.h"
 #include "core/format.h"
 #include "core/input.h"
+#include "database/layout.h"
 #include "database/selection_chain.h"
 
 namespace korvel {
@@ -119,7 +120,7 @@ Turn takeOption(Session& session, int k, bool& reachedEnd) {
       return entry();
     }
   }
-  auto numbers = parseFields(*line, 6, MaxVars);
+  auto numbers = parseFields(*line, layout::options::NumberWidth, MaxVars);
   if (!numbers) return entry();
   return take(*numbers);
 }
@@ -144,10 +145,11 @@ Turn optionsDialogue(Session& session) {
         atEnd = true;
         break;
       }
-      std::string head = rjust(counter, 3) + " " + fit(*title, 37);
-      if (counter >= 2) {
+      namespace options = layout::options;
+      std::string head = rjust(counter, 3) + " " + fit(*title, options::TitleWidth);
+      if (counter >= options::FixedOptions) {
         console.stay(head);
-        console.line(fit(*second, 37));
+        console.line(fit(*second, options::ShownList));
       } else {
         console.line(head);
       }

@@ -94,7 +94,7 @@ bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const f
   std::ostringstream screen;
   Console console(in, screen, false);
   Session session(console, files);
-  if (!readDescriptor(session, *reader, fit(name, 14))) {
+  if (!readDescriptor(session, *reader, fit(name, layout::NameWidth))) {
     problem = {name, 0, "holds more than 24 format lines: KORVEL stops on it"};
     return false;
   }

@@ -498,7 +498,7 @@ bool importDataset(const ImportOptions& options, std::vector<std::string>& repor
     while (std::getline(lines, line)) {
       ++records;
       if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (records > 1) taken.push_back(lower(trim(line.substr(0, std::min<size_t>(14, line.size())))));
+      if (records > 1) taken.push_back(lower(trim(layout::columnsOf(line, layout::directory::Name))));
     }
   }
   if (records >= layout::directory::MaxRecords) {
@@ -524,7 +524,7 @@ bool importDataset(const ImportOptions& options, std::vector<std::string>& repor
     std::string title = options.dbFolder.filename().string();
     if (title.empty() || title == ".") title = fs::absolute(options.dbFolder).lexically_normal().filename().string();
     for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    newDirectory = fit(toKorvelText(title, log), 14) + "Datasets imported with korvel-db" + LineEnd;
+    newDirectory = fit(toKorvelText(title, log), layout::directory::Name.width) + "Datasets imported with korvel-db" + LineEnd;
   } else if (!newDirectory.empty() && newDirectory.back() != '\n') {
     newDirectory += LineEnd;
   }
