@@ -8,7 +8,7 @@ namespace korvel {
 namespace {
 
 TEST(Program, AFilterEndsTheRunAtTheFirstStepItRefuses) {
-  // Menu choice 1 with sub-option 1 is the finding of cases (code 7); the run
+  // Menu choice 1 with sub-option 1 is the finding of cases; the run
   // ends before it, with the rest of the answers unread.
   testing::ScriptedSession s{"1\n1\n9\ny\n"};
   int refused = 0;

@@ -1,4 +1,4 @@
-// Cross-tabulation (action 18): every chosen row variable crossed with every
+// Cross-tabulation (the CrossTabs action): every chosen row variable crossed with every
 // chosen column variable, optionally once per category of a control
 // variable, as frequencies, row percentages or row means and standard
 // deviations, on the screen and, when the menu opened one, in the output file.

@@ -1,4 +1,4 @@
-// The marginals display (action 17): the frequencies or percents of every
+// The marginals display (the Marginals action): the frequencies or percents of every
 // working variable's categories, from the counted marginals cache
 // (core/marginals_cache.h), and the pieces of every table heading.
 //
