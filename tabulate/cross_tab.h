@@ -7,7 +7,7 @@
 // - crossTabulate REQUIRES the marginals cache to be valid and current for
 //   every variable position; it only reads the working data and the cache.
 // - It returns when the user answers -1 at a variable prompt; the output file
-//   stays open (the analysis loop closes it before its menu).
+//   stays open (the menu step of the program closes it).
 #pragma once
 
 #include <span>
