@@ -115,10 +115,10 @@ Step dispatch(Session& session, MenuChoice choice) {
       return Step{Next::MainLoop};
     case Action::WriteCodes:
       if (labels) return showCaseValues(session, true);
-      writeDataFile(session, false, databaseFiles(session));
+      writeDataFile(session, databaseFiles(session));
       return Step{Next::MainLoop};
     case Action::WriteReversed:
-      writeDataFile(session, true, databaseFiles(session));
+      writeReversedFile(session);
       return Step{Next::MainLoop};
     case Action::Map:
     case Action::MapIntoFile:

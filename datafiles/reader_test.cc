@@ -316,7 +316,10 @@ std::string writeOut(ScriptedSession& s, const std::string& answers, bool revers
   s.answers(answers);
   s.session.output = s.files.create("OUT.DAT");
   s.session.outputName = "OUT.DAT       ";
-  writeDataFile(s.session, reversed, [](std::string_view) { return false; });
+  if (reversed)
+    writeReversedFile(s.session);
+  else
+    writeDataFile(s.session, [](std::string_view) { return false; });
   s.session.closeOutput();
   return s.folder.read("OUT.DAT");
 }

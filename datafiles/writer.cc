@@ -292,12 +292,8 @@ std::string caseNumberSuffix(int caseNumber) {
   return "   " + digits4(caseNumber);
 }
 
-void writeDataFile(Session& session, bool reversed, const NameCheck& isDatabaseFile) {
-  if (reversed) {
-    writeReversed(session);
-  } else {
-    writeNormal(session, isDatabaseFile);
-  }
-}
+void writeDataFile(Session& session, const NameCheck& isDatabaseFile) { writeNormal(session, isDatabaseFile); }
+
+void writeReversedFile(Session& session) { writeReversed(session); }
 
 }  // namespace korvel

@@ -57,7 +57,7 @@ std::string written(const std::string& answers, DataSource source, bool reversed
   fill(s.session);
   s.session.dataSource = source;
   openOutput(s, "OUT.DAT");
-  writeDataFile(s.session, reversed, databaseFiles(s.session));
+  reversed ? writeReversedFile(s.session) : writeDataFile(s.session, databaseFiles(s.session));
   s.session.closeOutput();
   if (screen) *screen = s.screen();
   return s.folder.read("OUT.DAT");
@@ -109,7 +109,7 @@ TEST(Writer, NegativeCodesKeepTheirSignInSystatRows) {
   s.session.data.cell(2, 1) = Code('-', '1');  // last category stays " 5"
   s.session.dataSource = DataSource::BytePairs;
   openOutput(s, "OUT.DAT");
-  writeDataFile(s.session, false, databaseFiles(s.session));
+  writeDataFile(s.session, databaseFiles(s.session));
   s.session.closeOutput();
   EXPECT_EQ(s.folder.read("OUT.DAT").substr(0, 16), "  3 10\r\n -1  .\r\n");
 }
@@ -185,7 +185,7 @@ TEST(Writer, PlexaPairNamesTheVasFileAfterTheOutput) {
     fill(s.session);
     s.session.dataSource = DataSource::BytePairs;
     openOutput(s, c.name);
-    writeDataFile(s.session, false, databaseFiles(s.session));
+    writeDataFile(s.session, databaseFiles(s.session));
     // The .vas file stays open for the main loop; a refusal closes the output.
     EXPECT_EQ(s.session.output.has_value(), c.vas != nullptr) << c.name;
     s.session.closeOutput();
@@ -219,7 +219,7 @@ TEST(Writer, AllVariablesAreWrittenByPosition) {
   s.session.data.setVariableIndex(3, 2);
   s.session.data.setVariableIndex(12, 0);
   openOutput(s, "OUT.DAT");
-  writeDataFile(s.session, false, databaseFiles(s.session));
+  writeDataFile(s.session, databaseFiles(s.session));
   s.session.closeOutput();
   EXPECT_EQ(s.folder.read("OUT.DAT").substr(0, 26), " 310       \r\n 5 .       \r\n");
 }
@@ -229,7 +229,7 @@ TEST(Writer, VariablesAsRowsWriteTheSameFiles) {
   s.session.data.orientation = 1;
   fill(s.session);
   openOutput(s, "OUT.DAT");
-  writeDataFile(s.session, false, databaseFiles(s.session));
+  writeDataFile(s.session, databaseFiles(s.session));
   s.session.closeOutput();
   EXPECT_EQ(s.folder.read("OUT.DAT"), " 310   0170\r\n 5 .   0007\r\n" + Trailer);
 }
