@@ -5,10 +5,8 @@
 namespace korvel {
 
 void CrossTabStatistics::afterTable(const CountGrid& grid) {
-  strata_.push_back(grid);
-  writeStatisticsRecords(computeStatistics(grid), [this](std::string_view record) { session_.both(record); });
+  const StatisticsRecords records(computeStatistics(grid, PValues::AsPrinted));
+  for (size_t k = 0; k < records.size(); ++k) session_.both(records[k]);
 }
-
-void CrossTabStatistics::afterPair() { strata_.clear(); }
 
 }  // namespace korvel

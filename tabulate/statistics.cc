@@ -92,6 +92,24 @@ double xLogX(int n) {
   return n * std::log(static_cast<double>(n));
 }
 
+// The printed p is "<0.0001" for every p below 0.0001. Far in the upper
+// tail the Chernoff bound P(X >= x) <= exp(-(df / 2)(z - 1 - ln z)), z = x / df
+// > 1, is below 0.00001 and settles it without the distribution; the bound
+// is returned then, nothing otherwise.
+std::optional<double> farTailBound(double x, int df) {
+  if (df < 1 || !(x > df)) return std::nullopt;
+  const double z = x / df;
+  const double exponent = 0.5 * df * (z - 1.0 - std::log(z));
+  if (!(exponent > 11.6)) return std::nullopt;  // exp(-11.6) < 0.0000092
+  return std::exp(-exponent);
+}
+
+double upperP(double x, int df, PValues precision) {
+  if (precision == PValues::AsPrinted)
+    if (const auto bound = farTailBound(x, df)) return *bound;
+  return chiSquareUpperP(x, df);
+}
+
 }  // namespace
 
 double chiSquareUpperP(double x, int df) {
@@ -131,7 +149,7 @@ double fisherExactTwoSided(int a, int b, int c, int d) {
   return std::min(p, 1.0);
 }
 
-TableStatistics computeStatistics(const CountGrid& g) {
+TableStatistics computeStatistics(const CountGrid& g, PValues precision) {
   TableStatistics st;
   st.rows = g.rows;
   st.columns = g.columns;
@@ -162,30 +180,48 @@ TableStatistics computeStatistics(const CountGrid& g) {
   // The squares are summed per column (sum over rows of O^2 / R), which the
   // compiler turns into vector arithmetic, and then over the columns.
   double squares = 0.0, lr = xLogX(all);
-  int smallestRow = all, smallestColumn = all, small = 0;
+  int smallestRow = all, smallestColumn = all, largestColumn = 0, small = 0;
+  for (size_t j = 0; j < cols; ++j) {
+    smallestColumn = std::min(smallestColumn, columnTotal[j]);
+    largestColumn = std::max(largestColumn, columnTotal[j]);
+  }
+  // With at most MaxRows cases every count is in the table of n ln n.
+  const bool inTable = all <= MaxRows;
   std::array<double, MaxGridColumns> perColumn{};
   for (size_t i = 0; i < rows; ++i) {
     const double perRow = 1.0 / rowTotal[i];
     for (size_t j = 0; j < cols; ++j) perColumn[j] += static_cast<double>(g.n[i][j] * g.n[i][j]) * perRow;
-    for (size_t j = 0; j < cols; ++j) lr += xLogX(g.n[i][j]);
-    // The expected count R C / N is below 5 where R C < 5 N (whole numbers).
-    for (size_t j = 0; j < cols; ++j) small += rowTotal[i] * columnTotal[j] < 5 * all ? 1 : 0;
+    // The cells go into the running total one by one, in order (a row's
+    // own sum added at once would round differently).
+    if (inTable) {
+      for (size_t j = 0; j < cols; ++j) lr += XLogXTable[static_cast<size_t>(g.n[i][j])];
+    } else {
+      for (size_t j = 0; j < cols; ++j) lr += xLogX(g.n[i][j]);
+    }
+    // The expected count R C / N is below 5 where R C < 5 N (whole numbers):
+    // in the whole row when it is so for the largest column, in none of it
+    // when not for the smallest.
+    const long r = rowTotal[i], limit = 5L * all;
+    if (r * largestColumn < limit) {
+      small += g.columns;
+    } else if (r * smallestColumn < limit) {
+      for (size_t j = 0; j < cols; ++j) small += r * columnTotal[j] < limit ? 1 : 0;
+    }
     lr -= xLogX(rowTotal[i]);
     smallestRow = std::min(smallestRow, rowTotal[i]);
   }
   for (size_t j = 0; j < cols; ++j) {
     squares += perColumn[j] / columnTotal[j];
     lr -= xLogX(columnTotal[j]);
-    smallestColumn = std::min(smallestColumn, columnTotal[j]);
   }
   st.smallExpected = small;
   const double pearson = std::max(0.0, n * (squares - 1.0));
   st.minimumExpected = static_cast<double>(smallestRow) * smallestColumn / n;
   st.df = (g.rows - 1) * (g.columns - 1);
   st.pearson = pearson;
-  st.pearsonP = chiSquareUpperP(pearson, st.df);
+  st.pearsonP = upperP(pearson, st.df, precision);
   st.likelihoodRatio = std::max(0.0, 2.0 * lr);
-  st.likelihoodRatioP = chiSquareUpperP(st.likelihoodRatio, st.df);
+  st.likelihoodRatioP = upperP(st.likelihoodRatio, st.df, precision);
 
   // Phi (2 x 2) and Cramer's V are the same figure, without a sign.
   st.cramersV = std::sqrt(pearson / (n * (std::min(g.rows, g.columns) - 1)));

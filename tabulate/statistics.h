@@ -78,7 +78,12 @@ struct TableStatistics {
   bool computed() const { return reason == NoStatisticsReason::None; }
 };
 
-TableStatistics computeStatistics(const CountGrid& grid);
+// How exact the p values of the chi-square tests must be: Exact, or
+// AsPrinted, where a p far below 0.0001 (shown as "<0.0001") may be left as
+// an upper bound below 0.00001 instead of worked out.
+enum class PValues { Exact, AsPrinted };
+
+TableStatistics computeStatistics(const CountGrid& grid, PValues precision = PValues::Exact);
 
 // The two-sided p of Fisher's exact test of the 2 x 2 table [[a, b], [c, d]]:
 // the sum of the hypergeometric probabilities, given the margins, that are no
