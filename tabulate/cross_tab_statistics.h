@@ -8,6 +8,8 @@
 // strata follow it, tabulate/cross_tab_strata.h).
 #pragma once
 
+#include <string>
+
 #include "core/session.h"
 #include "tabulate/statistics.h"
 
@@ -22,6 +24,7 @@ class CrossTabStatistics {
 
  private:
   Session& session_;
+  std::string screen_, file_;  // a table's block as each sink gets it
 };
 
 }  // namespace korvel

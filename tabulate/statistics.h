@@ -104,17 +104,22 @@ CountGrid countGrid(std::span<const Code> rowCodes, std::span<const Code> column
   int kept = 0;
   for (int c = 0; c < columns; ++c)
     if (!missingForStatistics(columnCodes[static_cast<size_t>(c)])) source[static_cast<size_t>(kept++)] = c;
+  // Where the kept columns stand side by side (no missing code among them,
+  // the usual case), a row's counts are read in one run.
+  const int first = source[0];
+  const bool adjacent = kept > 0 && source[static_cast<size_t>(kept - 1)] - first == kept - 1;
   std::array<int, MaxGridColumns> columnTotal{};
   for (int r = 0; r < rows; ++r) {
     const Code code = rowCodes[static_cast<size_t>(r)];
     if (missingForStatistics(code)) continue;
     auto& line = g.n[static_cast<size_t>(g.rows)];
     int total = 0;
-    for (int k = 0; k < kept; ++k) {
-      const int v = count(r, source[static_cast<size_t>(k)]);
-      line[static_cast<size_t>(k)] = v;
-      total += v;
+    if (adjacent) {
+      for (int k = 0; k < kept; ++k) line[static_cast<size_t>(k)] = count(r, first + k);
+    } else {
+      for (int k = 0; k < kept; ++k) line[static_cast<size_t>(k)] = count(r, source[static_cast<size_t>(k)]);
     }
+    for (int k = 0; k < kept; ++k) total += line[static_cast<size_t>(k)];
     if (total == 0) continue;
     for (int k = 0; k < kept; ++k) columnTotal[static_cast<size_t>(k)] += line[static_cast<size_t>(k)];
     g.rowCodes[static_cast<size_t>(g.rows)] = code;
