@@ -10,7 +10,7 @@
 //   case left. `ordered` tells that every code left is a number (" 0" to
 //   "99"); the rows and columns then stand in the codes' numeric order.
 // - `computeStatistics` REQUIRES a grid made by `countGrid` (no empty row or
-//   column). With fewer than two rows or columns it computes nothing and says
+//   column, the totals filled, zero counts outside the rows and columns). With fewer than two rows or columns it computes nothing and says
 //   why (`reason`); otherwise every figure is filled, gamma only for an
 //   ordered grid and Fisher's exact p only for a 2 x 2 grid.
 // - The chi-square and hypergeometric distributions come from Boost.Math.
@@ -34,7 +34,9 @@ struct CountGrid {
   int columns = 0;
   std::array<Code, MaxGridRows> rowCodes{};
   std::array<Code, MaxGridColumns> columnCodes{};
-  std::array<std::array<int, MaxGridColumns>, MaxGridRows> n{};
+  std::array<std::array<int, MaxGridColumns>, MaxGridRows> n{};  // zero outside rows x columns
+  std::array<int, MaxGridRows> rowTotal{};
+  std::array<int, MaxGridColumns> columnTotal{};
   bool rowsNumeric = true;     // every row code left is a number
   bool columnsNumeric = true;  // every column code left is a number
   bool ordered() const { return rowsNumeric && columnsNumeric; }
@@ -123,6 +125,7 @@ CountGrid countGrid(std::span<const Code> rowCodes, std::span<const Code> column
     if (total == 0) continue;
     for (int k = 0; k < kept; ++k) columnTotal[static_cast<size_t>(k)] += line[static_cast<size_t>(k)];
     g.rowCodes[static_cast<size_t>(g.rows)] = code;
+    g.rowTotal[static_cast<size_t>(g.rows)] = total;
     if (!numericCode(code)) g.rowsNumeric = false;
     ++g.rows;
   }
@@ -131,6 +134,7 @@ CountGrid countGrid(std::span<const Code> rowCodes, std::span<const Code> column
     const auto to = static_cast<size_t>(g.columns++);
     const Code code = columnCodes[static_cast<size_t>(source[static_cast<size_t>(k)])];
     g.columnCodes[to] = code;
+    g.columnTotal[to] = columnTotal[static_cast<size_t>(k)];
     if (!numericCode(code)) g.columnsNumeric = false;
     if (to != static_cast<size_t>(k))
       for (int r = 0; r < g.rows; ++r)
