@@ -29,16 +29,9 @@ class Line {
   }
   // `value` right-justified in `width` columns, asterisks when it does not fit.
   Line& whole(long value, int width) {
-    char digits[24];
-    char* end = digits + sizeof digits;
-    char* p = end;
-    unsigned long magnitude = value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
-    do {
-      *--p = static_cast<char>('0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude > 0);
-    if (value < 0) *--p = '-';
-    return field(p, end, width);
+    const unsigned long magnitude =
+        value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    return number(magnitude, 0, value < 0, width);
   }
   // `value` with `decimals` decimals right-justified in `width` columns; a
   // figure that rounds to zero has no sign.
@@ -50,21 +43,7 @@ class Line {
     if (!(scaled < 1e15)) return stars(width);
     auto q = static_cast<long>(scaled + 0.5);
     if (static_cast<double>(q) - scaled == 0.5 && (q & 1) != 0) --q;
-    char digits[40];
-    char* end = digits + sizeof digits;
-    char* p = end;
-    long rest = q;
-    for (int k = 0; k < decimals; ++k) {
-      *--p = static_cast<char>('0' + rest % 10);
-      rest /= 10;
-    }
-    if (decimals > 0) *--p = '.';
-    do {
-      *--p = static_cast<char>('0' + rest % 10);
-      rest /= 10;
-    } while (rest > 0);
-    if (value < 0 && q != 0) *--p = '-';
-    return field(p, end, width);
+    return number(static_cast<unsigned long>(q), decimals, value < 0 && q != 0, width);
   }
   Line& p(double value) {
     if (value < 0.0001) return text("<0.0001");
@@ -74,13 +53,27 @@ class Line {
   std::string str() const { return std::string(buf_, n_); }
 
  private:
-  // The figure in [from, to) right-justified: the blanks before it are there already.
-  Line& field(const char* from, const char* to, int width) {
-    const auto len = static_cast<int>(to - from);
-    if (width == 0) width = len;  // no field: the figure as it is
+  // The digits of `q` with a point before the last `decimals` of them (at
+  // least one digit before it), a minus sign first if `negative`,
+  // right-justified in `width` columns (0: no field, the figure as it is):
+  // written from the field's end backwards, the blanks before it are there
+  // already.
+  Line& number(unsigned long q, int decimals, bool negative, int width) {
+    int digits = 1;
+    for (unsigned long rest = q / 10; rest > 0; rest /= 10) ++digits;
+    if (digits < decimals + 1) digits = decimals + 1;
+    const int len = digits + (decimals > 0 ? 1 : 0) + (negative ? 1 : 0);
+    if (width == 0) width = len;
     if (len > width) return stars(width);
-    n_ += static_cast<size_t>(width - len);
-    return text(std::string_view(from, static_cast<size_t>(len)));
+    char* p = buf_ + n_ + width;
+    for (int k = 0; k < digits; ++k) {
+      if (k == decimals && decimals > 0) *--p = '.';
+      *--p = static_cast<char>('0' + q % 10);
+      q /= 10;
+    }
+    if (negative) *--p = '-';
+    n_ += static_cast<size_t>(width);
+    return *this;
   }
   Line& stars(int width) {
     std::memset(buf_ + n_, '*', static_cast<size_t>(width));
