@@ -10,9 +10,10 @@
 //   case left. `ordered` tells that every code left is a number (" 0" to
 //   "99"); the rows and columns then stand in the codes' numeric order.
 // - `computeStatistics` REQUIRES a grid made by `countGrid` (no empty row or
-//   column, the totals filled, zero counts outside the rows and columns). With fewer than two rows or columns it computes nothing and says
-//   why (`reason`); otherwise every figure is filled, gamma only for an
-//   ordered grid and Fisher's exact p only for a 2 x 2 grid.
+//   column, the row and column totals filled). With fewer than two rows or
+//   columns it computes nothing and says why (`reason`); otherwise every
+//   figure is filled, gamma only for an ordered grid and Fisher's exact p
+//   only for a 2 x 2 grid.
 // - The chi-square and hypergeometric distributions come from Boost.Math.
 #pragma once
 
