@@ -22,48 +22,42 @@ using Quiet =
                                   boost::math::policies::rounding_error<boost::math::policies::ignore_error>,
                                   boost::math::policies::promote_double<false>>;
 
-// cum[i][j]: the cases in rows < i and columns < j.
-using Cumulative = std::array<std::array<int, MaxGridColumns + 1>, MaxGridRows + 1>;
-
-void cumulate(const CountGrid& g, Cumulative& cum) {
-  const auto rows = static_cast<size_t>(g.rows);
-  const auto cols = static_cast<size_t>(g.columns);
-  for (size_t j = 0; j <= cols; ++j) cum[0][j] = 0;
-  for (size_t i = 0; i < rows; ++i) {
-    cum[i + 1][0] = 0;
-    int line = 0;
-    for (size_t j = 0; j < cols; ++j) {
-      line += g.n[i][j];
-      cum[i + 1][j + 1] = cum[i][j + 1] + line;
-    }
-  }
-}
-
 // Goodman and Kruskal's gamma and its asymptotic standard error. For each cell
 // the cases above-left and below-right of it are concordant with it (C), those
-// above-right and below-left discordant (D); they come from the cumulative
-// table. With P = sum n C and Q = sum n D, gamma = (P - Q) / (P + Q) and
-// ASE = 4 / (P + Q)^2 sqrt(sum n (Q C - P D)^2), where the sum is
-// Q^2 sum n C^2 - 2 P Q sum n C D + P^2 sum n D^2: one pass over the cells.
-// With at most 225 cases (N) every cell's C and D are at most N, the sums at
-// most N^3 (within 32 bits) and the combination within 64 bits: whole numbers
-// throughout, so nothing is lost to cancellation. Larger tables than the
-// program makes are summed in double precision.
+// above-right and below-left discordant (D): C comes from the cumulative
+// counts (of the rows above and of the row itself, built row by row as the
+// cells are visited, and of the columns), D from C, since C + D are all the
+// cases outside the cell's row and column. With P = sum n C and Q = sum n D,
+// gamma = (P - Q) / (P + Q) and ASE = 4 / (P + Q)^2 sqrt(sum n (Q C - P D)^2),
+// where the sum is Q^2 sum n C^2 - 2 P Q sum n C D + P^2 sum n D^2: one pass
+// over the cells. With at most 225 cases (N) every cell's C and D are at most
+// N, the sums at most N^3 (within 32 bits) and the combination within 64
+// bits: whole numbers throughout, so nothing is lost to cancellation. Larger
+// tables than the program makes are summed in double precision.
 template <typename Sum, typename Combined>
-void gammaOf(const CountGrid& g, const Cumulative& cum, TableStatistics& st) {
+void gammaOf(const CountGrid& g, TableStatistics& st) {
   const auto rows = static_cast<size_t>(g.rows);
   const auto cols = static_cast<size_t>(g.columns);
-  const int total = cum[rows][cols];
+  // The cases in rows above (before) the current one and columns < j, of
+  // the rows up to the current one (now), and of all rows (columns).
+  std::array<int, MaxGridColumns + 1> before{}, now{}, columns{};
+  for (size_t j = 0; j < cols; ++j) columns[j + 1] = columns[j] + g.columnTotal[j];
+  const int total = columns[cols];
+  int above = 0;
   Sum p = 0, q = 0, cc = 0, cd = 0, dd = 0;
   for (size_t i = 0; i < rows; ++i) {
-    const int above = cum[i][cols];
-    const int upTo = cum[i + 1][cols];
+    const int upTo = above + g.rowTotal[i];
+    const int outsideRow = total - g.rowTotal[i];
+    int line = 0;
     // Every cell is visited, empty ones too (they add nothing): a loop without
     // branches runs faster on sparse tables than one that skips.
     for (size_t j = 0; j < cols; ++j) {
-      const Sum n = g.n[i][j];
-      const Sum c = cum[i][j] + (total - upTo - cum[rows][j + 1] + cum[i + 1][j + 1]);
-      const Sum d = (above - cum[i][j + 1]) + (cum[rows][j] - cum[i + 1][j]);
+      const int count = g.n[i][j];
+      line += count;
+      now[j + 1] = before[j + 1] + line;
+      const Sum n = count;
+      const Sum c = before[j] + (total - upTo - columns[j + 1] + now[j + 1]);
+      const Sum d = (outsideRow - g.columnTotal[j] + count) - c;
       const Sum nc = n * c, nd = n * d;
       p += nc;
       q += nd;
@@ -71,6 +65,8 @@ void gammaOf(const CountGrid& g, const Cumulative& cum, TableStatistics& st) {
       cd += nc * d;
       dd += nd * d;
     }
+    before = now;
+    above = upTo;
   }
   if (p + q <= 0) return;
   const Combined pc = p, qc = q;
@@ -90,6 +86,24 @@ const std::array<double, MaxRows + 1> XLogXTable = [] {
 double xLogX(int n) {
   if (n >= 0 && n <= MaxRows) return XLogXTable[static_cast<size_t>(n)];
   return n * std::log(static_cast<double>(n));
+}
+
+// The printed p is "<0.0001" for every p below 0.0001. Far in the upper
+// tail the Chernoff bound P(X >= x) <= exp(-(df / 2)(z - 1 - ln z)), z = x / df
+// > 1, is below 0.00001 and settles it without the distribution; the bound
+// is returned then, nothing otherwise.
+std::optional<double> farTailBound(double x, int df) {
+  if (df < 1 || !(x > df)) return std::nullopt;
+  const double z = x / df;
+  const double exponent = 0.5 * df * (z - 1.0 - std::log(z));
+  if (!(exponent > 11.6)) return std::nullopt;  // exp(-11.6) < 0.0000092
+  return std::exp(-exponent);
+}
+
+double upperP(double x, int df, PValues precision) {
+  if (precision == PValues::AsPrinted)
+    if (const auto bound = farTailBound(x, df)) return *bound;
+  return chiSquareUpperP(x, df);
 }
 
 }  // namespace
@@ -131,7 +145,7 @@ double fisherExactTwoSided(int a, int b, int c, int d) {
   return std::min(p, 1.0);
 }
 
-TableStatistics computeStatistics(const CountGrid& g) {
+TableStatistics computeStatistics(const CountGrid& g, PValues precision) {
   TableStatistics st;
   st.rows = g.rows;
   st.columns = g.columns;
@@ -139,13 +153,10 @@ TableStatistics computeStatistics(const CountGrid& g) {
   st.columnsNumeric = g.columnsNumeric;
   const auto rows = static_cast<size_t>(g.rows);
   const auto cols = static_cast<size_t>(g.columns);
-  Cumulative cum;
-  cumulate(g, cum);
-  std::array<int, MaxGridRows> rowTotal;
-  std::array<int, MaxGridColumns> columnTotal;
-  for (size_t i = 0; i < rows; ++i) rowTotal[i] = cum[i + 1][cols] - cum[i][cols];
-  for (size_t j = 0; j < cols; ++j) columnTotal[j] = cum[rows][j + 1] - cum[rows][j];
-  const int all = cum[rows][cols];
+  const auto& rowTotal = g.rowTotal;
+  const auto& columnTotal = g.columnTotal;
+  int all = 0;
+  for (size_t i = 0; i < rows; ++i) all += rowTotal[i];
   st.n = all;
   if (g.rows < 2 || g.columns < 2) {
     st.reason = g.rows < 2 && g.columns < 2 ? NoStatisticsReason::FewRowsAndColumns
@@ -162,30 +173,48 @@ TableStatistics computeStatistics(const CountGrid& g) {
   // The squares are summed per column (sum over rows of O^2 / R), which the
   // compiler turns into vector arithmetic, and then over the columns.
   double squares = 0.0, lr = xLogX(all);
-  int smallestRow = all, smallestColumn = all, small = 0;
+  int smallestRow = all, smallestColumn = all, largestColumn = 0, small = 0;
+  for (size_t j = 0; j < cols; ++j) {
+    smallestColumn = std::min(smallestColumn, columnTotal[j]);
+    largestColumn = std::max(largestColumn, columnTotal[j]);
+  }
+  // With at most MaxRows cases every count is in the table of n ln n.
+  const bool inTable = all <= MaxRows;
   std::array<double, MaxGridColumns> perColumn{};
   for (size_t i = 0; i < rows; ++i) {
     const double perRow = 1.0 / rowTotal[i];
     for (size_t j = 0; j < cols; ++j) perColumn[j] += static_cast<double>(g.n[i][j] * g.n[i][j]) * perRow;
-    for (size_t j = 0; j < cols; ++j) lr += xLogX(g.n[i][j]);
-    // The expected count R C / N is below 5 where R C < 5 N (whole numbers).
-    for (size_t j = 0; j < cols; ++j) small += rowTotal[i] * columnTotal[j] < 5 * all ? 1 : 0;
+    // The cells go into the running total one by one, in order (a row's
+    // own sum added at once would round differently).
+    if (inTable) {
+      for (size_t j = 0; j < cols; ++j) lr += XLogXTable[static_cast<size_t>(g.n[i][j])];
+    } else {
+      for (size_t j = 0; j < cols; ++j) lr += xLogX(g.n[i][j]);
+    }
+    // The expected count R C / N is below 5 where R C < 5 N (whole numbers):
+    // in the whole row when it is so for the largest column, in none of it
+    // when not for the smallest.
+    const long r = rowTotal[i], limit = 5L * all;
+    if (r * largestColumn < limit) {
+      small += g.columns;
+    } else if (r * smallestColumn < limit) {
+      for (size_t j = 0; j < cols; ++j) small += r * columnTotal[j] < limit ? 1 : 0;
+    }
     lr -= xLogX(rowTotal[i]);
     smallestRow = std::min(smallestRow, rowTotal[i]);
   }
   for (size_t j = 0; j < cols; ++j) {
     squares += perColumn[j] / columnTotal[j];
     lr -= xLogX(columnTotal[j]);
-    smallestColumn = std::min(smallestColumn, columnTotal[j]);
   }
   st.smallExpected = small;
   const double pearson = std::max(0.0, n * (squares - 1.0));
   st.minimumExpected = static_cast<double>(smallestRow) * smallestColumn / n;
   st.df = (g.rows - 1) * (g.columns - 1);
   st.pearson = pearson;
-  st.pearsonP = chiSquareUpperP(pearson, st.df);
+  st.pearsonP = upperP(pearson, st.df, precision);
   st.likelihoodRatio = std::max(0.0, 2.0 * lr);
-  st.likelihoodRatioP = chiSquareUpperP(st.likelihoodRatio, st.df);
+  st.likelihoodRatioP = upperP(st.likelihoodRatio, st.df, precision);
 
   // Phi (2 x 2) and Cramer's V are the same figure, without a sign.
   st.cramersV = std::sqrt(pearson / (n * (std::min(g.rows, g.columns) - 1)));
@@ -195,9 +224,9 @@ TableStatistics computeStatistics(const CountGrid& g) {
   }
   if (g.ordered()) {
     if (all <= MaxRows)
-      gammaOf<std::int32_t, std::int64_t>(g, cum, st);
+      gammaOf<std::int32_t, std::int64_t>(g, st);
     else
-      gammaOf<double, long double>(g, cum, st);
+      gammaOf<double, long double>(g, st);
   }
   return st;
 }

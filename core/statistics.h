@@ -10,9 +10,10 @@
 //   case left. `ordered` tells that every code left is a number (" 0" to
 //   "99"); the rows and columns then stand in the codes' numeric order.
 // - `computeStatistics` REQUIRES a grid made by `countGrid` (no empty row or
-//   column). With fewer than two rows or columns it computes nothing and says
-//   why (`reason`); otherwise every figure is filled, gamma only for an
-//   ordered grid and Fisher's exact p only for a 2 x 2 grid.
+//   column, the row and column totals filled). With fewer than two rows or
+//   columns it computes nothing and says why (`reason`); otherwise every
+//   figure is filled, gamma only for an ordered grid and Fisher's exact p
+//   only for a 2 x 2 grid.
 // - The chi-square and hypergeometric distributions come from Boost.Math.
 #pragma once
 
@@ -34,7 +35,9 @@ struct CountGrid {
   int columns = 0;
   std::array<Code, MaxGridRows> rowCodes{};
   std::array<Code, MaxGridColumns> columnCodes{};
-  std::array<std::array<int, MaxGridColumns>, MaxGridRows> n{};
+  std::array<std::array<int, MaxGridColumns>, MaxGridRows> n{};  // zero outside rows x columns
+  std::array<int, MaxGridRows> rowTotal{};
+  std::array<int, MaxGridColumns> columnTotal{};
   bool rowsNumeric = true;     // every row code left is a number
   bool columnsNumeric = true;  // every column code left is a number
   bool ordered() const { return rowsNumeric && columnsNumeric; }
@@ -78,7 +81,12 @@ struct TableStatistics {
   bool computed() const { return reason == NoStatisticsReason::None; }
 };
 
-TableStatistics computeStatistics(const CountGrid& grid);
+// How exact the p values of the chi-square tests must be: Exact, or
+// AsPrinted, where a p far below 0.0001 (shown as "<0.0001") may be left as
+// an upper bound below 0.00001 instead of worked out.
+enum class PValues { Exact, AsPrinted };
+
+TableStatistics computeStatistics(const CountGrid& grid, PValues precision = PValues::Exact);
 
 // The two-sided p of Fisher's exact test of the 2 x 2 table [[a, b], [c, d]]:
 // the sum of the hypergeometric probabilities, given the margins, that are no
@@ -99,20 +107,26 @@ CountGrid countGrid(std::span<const Code> rowCodes, std::span<const Code> column
   int kept = 0;
   for (int c = 0; c < columns; ++c)
     if (!missingForStatistics(columnCodes[static_cast<size_t>(c)])) source[static_cast<size_t>(kept++)] = c;
+  // Where the kept columns stand side by side (no missing code among them,
+  // the usual case), a row's counts are read in one run.
+  const int first = source[0];
+  const bool adjacent = kept > 0 && source[static_cast<size_t>(kept - 1)] - first == kept - 1;
   std::array<int, MaxGridColumns> columnTotal{};
   for (int r = 0; r < rows; ++r) {
     const Code code = rowCodes[static_cast<size_t>(r)];
     if (missingForStatistics(code)) continue;
     auto& line = g.n[static_cast<size_t>(g.rows)];
     int total = 0;
-    for (int k = 0; k < kept; ++k) {
-      const int v = count(r, source[static_cast<size_t>(k)]);
-      line[static_cast<size_t>(k)] = v;
-      total += v;
+    if (adjacent) {
+      for (int k = 0; k < kept; ++k) line[static_cast<size_t>(k)] = count(r, first + k);
+    } else {
+      for (int k = 0; k < kept; ++k) line[static_cast<size_t>(k)] = count(r, source[static_cast<size_t>(k)]);
     }
+    for (int k = 0; k < kept; ++k) total += line[static_cast<size_t>(k)];
     if (total == 0) continue;
     for (int k = 0; k < kept; ++k) columnTotal[static_cast<size_t>(k)] += line[static_cast<size_t>(k)];
     g.rowCodes[static_cast<size_t>(g.rows)] = code;
+    g.rowTotal[static_cast<size_t>(g.rows)] = total;
     if (!numericCode(code)) g.rowsNumeric = false;
     ++g.rows;
   }
@@ -121,6 +135,7 @@ CountGrid countGrid(std::span<const Code> rowCodes, std::span<const Code> column
     const auto to = static_cast<size_t>(g.columns++);
     const Code code = columnCodes[static_cast<size_t>(source[static_cast<size_t>(k)])];
     g.columnCodes[to] = code;
+    g.columnTotal[to] = columnTotal[static_cast<size_t>(k)];
     if (!numericCode(code)) g.columnsNumeric = false;
     if (to != static_cast<size_t>(k))
       for (int r = 0; r < g.rows; ++r)

@@ -26,6 +26,23 @@
 
 namespace korvel {
 
+// The block's records, made at once in a fixed buffer: `size()` records,
+// `[k]` the k-th (valid while the object lives).
+class StatisticsRecords {
+ public:
+  static constexpr size_t MaxRecords = 6;
+  static constexpr size_t Capacity = 128;  // every record is shorter
+
+  explicit StatisticsRecords(const TableStatistics& statistics);
+  size_t size() const { return count_; }
+  std::string_view operator[](size_t k) const { return std::string_view(text_[k], length_[k]); }
+
+ private:
+  char text_[MaxRecords][Capacity];
+  size_t length_[MaxRecords];
+  size_t count_ = 0;
+};
+
 // Hands the block's records to `put`, in order.
 void writeStatisticsRecords(const TableStatistics& statistics, const std::function<void(std::string_view)>& put);
 // Appends the block's records to `records` (further figures append theirs after).

@@ -185,6 +185,30 @@ TEST(StatisticsRecords, LeftOut) {
             std::vector<std::string>{" no statistics: fewer than 2 rows and columns with non-missing cases"});
 }
 
+TEST(StatisticsRecords, PValuesAsPrintedShowTheSame) {
+  // Far in the tail (the first two), below 0.0001 but nearer, and above it.
+  const std::vector<std::vector<std::vector<int>>> tables = {
+      {{30, 0, 0}, {0, 30, 0}, {0, 0, 30}},
+      {{3, 4, 0, 0}, {2, 0, 2, 0}, {0, 1, 7, 1}, {0, 0, 1, 13}, {3, 6, 0, 0}},
+      {{13, 1}, {1, 13}},
+      {{15, 3}, {15, 22}},
+  };
+  int bounded = 0;
+  for (const auto& cells : tables) {
+    const TableStatistics exact = computeStatistics(gridOf(cells));
+    const TableStatistics printed = computeStatistics(gridOf(cells), PValues::AsPrinted);
+    EXPECT_EQ(recordsOf(printed), recordsOf(exact));
+    for (const auto& [e, a] : {std::pair{exact.pearsonP, printed.pearsonP},
+                               std::pair{exact.likelihoodRatioP, printed.likelihoodRatioP}}) {
+      if (a == e) continue;
+      ++bounded;
+      EXPECT_LT(a, 0.00001);  // an upper bound, far below what is shown as a figure
+      EXPECT_GE(a, e);
+    }
+  }
+  EXPECT_EQ(bounded, 4);  // both tests of the first two tables
+}
+
 TEST(StatisticsRecords, Fields) {
   EXPECT_EQ(pField(0.00005), "<0.0001");
   EXPECT_EQ(pField(0.0001), " 0.0001");

@@ -5,10 +5,27 @@
 namespace korvel {
 
 void CrossTabStatistics::afterTable(const CountGrid& grid) {
-  strata_.push_back(grid);
-  writeStatisticsRecords(computeStatistics(grid), [this](std::string_view record) { session_.both(record); });
+  const StatisticsRecords records(computeStatistics(grid, PValues::AsPrinted));
+  // The block goes to each sink in one piece, with the same bytes as record
+  // by record: on the screen a record whose carriage control is a blank is
+  // a line end and the rest of the record, in the file every record but the
+  // last ends with the file's line end.
+  bool blanks = true;
+  for (size_t k = 1; k < records.size(); ++k) blanks = blanks && records[k][0] == ' ';
+  if (!blanks || records.size() < 2) {
+    for (size_t k = 0; k < records.size(); ++k) session_.both(records[k]);
+    return;
+  }
+  screen_.assign(records[0]);
+  file_.assign(records[0]);
+  for (size_t k = 1; k < records.size(); ++k) {
+    screen_ += '\n';
+    screen_.append(records[k].substr(1));
+    file_ += "\r\n";
+    file_.append(records[k]);
+  }
+  session_.console.line(screen_);
+  session_.toFile(file_);
 }
-
-void CrossTabStatistics::afterPair() { strata_.clear(); }
 
 }  // namespace korvel

@@ -4,12 +4,11 @@
 //
 // One object serves one batch of tables. `afterTable` is called once per
 // counted table, with the tables of a pair's control categories in order;
-// `afterPair` once the last table of a pair is printed, with the grids of all
-// its control categories (one grid without a control variable), so that
-// figures over the strata of a control variable can follow.
+// `afterPair` once the last table of a pair is printed (the figures over the
+// strata follow it, tabulate/cross_tab_strata.h).
 #pragma once
 
-#include <vector>
+#include <string>
 
 #include "core/session.h"
 #include "core/statistics.h"
@@ -21,11 +20,11 @@ class CrossTabStatistics {
   explicit CrossTabStatistics(Session& session) : session_(session) {}
 
   void afterTable(const CountGrid& grid);
-  void afterPair();
+  void afterPair() {}
 
  private:
   Session& session_;
-  std::vector<CountGrid> strata_;  // the grids of the current pair
+  std::string screen_, file_;  // a table's block as each sink gets it
 };
 
 }  // namespace korvel
