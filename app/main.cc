@@ -1,6 +1,4 @@
 // korvel: the program's entry point.
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -9,6 +7,7 @@
 #include "core/console.h"
 #include "core/files.h"
 #include "core/main_loop.h"
+#include "core/platform.h"
 #include "core/session.h"
 
 namespace {
@@ -22,23 +21,12 @@ constexpr const char* Usage =
     "  --help     this text\n"
     "  --version  the program's version\n";
 
-bool utf8Locale() {
-  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) {
-      std::string_view v{value};
-      return v.find("UTF-8") != v.npos || v.find("utf8") != v.npos || v.find("utf-8") != v.npos ||
-             v.find("UTF8") != v.npos;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  auto bytes = isatty(STDOUT_FILENO) && utf8Locale() ? korvel::ScreenBytes::Utf8 : korvel::ScreenBytes::Raw;
+  korvel::platform::useBinaryStandardStreams();
+  auto bytes = korvel::platform::screenIsUtf8ByDefault() ? korvel::ScreenBytes::Utf8 : korvel::ScreenBytes::Raw;
   std::filesystem::path folder = ".";
   bool folderGiven = false;
   for (int i = 1; i < argc; ++i) {
@@ -71,7 +59,8 @@ int main(int argc, char** argv) {
     std::cerr << "korvel: " << folder.string() << " is not a folder\n";
     return 2;
   }
-  korvel::Console console{std::cin, std::cout, !isatty(STDIN_FILENO), bytes};
+  korvel::platform::setScreenCharacterSet(bytes == korvel::ScreenBytes::Utf8);
+  korvel::Console console{std::cin, std::cout, !korvel::platform::isTerminal(korvel::platform::Stream::Input), bytes};
   korvel::FileSystem files{folder};
   korvel::Session session{console, files};
   int status = 0;

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <system_error>
 
+#include "core/platform.h"
+
 namespace korvel {
 
 namespace fs = std::filesystem;
@@ -92,12 +94,14 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 
 std::optional<fs::path> FileSystem::resolve(std::string_view name) const {
   std::string text = trimName(name);
-  if (text.size() >= 2 && text[1] == ':' && std::isalpha(static_cast<unsigned char>(text[0]))) text.erase(0, 2);
+  if (!platform::driveLetterNamesDrive() && text.size() >= 2 && text[1] == ':' &&
+      std::isalpha(static_cast<unsigned char>(text[0])))
+    text.erase(0, 2);
   if (text.empty()) return std::nullopt;
   fs::path typed{text};
   fs::path full = typed.is_absolute() ? typed : root_ / typed;
   std::error_code ec;
-  if (fs::exists(full, ec)) return full;
+  if (fs::exists(full, ec) || platform::namesIgnoreCase()) return full;
   // Database files come from systems whose names ignore letter case.
   fs::path folder = full.parent_path();
   std::string leaf = full.filename().string();

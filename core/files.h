@@ -1,9 +1,10 @@
 // The file layer: every file the program reads or writes goes through here.
 //
 // Names are used as typed or as stored in the database files, trailing blanks
-// removed. A leading drive letter and colon ("A:NAME") names the folder the
-// program works in. When a name does not exist as written, a file in the same
-// folder whose name differs only in letter case is used instead. Names are
+// removed. A leading drive letter and colon ("A:NAME") names that drive on
+// Windows and the folder the program works in elsewhere. When a name does not
+// exist as written, a file in the same folder whose name differs only in
+// letter case is used instead (Windows itself matches names so). Names are
 // never passed to a shell.
 //
 // Database files are only opened for reading (TextReader, RecordFile); only

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/platform.h"
 #include "tests/scripted_session.h"
 
 namespace korvel {
@@ -11,8 +12,17 @@ TEST(FileSystem, NamesIgnoreCaseDriveLettersAndTrailingBlanks) {
   testing::TempFolder folder;
   folder.write("SMALL1.DAT", "x");
   FileSystem files{folder.path()};
-  for (const char* name : {"SMALL1.DAT", "small1.dat", "A:SMALL1.DAT", "b:Small1.Dat", "SMALL1.DAT    "}) {
-    EXPECT_TRUE(files.exists(name)) << name;
+  for (const char* name : {"SMALL1.DAT", "small1.dat", "SMALL1.DAT    "}) EXPECT_TRUE(files.exists(name)) << name;
+  // A drive letter names that drive on Windows, the working folder elsewhere.
+  for (const char* name : {"A:SMALL1.DAT", "b:Small1.Dat"}) {
+    auto path = files.resolve(name);
+    ASSERT_TRUE(path) << name;
+    if (platform::driveLetterNamesDrive()) {
+      EXPECT_EQ(*path, std::filesystem::path(name));
+    } else {
+      EXPECT_EQ(*path, folder.path() / "SMALL1.DAT");
+      EXPECT_TRUE(files.exists(name)) << name;
+    }
   }
   for (const char* name : {"", "   ", "SMALL1", "OTHER.DAT"}) EXPECT_FALSE(files.exists(name)) << name;
   std::filesystem::create_directory(folder.path() / "FOLDER");

@@ -1,0 +1,59 @@
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/platform.h"
+
+namespace korvel::platform {
+
+namespace {
+int descriptor(Stream stream) {
+  switch (stream) {
+    case Stream::Input:
+      return STDIN_FILENO;
+    case Stream::Output:
+      return STDOUT_FILENO;
+    case Stream::Error:
+      break;
+  }
+  return STDERR_FILENO;
+}
+
+bool utf8Locale() {
+  // The first of these that is set decides, as for the C library's locale.
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) {
+      std::string_view v{value};
+      return v.find("UTF-8") != v.npos || v.find("utf8") != v.npos || v.find("utf-8") != v.npos ||
+             v.find("UTF8") != v.npos;
+    }
+  }
+  return false;
+}
+}  // namespace
+
+bool isTerminal(Stream stream) { return isatty(descriptor(stream)) == 1; }
+
+void useBinaryStandardStreams() {}
+
+bool screenIsUtf8ByDefault() { return isTerminal(Stream::Output) && utf8Locale(); }
+
+void setScreenCharacterSet(bool) {}
+
+bool driveLetterNamesDrive() { return false; }
+
+bool namesIgnoreCase() { return false; }
+
+std::filesystem::path makeTemporaryFolder(std::string_view prefix) {
+  std::error_code ec;
+  auto base = std::filesystem::temp_directory_path(ec);
+  if (ec) base = "/tmp";
+  std::string pattern = (base / (std::string(prefix) + "XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+}  // namespace korvel::platform
