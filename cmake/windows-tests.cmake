@@ -22,6 +22,10 @@ if(NOT TARGET GTest::gtest)
 endif()
 
 set(KORVEL_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+# The unit tests are listed when ctest runs, not at build time, so that the
+# build needs no Wine.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   configure_file(${CMAKE_SOURCE_DIR}/cmake/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run @ONLY
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
