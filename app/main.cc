@@ -19,7 +19,10 @@ constexpr const char* Usage =
     "  --cp437    show the map's symbol bytes as they are\n"
     "  --utf8     always show them as Unicode characters\n"
     "  --help     this text\n"
-    "  --version  the program's version\n";
+    "  --version  the program's version\n"
+    "  Exit status: 0 after the confirmed exit, 1 when the answers ran out or the\n"
+    "  program stopped, 2 for a wrong command line, 3 when an output file or the\n"
+    "  screen could not be written completely.\n";
 
 }  // namespace
 
@@ -29,6 +32,8 @@ int main(int argc, char** argv) {
   auto bytes = korvel::platform::screenIsUtf8ByDefault() ? korvel::ScreenBytes::Utf8 : korvel::ScreenBytes::Raw;
   std::filesystem::path folder = ".";
   bool folderGiven = false;
+  bool cp437 = false;
+  bool utf8 = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg{argv[i]};
     if (arg == "--help" || arg == "-h") {
@@ -41,8 +46,10 @@ int main(int argc, char** argv) {
     }
     if (arg == "--cp437") {
       bytes = korvel::ScreenBytes::Raw;
+      cp437 = true;
     } else if (arg == "--utf8") {
       bytes = korvel::ScreenBytes::Utf8;
+      utf8 = true;
     } else if (!arg.empty() && arg[0] == '-') {
       std::cerr << "korvel: unknown option " << arg << "\n" << Usage;
       return 2;
@@ -54,6 +61,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (cp437 && utf8) {
+    std::cerr << "korvel: --cp437 and --utf8 contradict each other: give one of them\n" << Usage;
+    return 2;
+  }
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
     std::cerr << "korvel: " << folder.string() << " is not a folder\n";
@@ -61,17 +72,29 @@ int main(int argc, char** argv) {
   }
   korvel::platform::setScreenCharacterSet(bytes == korvel::ScreenBytes::Utf8);
   korvel::Console console{std::cin, std::cout, !korvel::platform::isTerminal(korvel::platform::Stream::Input), bytes};
-  korvel::FileSystem files{folder};
+  console.setTerminal(korvel::platform::isTerminal(korvel::platform::Stream::Output));
+  korvel::DiskFileSystem files{folder};
   korvel::Session session{console, files};
+  // A closed pipe still ends the run through SIGPIPE, as for any program
+  // writing into it; a screen that cannot be written otherwise ends it here.
+  auto screenLost = [&] {
+    session.closeOutput();
+    std::cerr << "korvel: standard output cannot be written\n";
+    return 3;
+  };
   int status = 0;
   try {
-    status = korvel::runProgram(session);
-  } catch (const korvel::EndOfInput&) {
-    session.closeOutput();
+    try {
+      status = korvel::runProgram(session);
+    } catch (const korvel::EndOfInput&) {
+      session.closeOutput();
+      console.finish();
+      std::cerr << "korvel: end of input\n";
+      return session.writeFailed ? 3 : 1;
+    }
     console.finish();
-    std::cerr << "korvel: end of input\n";
-    return 1;
+  } catch (const korvel::ScreenLost&) {
+    return screenLost();
   }
-  console.finish();
-  return status;
+  return session.writeFailed ? 3 : status;
 }

@@ -1,5 +1,6 @@
 #include "core/console.h"
 
+#include <algorithm>
 #include <array>
 #include <istream>
 #include <ostream>
@@ -41,6 +42,12 @@ void Console::breakLine() {
 }
 
 void Console::emit(std::string_view text) {
+  std::string shown;
+  if (terminal_ && text.find('\0') != std::string_view::npos) {
+    shown.assign(text);
+    std::replace(shown.begin(), shown.end(), '\0', ' ');
+    text = shown;
+  }
   if (bytes_ == ScreenBytes::Raw) {
     out_ << text;
     return;
@@ -56,6 +63,7 @@ void Console::emit(std::string_view text) {
 
 std::string Console::answer() {
   out_.flush();
+  if (!out_) throw ScreenLost{};
   std::string text;
   if (!std::getline(in_, text)) throw EndOfInput{};
   if (!text.empty() && text.back() == '\r') text.pop_back();
@@ -68,6 +76,7 @@ void Console::finish() {
   if (!fresh_) out_ << '\n';
   fresh_ = true;
   out_.flush();
+  if (!out_) throw ScreenLost{};
 }
 
 std::string_view cp437Utf8(unsigned char byte) {

@@ -9,7 +9,9 @@
 // answer() reads one line without its line end. When the input is not a
 // terminal the answer is echoed, so a piped session reads like the screen.
 // When the input has ended, answer() throws EndOfInput; nothing else in the
-// program throws, and main() turns it into an orderly stop.
+// program throws, and main() turns it into an orderly stop. When the screen
+// cannot be written (standard output on a full disk or closed), answer() and
+// finish() throw ScreenLost, and main() ends the run with status 3.
 #pragma once
 
 #include <iosfwd>
@@ -21,6 +23,10 @@ namespace korvel {
 
 struct EndOfInput : std::runtime_error {
   EndOfInput() : std::runtime_error("end of input") {}
+};
+
+struct ScreenLost : std::runtime_error {
+  ScreenLost() : std::runtime_error("standard output cannot be written") {}
 };
 
 // How bytes 128-165 and 200-208 (code page 437 symbols) reach the screen.
@@ -41,6 +47,9 @@ class Console {
   std::string answer();
   // Ends the last screen line at the end of the run.
   void finish();
+  // The screen is a terminal: NUL bytes from damaged files are shown as
+  // blanks instead of being sent as they are.
+  void setTerminal(bool terminal) { terminal_ = terminal; }
 
  private:
   void put(std::string_view record, bool stayMark);
@@ -52,6 +61,7 @@ class Console {
   ScreenBytes bytes_;
   bool fresh_ = true;
   bool stayed_ = false;
+  bool terminal_ = false;
 };
 
 // The Unicode text of a code page 437 byte of the map's ranges, or empty.

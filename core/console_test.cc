@@ -76,5 +76,27 @@ TEST(Console, TranslatesMapBytesForUtf8Screens) {
   EXPECT_EQ(utf8.str(), std::string("xÇÑ╚╨") + char(170));
 }
 
+TEST(Console, NulBytesReachOnlyAFileOrAPipeAsTheyAre) {
+  for (bool terminal : {false, true}) {
+    std::istringstream in;
+    std::ostringstream out;
+    Console console{in, out, true};
+    console.setTerminal(terminal);
+    console.line(std::string(" a\0b", 4));
+    console.finish();
+    EXPECT_EQ(out.str(), terminal ? std::string("a b\n") : std::string("a\0b\n", 4)) << terminal;
+  }
+}
+
+TEST(Console, AScreenThatCannotBeWrittenEndsTheRun) {
+  std::istringstream in("answer\n");
+  std::ostringstream out;
+  Console console{in, out, true};
+  console.line(" text");
+  out.setstate(std::ios::badbit);
+  EXPECT_THROW(console.answer(), ScreenLost);
+  EXPECT_THROW(console.finish(), ScreenLost);
+}
+
 }  // namespace
 }  // namespace korvel

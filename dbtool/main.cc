@@ -1,4 +1,5 @@
 // korvel-db: imports, checks and exports KORVEL databases.
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ constexpr const char* Usage =
     "usage: korvel-db import CLDF_FOLDER DB_FOLDER [--title TEXT]\n"
     "       korvel-db check DB_FOLDER\n"
     "       korvel-db export DB_FOLDER DATASET OUT.csv\n"
+    "       korvel-db --version\n"
     "  import  reads a CLDF structure dataset (societies.csv, variables.csv, codes.csv,\n"
     "          data.csv, sources.bib) and adds it to the KORVEL database in DB_FOLDER\n"
     "  check   reports every problem of the database, with file and line;\n"
@@ -61,6 +63,11 @@ int runCheck(const std::vector<std::string_view>& args) {
     std::cerr << Usage;
     return 2;
   }
+  std::error_code ec;
+  if (!std::filesystem::is_directory(std::string(args[0]), ec)) {
+    std::cerr << "korvel-db: " << args[0] << " is not a folder\n";
+    return 2;
+  }
   korvel::db::CheckReport report;
   korvel::db::checkDatabase(std::string(args[0]), report);
   for (const auto& p : report.problems) std::cout << p.text() << "\n";
@@ -94,6 +101,10 @@ int main(int argc, char** argv) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     std::cout << Usage;
     return args.empty() ? 2 : 0;
+  }
+  if (args[0] == "--version") {
+    std::cout << "korvel-db 3.3\n";
+    return 0;
   }
   std::string_view command = args[0];
   args.erase(args.begin());

@@ -17,6 +17,9 @@
 #                  file in place of a database file); its status 77 skips
 #                  the session; KORVEL_SYSTEM=windows is set for the
 #                  Windows build
+#   teardown       optional: a bash script run in the work folder as soon as
+#                  the program has ended (to unmount what setup mounted); the
+#                  files it removes are not checked
 #   drive-a        optional: the answers name files on drive A: ("A:NAME"),
 #                  which is the work folder on Linux; for the Windows build
 #                  Wine's drive A is pointed at the work folder (the disk the
@@ -29,7 +32,10 @@ set -u
 korvel=$1
 dir=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+teardown() {
+  if [ -f "$dir/teardown" ]; then (cd "$work" && bash "$dir/teardown"); fi
+}
+trap 'teardown; rm -rf "$work"' EXIT
 runner=()
 if [ -n "${KORVEL_RUNNER:-}" ]; then runner=("$KORVEL_RUNNER"); fi
 . "$(dirname "$0")/drive_a.sh"
@@ -49,6 +55,7 @@ if [ -f "$dir/args" ]; then read -r -a args < "$dir/args"; fi
 
 (cd "$work" && "${runner[@]}" "$korvel" "${args[@]}" < "$dir/input.txt" > "$work/.stdout" 2> "$work/.stderr")
 status=$?
+teardown  # it runs once more at the exit, so it must be harmless when repeated
 failed=0
 
 want_status=0
