@@ -8,6 +8,7 @@
 #include "dbtool/check.h"
 #include "dbtool/export.h"
 #include "dbtool/import.h"
+#include "core/platform.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ int runExport(const std::vector<std::string_view>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  korvel::platform::useBinaryStandardStreams();
   std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     std::cout << Usage;

@@ -17,6 +17,8 @@
 #   unchanged     optional: db/ must be exactly as it was before the tool ran (no file added)
 #   session/      optional: input.txt and expected.txt of a korvel session run
 #                 in db/ afterwards (exit status 0 unless session/status says)
+# KORVEL_RUNNER, when set, is the command that runs the programs (as for
+# tests/run_session.sh).
 set -u
 korveldb=$(realpath "$1")
 korvel=$(realpath "$2")
@@ -24,6 +26,8 @@ dir=$3
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+runner=()
+if [ -n "${KORVEL_RUNNER:-}" ]; then runner=("$KORVEL_RUNNER"); fi
 
 cp -R "$here/cldf" "$work/cldf"
 if [ -d "$dir/cldf" ]; then cp -R "$dir/cldf/." "$work/cldf/"; fi
@@ -34,7 +38,7 @@ if [ -f "$dir/damage" ]; then (cd "$work/db" && DBTOOL_TESTS="$here" bash "$dir/
 cp -R "$work/db" "$work/.db-before"
 mapfile -t args < "$dir/args"
 
-(cd "$work" && "$korveldb" "${args[@]}" > "$work/.stdout" 2> "$work/.stderr")
+(cd "$work" && "${runner[@]}" "$korveldb" "${args[@]}" > "$work/.stdout" 2> "$work/.stderr")
 status=$?
 failed=0
 
@@ -71,7 +75,7 @@ fi
 
 if [ -d "$dir/session" ]; then
   before=$(cd "$work/db" && find . -type f -exec md5sum {} + | sort)
-  (cd "$work/db" && "$korvel" < "$dir/session/input.txt" > "$work/.session" 2> "$work/.session-err")
+  (cd "$work/db" && "${runner[@]}" "$korvel" < "$dir/session/input.txt" > "$work/.session" 2> "$work/.session-err")
   sstatus=$?
   want=0
   [ -f "$dir/session/status" ] && want=$(tr -d ' \n' < "$dir/session/status")
