@@ -73,4 +73,9 @@ std::string choosePrefix(const std::string& folderName, const std::vector<std::s
 // written and every value that had to change.
 bool importDataset(const ImportOptions& options, std::vector<std::string>& report, Problem& problem);
 
+// Builds and writes a dataset read and coded by any importer into
+// options.dbFolder (which must be a folder); the report starts with `readLine`.
+bool writeDataset(const ImportOptions& options, const CldfDataset& in, const CodedDataset& coded,
+                  const std::string& readLine, std::vector<std::string>& report, Problem& problem);
+
 }  // namespace korvel::db
