@@ -17,7 +17,7 @@ constexpr const char* Usage =
     "       korvel-db import FILE DB_FOLDER [--title TEXT] [--labels COLUMN]\n"
     "                        [--lat COLUMN --lon COLUMN] [--region COLUMN]\n"
     "       korvel-db check DB_FOLDER\n"
-    "       korvel-db export DB_FOLDER DATASET OUT.csv|OUT.sav|OUT.dta|OUT.por|OUT.xpt\n"
+    "       korvel-db export DB_FOLDER DATASET OUT.csv|.sav|.dta|.por|.xpt|.sas7bdat\n"
     "  import  reads a CLDF structure dataset (societies.csv, variables.csv, codes.csv,\n"
     "          data.csv, sources.bib), or an SPSS, Stata or SAS file (FILE.sav, .zsav,\n"
     "          .por, .dta, .sas7bdat, .xpt: each row a case, each numeric column a\n"
@@ -26,7 +26,7 @@ constexpr const char* Usage =
     "          exit status 0 when there is none, 1 otherwise\n"
     "  export  writes every case and variable of a dataset (its number in the list\n"
     "          of datasets, or its descriptor's name) as CSV, or as an SPSS, Stata or\n"
-    "          SAS transport file with its titles and value labels\n";
+    "          SAS file with its titles (and value labels where the format has them)\n";
 
 int runImport(const std::vector<std::string_view>& args) {
   korvel::db::ImportOptions options;
@@ -113,10 +113,6 @@ int runExport(const std::vector<std::string_view>& args) {
   korvel::db::Problem problem;
   std::vector<std::string> notes;
   auto format = korvel::db::statFormatOf(std::string(args[2]));
-  if (format && (*format == korvel::db::StatFormat::Sas7bdat)) {
-    std::cerr << "korvel-db: " << args[2] << ": export writes .csv, .sav, .por, .dta or .xpt files\n";
-    return 2;
-  }
   if (format && !korvel::db::statFilesAvailable()) {
     std::cerr << "korvel-db: " << args[2]
               << ": SPSS, Stata and SAS files are not in this build of korvel-db (it was built without ReadStat)\n";

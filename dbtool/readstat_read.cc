@@ -223,6 +223,11 @@ bool readStatBytes(std::string_view bytes, StatFormat format, const std::string&
     problem = {fileName, 0, why};
     return false;
   }
+  std::string repaired;
+  if (format == StatFormat::Por) {
+    repaired = bytes;
+    if (repairPortableTable(repaired) > 0) bytes = repaired;
+  }
   Memory memory{bytes};
   Reader r;
   r.keep = &keep;
@@ -257,7 +262,7 @@ bool readStatBytes(std::string_view bytes, StatFormat format, const std::string&
   if (error != READSTAT_OK) {
     std::string why = readstat_error_message(error);
     if (!r.libraryMessage.empty()) why += " (" + r.libraryMessage + ")";
-    problem = {fileName, 0, "cannot be read as a " + statFormatName(format) + ": " + why};
+    problem = {fileName, 0, "cannot be read as " + aStatFormatName(format) + ": " + why};
     return false;
   }
   // Every column has a value for every row; the label sets go to their columns.

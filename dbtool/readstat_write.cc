@@ -104,6 +104,9 @@ bool writeStatFile(const StatTable& table, const std::filesystem::path& path, St
   readstat_writer_set_error_handler(w, onError);
   if (format == StatFormat::Dta) readstat_writer_set_file_format_version(w, 118);
   if (format == StatFormat::Xpt) readstat_writer_set_file_format_version(w, 5);
+  std::string extension = path.extension().string();
+  for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (extension == ".zsav") readstat_writer_set_compression(w, READSTAT_COMPRESS_BINARY);
   if (!table.fileLabel.empty()) readstat_writer_set_file_label(w, texts(table.fileLabel, 64).c_str());
 
   std::vector<readstat_variable_t*> variables;
@@ -164,11 +167,12 @@ bool writeStatFile(const StatTable& table, const std::filesystem::path& path, St
     return false;
   }
   if (labelsLeftOut > 0)
-    notes.push_back(std::to_string(labelsLeftOut) + " value labels not written: a " + statFormatName(format) +
+    notes.push_back(std::to_string(labelsLeftOut) + (labelsLeftOut == 1 ? " value label" : " value labels") + " not written: " + aStatFormatName(format) +
                     (format == StatFormat::Dta ? " holds no value labels of string variables" : " holds no value labels"));
   if (texts.cut > 0) notes.push_back(std::to_string(texts.cut) + " texts cut to the length the format holds");
   if (texts.replaced > 0)
-    notes.push_back(std::to_string(texts.replaced) + " characters outside ASCII written as \"?\" (the format holds ASCII)");
+    notes.push_back(std::to_string(texts.replaced) + (texts.replaced == 1 ? " character" : " characters") +
+                    " outside ASCII written as \"?\" (the format holds ASCII)");
   return true;
 }
 

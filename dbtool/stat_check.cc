@@ -90,6 +90,24 @@ std::string sas7bdatProblem(std::string_view b) {
 
 }  // namespace
 
+int repairPortableTable(std::string& bytes) {
+  constexpr size_t TableStart = 200, TableSize = 256;
+  bool seen[256] = {};
+  int changed = 0;
+  size_t k = 0;  // characters before bytes[i], line ends not counted
+  for (size_t i = 0; i < bytes.size() && k < TableStart + TableSize; ++i) {
+    if (bytes[i] == '\r' || bytes[i] == '\n') continue;
+    if (k++ < TableStart) continue;
+    auto c = static_cast<unsigned char>(bytes[i]);
+    if (seen[c] && c != '0') {
+      bytes[i] = '0';
+      ++changed;
+    }
+    seen[c] = true;
+  }
+  return changed;
+}
+
 std::string statHeaderProblem(std::string_view bytes, StatFormat format) {
   switch (format) {
     case StatFormat::Sav: return savProblem(bytes);

@@ -19,4 +19,13 @@ namespace korvel::db {
 // is wrong otherwise.
 std::string statHeaderProblem(std::string_view bytes, StatFormat format);
 
+// A portable file's character table (the 256 characters after the 200 of the
+// splash strings, line ends not counted) may give one byte for several
+// characters: PSPP writes the digits, "$" and "-" again in positions of
+// characters of its own. The reader takes such a byte for the later
+// character, so every digit of the file would misread. Each byte is kept at
+// its first position and its later repeats made "0", the table's mark of an
+// unused position. Returns the number of entries changed.
+int repairPortableTable(std::string& bytes);
+
 }  // namespace korvel::db

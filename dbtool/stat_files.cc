@@ -26,6 +26,11 @@ std::string statFormatName(StatFormat format) {
   return "file";
 }
 
+std::string aStatFormatName(StatFormat format) {
+  std::string name = statFormatName(format);
+  return (name[0] == 'S' && name[1] == 'P' ? "an " : "a ") + name;
+}
+
 bool latitudeName(std::string_view n) { return n == "lat" || n == "latitude"; }
 bool longitudeName(std::string_view n) { return n == "lon" || n == "long" || n == "lng" || n == "longitude"; }
 

@@ -55,6 +55,8 @@ enum class StatFormat { Sav, Por, Dta, Sas7bdat, Xpt };
 std::optional<StatFormat> statFormatOf(const std::filesystem::path& file);
 // "SPSS system file", "Stata file", ...
 std::string statFormatName(StatFormat format);
+// The same with its article: "an SPSS system file", "a Stata file", ...
+std::string aStatFormatName(StatFormat format);
 
 // Column names taken for coordinates (lower case): lat, latitude, lon, long,
 // lng, longitude.

@@ -16,6 +16,12 @@ std::string lower(std::string s) {
   return s;
 }
 
+// A text of a column of codes that stands for a missing value: empty, or the program's ".".
+bool missingText(const std::string& text) {
+  std::string t = trim(text);
+  return t.empty() || t == ".";
+}
+
 bool whole(double x) { return std::floor(x) == x && std::fabs(x) < 1e15; }
 
 // A number as a code: whole numbers without decimals, others as short as they read back.
@@ -167,10 +173,10 @@ bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDat
       size_t userMissingCount = 0;
       for (size_t r = 0; r < c.values.size(); ++r) {
         if (c.values[r].kind == StatValue::Kind::UserMissing) ++userMissingCount;
-        if (c.values[r].kind == StatValue::Kind::Text && !trim(c.texts[r]).empty()) codeAt.emplace(trim(c.texts[r]), 0);
+        if (c.values[r].kind == StatValue::Kind::Text && !missingText(c.texts[r])) codeAt.emplace(trim(c.texts[r]), 0);
       }
       for (const auto& [x, label] : labelOfText)
-        if (x.size() <= 2) codeAt.emplace(x, 0);
+        if (x.size() <= 2 && !missingText(x)) codeAt.emplace(x, 0);
       if (codeAt.size() > 99)
         return problem = {where, 0, "column " + c.name + " holds more than 99 different codes"}, false;
       for (auto& [x, position] : codeAt) {
@@ -187,7 +193,7 @@ bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDat
         changes.push_back(v.id + ": " + plural(userMissingCount, "user-missing value", "user-missing values") +
                           " written as missing (\" .\")");
       for (size_t r = 0; r < c.values.size(); ++r) {
-        if (c.values[r].kind != StatValue::Kind::Text || trim(c.texts[r]).empty()) continue;
+        if (c.values[r].kind != StatValue::Kind::Text || missingText(c.texts[r])) continue;
         DataRow d;
         d.line = static_cast<int>(r + 1);
         d.society = static_cast<int>(r);
@@ -203,7 +209,7 @@ bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDat
     // Values, missing values and their labels.
     std::set<double> distinct;
     bool allWhole = true;
-    size_t userMissingCount = 0, taggedCount = 0;
+    size_t userMissingCount = 0;
     std::vector<std::string> missingLabels;
     for (const auto& value : c.values) {
       if (value.kind == StatValue::Kind::Number) {
@@ -211,8 +217,6 @@ bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDat
         allWhole = allWhole && whole(value.number);
       } else if (value.kind == StatValue::Kind::UserMissing) {
         ++userMissingCount;
-      } else if (value.kind == StatValue::Kind::TaggedMissing) {
-        ++taggedCount;
       }
     }
     std::set<double> labelled;
@@ -226,9 +230,6 @@ bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDat
     bool categorical = (!labelled.empty() && codes.size() <= 99) || (allWhole && labelled.empty() && codes.size() <= 30);
     if (userMissingCount > 0)
       changes.push_back(v.id + ": " + plural(userMissingCount, "user-missing value", "user-missing values") +
-                        " written as missing (\" .\")");
-    if (taggedCount > 0)
-      changes.push_back(v.id + ": " + plural(taggedCount, "tagged missing value", "tagged missing values") +
                         " written as missing (\" .\")");
     if (!missingLabels.empty()) {
       CodeEntry m;

@@ -17,6 +17,9 @@
 #   unchanged     optional: db/ must be exactly as it was before the tool ran (no file added)
 #   session/      optional: input.txt and expected.txt of a korvel session run
 #                 in db/ afterwards (exit status 0 unless session/status says)
+#   needs-readstat  optional: the case reads or writes SPSS, Stata or SAS files;
+#                 it is skipped (status 77) in a build without ReadStat
+# The SPSS, Stata and SAS files of tests/dbtool/stat-files are in `stat-files/`.
 set -u
 korveldb=$(realpath "$1")
 korvel=$(realpath "$2")
@@ -25,7 +28,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+if [ -f "$dir/needs-readstat" ] && [ "${KORVEL_HAVE_READSTAT:-0}" != 1 ]; then
+  echo "skipped: korvel-db is built without ReadStat (SPSS, Stata and SAS files)"
+  exit 77
+fi
 cp -R "$here/cldf" "$work/cldf"
+cp -R "$here/stat-files" "$work/stat-files"
 if [ -d "$dir/cldf" ]; then cp -R "$dir/cldf/." "$work/cldf/"; fi
 mkdir "$work/db"
 if [ -f "$dir/from-sample" ]; then cp -R "$here/../../sample/." "$work/db/"; fi
