@@ -129,8 +129,12 @@ bool writeStatFile(const StatTable& table, const std::filesystem::path& path, St
       if (c.numeric)
         for (const auto& [x, label] : c.valueLabels) readstat_label_double_value(set, x, texts(label, limits.valueLabel).c_str());
       else
-        for (const auto& [x, label] : c.textLabels)
-          readstat_label_string_value(set, texts(x, static_cast<size_t>(c.width)).c_str(), texts(label, limits.valueLabel).c_str());
+        for (const auto& [x, label] : c.textLabels) {
+          std::string key = texts(x, static_cast<size_t>(c.width));
+          // A portable file's reader takes the variable's width for a label's value.
+          if (format == StatFormat::Por) key.resize(static_cast<size_t>(c.width), ' ');
+          readstat_label_string_value(set, key.c_str(), texts(label, limits.valueLabel).c_str());
+        }
       readstat_variable_set_label_set(v, set);
       readstat_variable_set_measure(v, READSTAT_MEASURE_NOMINAL);
     }
@@ -151,7 +155,12 @@ bool writeStatFile(const StatTable& table, const std::filesystem::path& path, St
       const StatColumn& c = table.columns[k];
       const StatValue& value = c.values[r];
       if (value.kind == StatValue::Kind::Number) error = readstat_insert_double_value(w, variables[k], value.number);
-      else if (!c.numeric) error = readstat_insert_string_value(w, variables[k], value.kind == StatValue::Kind::Text ? texts(c.texts[r], static_cast<size_t>(c.width)).c_str() : "");
+      else if (!c.numeric) {
+        std::string text = value.kind == StatValue::Kind::Text ? texts(c.texts[r], static_cast<size_t>(c.width)) : "";
+        // A portable file's reader takes every string at its variable's width.
+        if (format == StatFormat::Por) text.resize(static_cast<size_t>(c.width), ' ');
+        error = readstat_insert_string_value(w, variables[k], text.c_str());
+      }
       else error = readstat_insert_missing_value(w, variables[k]);
     }
     if (error == READSTAT_OK) error = readstat_end_row(w);

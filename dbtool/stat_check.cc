@@ -46,21 +46,85 @@ std::string savProblem(std::string_view b) {
   return "";
 }
 
+// Every name of a dictionary section (`count` entries of `width` bytes at
+// `at`) must end within its entry: the reader hands the value-label names
+// over as they stand in the file, and one without its terminating zero would
+// be read beyond the section.
+std::string unterminatedName(std::string_view b, size_t at, uint64_t count, size_t width, const char* what) {
+  if (at > b.size() || count > (b.size() - at) / width) return "";  // the reader stops at the end of the file
+  for (uint64_t k = 0; k < count; ++k) {
+    std::string_view entry = b.substr(at + k * width, width);
+    if (entry.find('\0') == entry.npos)
+      return "has a " + std::string(what) + " without its terminating zero (variable " + std::to_string(k + 1) + ")";
+  }
+  return "";
+}
+
+// The dictionary of a Stata file of formats 105 to 115: the header, then the
+// variable types, names, sort list, display formats and value-label names.
+std::string oldDtaNames(std::string_view b, unsigned version, uint64_t variables) {
+  if (version < 105) return "is a Stata file of a format before 105 (Stata 5), which is not read";
+  size_t nameWidth = version >= 110 ? 33 : 9;
+  size_t formatWidth = version >= 114 ? 49 : version >= 105 ? 12 : 7;
+  size_t header = 4 + 2 + 4 + (version >= 108 ? 81 : 32) + 18;
+  size_t names = header + variables;
+  size_t formats = names + variables * nameWidth + 2 * (variables + 1);
+  size_t labels = formats + variables * formatWidth;
+  if (auto why = unterminatedName(b, names, variables, nameWidth, "variable name"); !why.empty()) return why;
+  return unterminatedName(b, labels, variables, nameWidth, "value-label name");
+}
+
+// The same for formats 117 to 119, whose sections are tagged.
+std::string newDtaNames(std::string_view b, unsigned version, uint64_t variables, bool big) {
+  size_t at = b.find("</N>");
+  if (at == b.npos) return "";
+  at += 4;
+  auto expect = [&](std::string_view tag) {
+    if (at > b.size() || b.substr(at, tag.size()) != tag) return false;
+    at += tag.size();
+    return true;
+  };
+  if (!expect("<label>")) return "";
+  size_t lengthWidth = version >= 118 ? 2 : 1;
+  if (at + lengthWidth > b.size()) return "";
+  at += lengthWidth + number(b, at, lengthWidth, big);
+  if (!expect("</label>") || !expect("<timestamp>") || at >= b.size()) return "";
+  at += 1 + static_cast<unsigned char>(b[at]);
+  if (!expect("</timestamp>") || !expect("</header>") || !expect("<map>")) return "";
+  at += 14 * 8;
+  if (!expect("</map>") || !expect("<variable_types>")) return "";
+  at += variables * 2;
+  size_t nameWidth = version >= 118 ? 129 : 33;
+  if (!expect("</variable_types>") || !expect("<varnames>")) return "";
+  if (auto why = unterminatedName(b, at, variables, nameWidth, "variable name"); !why.empty()) return why;
+  at += variables * nameWidth;
+  if (!expect("</varnames>") || !expect("<sortlist>")) return "";
+  at += (variables + 1) * (version >= 119 ? 4 : 2);
+  if (!expect("</sortlist>") || !expect("<formats>")) return "";
+  at += variables * (version >= 118 ? 57 : 49);
+  if (!expect("</formats>") || !expect("<value_label_names>")) return "";
+  return unterminatedName(b, at, variables, nameWidth, "value-label name");
+}
+
 std::string dtaProblem(std::string_view b) {
   uint64_t variables = 0, cases = 0;
+  unsigned version = 0;
+  bool big = false, tagged = false;
   if (b.size() >= 10 && static_cast<unsigned char>(b[0]) >= 102 && static_cast<unsigned char>(b[0]) <= 115) {
-    bool big = b[1] == 1;
+    version = static_cast<unsigned char>(b[0]);
+    big = b[1] == 1;
     variables = number(b, 4, 2, big);
     cases = number(b, 6, 4, big);
   } else if (b.rfind("<stata_dta>", 0) == 0) {
+    tagged = true;
     size_t release = b.find("<release>");
     size_t order = b.find("<byteorder>");
     size_t k = b.find("<K>"), n = b.find("<N>");
     if (release == b.npos || order == b.npos || k == b.npos || n == b.npos || release + 12 > b.size() ||
         order + 14 > b.size())
       return "";
-    int version = (b[release + 9] - '0') * 100 + (b[release + 10] - '0') * 10 + (b[release + 11] - '0');
-    bool big = b.substr(order + 11, 3) == "MSF";
+    version = static_cast<unsigned>((b[release + 9] - '0') * 100 + (b[release + 10] - '0') * 10 + (b[release + 11] - '0'));
+    big = b.substr(order + 11, 3) == "MSF";
     size_t kWidth = version >= 119 ? 4 : 2, nWidth = version >= 118 ? 8 : 4;
     if (k + 3 + kWidth > b.size() || n + 3 + nWidth > b.size()) return "";
     variables = number(b, k + 3, kWidth, big);
@@ -75,7 +139,7 @@ std::string dtaProblem(std::string_view b) {
   if (cases > size / variables)
     return tooSmall(std::to_string(cases) + " cases of " + std::to_string(variables) + " variables", cases * variables,
                     b.size());
-  return "";
+  return tagged ? newDtaNames(b, version, variables, big) : oldDtaNames(b, version, variables);
 }
 
 std::string sas7bdatProblem(std::string_view b) {
