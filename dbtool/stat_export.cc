@@ -84,6 +84,8 @@ bool statTableOf(const std::filesystem::path& dbFolder, const std::string& datas
   RetrievedDataset d;
   if (!retrieveDataset(dbFolder, dataset, true, d, problem)) return false;
   result.messages = d.messages;
+  result.cases = d.cases;
+  result.variables = static_cast<int>(d.variables.size());
   const size_t rows = static_cast<size_t>(std::max(d.cases, 0));
   const size_t width = d.variables.size();
   out.rows = static_cast<int>(rows);
@@ -185,10 +187,6 @@ bool statExport(const std::filesystem::path& dbFolder, const std::string& datase
       notes.push_back(c.name + ": " + std::to_string(c.textLabels.size()) +
                       " value labels of codes that are not numbers not written (the column is numeric)");
   if (!writeStatFile(table, outFile, format, notes, problem)) return false;
-  result.cases = table.rows;
-  result.variables = 0;
-  for (const auto& c : table.columns)
-    if (c.name.size() > 1 && c.name[0] == 'V' && std::isdigit(static_cast<unsigned char>(c.name[1]))) ++result.variables;
   return true;
 }
 
