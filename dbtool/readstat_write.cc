@@ -29,19 +29,29 @@ Limits limitsOf(StatFormat format) {
   return {};
 }
 
+// The file is built in memory and written whole at the end.
 struct Output {
-  std::FILE* file = nullptr;
-  bool failed = false;
+  std::string bytes;
   std::string libraryMessage;
 };
 
 ssize_t writeBytes(const void* data, size_t length, void* context) {
-  auto* out = static_cast<Output*>(context);
-  if (length > 0 && std::fwrite(data, 1, length, out->file) != length) {
-    out->failed = true;
-    return -1;
-  }
+  static_cast<Output*>(context)->bytes.append(static_cast<const char*>(data), length);
   return static_cast<ssize_t>(length);
+}
+
+// Writes a new file; false when it exists already or cannot be written whole
+// (a file begun is taken away again).
+bool writeNewFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::FILE* f = std::fopen(path.string().c_str(), "wbx");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = std::fclose(f) == 0 && ok;
+  if (!ok) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+  }
+  return ok;
 }
 
 void onError(const char* message, void* context) {
@@ -93,11 +103,6 @@ bool writeStatFile(const StatTable& table, const std::filesystem::path& path, St
   const Limits limits = limitsOf(format);
   Texts texts{limits};
   Output out;
-  out.file = std::fopen(path.string().c_str(), "wbx");
-  if (!out.file) {
-    problem = {path.string(), 0, "cannot be created (it must not exist yet)"};
-    return false;
-  }
   std::unique_ptr<readstat_writer_t, void (*)(readstat_writer_t*)> writer(readstat_writer_init(), readstat_writer_free);
   readstat_writer_t* w = writer.get();
   readstat_set_data_writer(w, writeBytes);
@@ -166,13 +171,14 @@ bool writeStatFile(const StatTable& table, const std::filesystem::path& path, St
     if (error == READSTAT_OK) error = readstat_end_row(w);
   }
   if (error == READSTAT_OK) error = readstat_end_writing(w);
-  bool closed = std::fclose(out.file) == 0;
-  if (error != READSTAT_OK || out.failed || !closed) {
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    std::string why = error != READSTAT_OK ? readstat_error_message(error) : "the disk refused the bytes";
+  if (error != READSTAT_OK) {
+    std::string why = readstat_error_message(error);
     if (!out.libraryMessage.empty()) why += " (" + out.libraryMessage + ")";
-    problem = {path.string(), 0, "cannot be written: " + why + "; nothing is left behind"};
+    problem = {path.string(), 0, "cannot be written: " + why + "; nothing was written"};
+    return false;
+  }
+  if (!writeNewFile(path, out.bytes)) {
+    problem = {path.string(), 0, "cannot be written (it must not exist yet; nothing is left behind)"};
     return false;
   }
   if (labelsLeftOut > 0)
