@@ -11,6 +11,25 @@ std::optional<int> numberField(std::string_view line, size_t column, size_t widt
   return parseNumber(field, static_cast<int>(width));
 }
 
+std::optional<ValueLine> valueLine(const std::string& text, bool shortLayout) {
+  ValueLine value;
+  std::string_view t{text};
+  std::string_view mustBeBlank;
+  if (shortLayout) {
+    mustBeBlank = t.substr(4, 2);
+    value.code = Code::from(t.substr(6, 2));
+    value.label = std::string(t.substr(11, LabelWidth));
+    value.tail = "   ";
+  } else {
+    mustBeBlank = t.substr(8, 2);
+    value.code = Code::from(t.substr(10, 2));
+    value.label = std::string(t.substr(15, LabelWidth));
+    value.tail = std::string(t.substr(4, 3));
+  }
+  if (mustBeBlank != "  " || value.code == Code{' ', ' '}) return std::nullopt;
+  return value;
+}
+
 std::vector<IndexLine> readIndex(TextReader& in) {
   std::vector<IndexLine> lines;
   while (static_cast<int>(lines.size()) < MaxIndexLines) {

@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "codebook/codebook_state.h"
 #include "core/files.h"
+#include "core/working_data.h"
 
 namespace korvel {
 
@@ -41,6 +43,18 @@ struct BookLine {
   std::string text;       // padded to 83 characters
   int headerBefore = 0;   // number of the header line just before, 0 if none
 };
+
+// One value line of a codebook section, as it is used.
+struct ValueLine {
+  Code code;
+  std::string label;  // 68 characters
+  std::string tail;   // columns 5-7 of a standard line, blanks after a block
+};
+
+// The value line (a BookLine's text) in the layout it stands in: the short
+// layout after a block of header lines, else the standard one. Nothing when
+// the line is not used: a blank code, or text where the layout wants blanks.
+std::optional<ValueLine> valueLine(const std::string& text, bool shortLayout);
 
 // Codebook or bibliography lines read forward, with one line of look-back:
 // the line that ended a section can be put back and is then read again.

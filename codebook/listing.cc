@@ -19,34 +19,6 @@ namespace {
 // Failed opens in a row after which a request gives up.
 constexpr int MaxDiskFailures = 3;
 
-// One value line of a codebook section, as it is used.
-struct ValueLine {
-  Code code;
-  std::string label;  // 68 characters
-  std::string tail;   // columns 5-7 of a standard line, blanks after a block
-};
-
-// The value line in the layout it stands in, or nothing when it is not used
-// (a blank code, or text where the layout wants blanks).
-std::optional<ValueLine> valueLine(const std::string& text, bool shortLayout) {
-  ValueLine value;
-  std::string_view t{text};
-  std::string_view mustBeBlank;
-  if (shortLayout) {
-    mustBeBlank = t.substr(4, 2);
-    value.code = Code::from(t.substr(6, 2));
-    value.label = std::string(t.substr(11, LabelWidth));
-    value.tail = "   ";
-  } else {
-    mustBeBlank = t.substr(8, 2);
-    value.code = Code::from(t.substr(10, 2));
-    value.label = std::string(t.substr(15, LabelWidth));
-    value.tail = std::string(t.substr(4, 3));
-  }
-  if (mustBeBlank != "  " || value.code == Code{' ', ' '}) return std::nullopt;
-  return value;
-}
-
 class Lister {
  public:
   Lister(Session& session, const Listing& listing)

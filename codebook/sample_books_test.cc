@@ -27,7 +27,7 @@ struct SampleSession {
   std::istringstream in;
   std::ostringstream out;
   Console console{in, out, true};
-  FileSystem files{SampleFolder};
+  DiskFileSystem files{SampleFolder};
   Session session{console, files};
   SampleSession() {
     session.dataset.codebookIndex = fit("SAMPCB.NDX", 14);

@@ -1,8 +1,11 @@
 #include "core/console.h"
 
+#include <algorithm>
 #include <array>
 #include <istream>
 #include <ostream>
+
+#include "core/line_editor.h"
 
 namespace korvel {
 
@@ -16,16 +19,16 @@ void Console::put(std::string_view record, bool stayMark) {
   } else {
     switch (record[0]) {
       case '0':
-        out_ << (fresh_ ? "\n" : "\n\n");
+        write(fresh_ ? "\n" : "\n\n");
         break;
       case '1':
-        out_ << (fresh_ ? "\f" : "\n\f");
+        write(fresh_ ? "\f" : "\n\f");
         break;
       case '+':
-        out_ << '\r';
+        write("\r");
         break;
       default:
-        if (!fresh_) out_ << '\n';
+        if (!fresh_) write("\n");
         break;
     }
     emit(record.substr(1));
@@ -35,27 +38,52 @@ void Console::put(std::string_view record, bool stayMark) {
 }
 
 void Console::breakLine() {
-  out_ << '\n';
+  write("\n");
   fresh_ = true;
   stayed_ = false;
 }
 
 void Console::emit(std::string_view text) {
+  std::string shown;
+  if (terminal_ && text.find('\0') != std::string_view::npos) {
+    shown.assign(text);
+    std::replace(shown.begin(), shown.end(), '\0', ' ');
+    text = shown;
+  }
   if (bytes_ == ScreenBytes::Raw) {
-    out_ << text;
+    write(text);
     return;
   }
-  for (char c : text) {
-    std::string_view symbol = cp437Utf8(static_cast<unsigned char>(c));
-    if (symbol.empty())
-      out_ << c;
-    else
-      out_ << symbol;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::string_view symbol = cp437Utf8(static_cast<unsigned char>(text[i]));
+    write(symbol.empty() ? text.substr(i, 1) : symbol);
   }
+}
+
+void Console::write(std::string_view bytes) {
+  if (!reader_) {
+    out_ << bytes;
+    return;
+  }
+  auto end = bytes.find_last_of("\n\r\f");
+  if (end == bytes.npos) {
+    open_ += bytes;
+    return;
+  }
+  out_ << open_ << bytes.substr(0, end + 1);
+  open_.assign(bytes.substr(end + 1));
 }
 
 std::string Console::answer() {
   out_.flush();
+  if (!out_) throw ScreenLost{};
+  if (reader_) {
+    std::optional<std::string> typed = reader_->read(open_);
+    open_.clear();
+    if (!typed) throw EndOfInput{};
+    fresh_ = true;
+    return std::move(*typed);
+  }
   std::string text;
   if (!std::getline(in_, text)) throw EndOfInput{};
   if (!text.empty() && text.back() == '\r') text.pop_back();
@@ -65,9 +93,12 @@ std::string Console::answer() {
 }
 
 void Console::finish() {
+  out_ << open_;
+  open_.clear();
   if (!fresh_) out_ << '\n';
   fresh_ = true;
   out_.flush();
+  if (!out_) throw ScreenLost{};
 }
 
 std::string_view cp437Utf8(unsigned char byte) {

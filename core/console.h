@@ -9,7 +9,14 @@
 // answer() reads one line without its line end. When the input is not a
 // terminal the answer is echoed, so a piped session reads like the screen.
 // When the input has ended, answer() throws EndOfInput; nothing else in the
-// program throws, and main() turns it into an orderly stop.
+// program throws, and main() turns it into an orderly stop. When the screen
+// cannot be written (standard output on a full disk or closed), answer() and
+// finish() throw ScreenLost, and main() ends the run with status 3.
+//
+// On a terminal, answers can be read through a LineReader (the line editor).
+// The text after the screen's last line end is then held back and handed to
+// it as the prompt rather than written, so the screen shows the same text and
+// the editor knows the columns the prompt takes.
 #pragma once
 
 #include <iosfwd>
@@ -19,8 +26,14 @@
 
 namespace korvel {
 
+class LineReader;
+
 struct EndOfInput : std::runtime_error {
   EndOfInput() : std::runtime_error("end of input") {}
+};
+
+struct ScreenLost : std::runtime_error {
+  ScreenLost() : std::runtime_error("standard output cannot be written") {}
 };
 
 // How bytes 128-165 and 200-208 (code page 437 symbols) reach the screen.
@@ -39,12 +52,18 @@ class Console {
   // character as carriage control.
   void breakLine();
   std::string answer();
+  // Reads every later answer through `reader`, which must outlive the console.
+  void readThrough(LineReader& reader) { reader_ = &reader; }
   // Ends the last screen line at the end of the run.
   void finish();
+  // The screen is a terminal: NUL bytes from damaged files are shown as
+  // blanks instead of being sent as they are.
+  void setTerminal(bool terminal) { terminal_ = terminal; }
 
  private:
   void put(std::string_view record, bool stayMark);
   void emit(std::string_view text);
+  void write(std::string_view bytes);
 
   std::istream& in_;
   std::ostream& out_;
@@ -52,6 +71,9 @@ class Console {
   ScreenBytes bytes_;
   bool fresh_ = true;
   bool stayed_ = false;
+  LineReader* reader_ = nullptr;
+  std::string open_;  // with a reader: the screen line's text not yet written
+  bool terminal_ = false;
 };
 
 // The Unicode text of a code page 437 byte of the map's ranges, or empty.

@@ -3,27 +3,64 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
+
+#include "core/line_editor.h"
 
 namespace korvel {
 namespace {
+
+// Stands for the line editor on a terminal: shows the prompt it is handed and
+// the typed answer with its line end, as the screen would.
+class FakeEditor : public LineReader {
+ public:
+  FakeEditor(std::ostream& screen, std::istream& typed) : screen_(screen), typed_(typed) {}
+  std::optional<std::string> read(std::string_view prompt) override {
+    prompts.emplace_back(prompt);
+    screen_ << prompt;
+    std::string text;
+    if (!std::getline(typed_, text)) return std::nullopt;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    screen_ << text << '\n';
+    return text;
+  }
+  std::vector<std::string> prompts;
+
+ private:
+  std::ostream& screen_;
+  std::istream& typed_;
+};
 
 struct Piece {
   enum Kind { Line, Stay, Answer, Break } kind;
   const char* text;
 };
 
-std::string render(std::initializer_list<Piece> pieces, std::string answers = {}) {
+struct Rendered {
+  std::string screen;
+  std::vector<std::string> prompts;  // handed to the editor
+};
+
+// The screen of `pieces`: answers echoed, or with `edited` read through a
+// FakeEditor on the same screen. The end of input shows as "<end>".
+Rendered render(std::initializer_list<Piece> pieces, std::string answers = {}, bool edited = false) {
   std::istringstream in(std::move(answers));
   std::ostringstream out;
-  Console console{in, out, true};
-  for (const auto& p : pieces) {
-    if (p.kind == Piece::Line) console.line(p.text);
-    if (p.kind == Piece::Stay) console.stay(p.text);
-    if (p.kind == Piece::Answer) console.answer();
-    if (p.kind == Piece::Break) console.breakLine();
+  Console console{in, out, !edited};
+  FakeEditor editor{out, in};
+  if (edited) console.readThrough(editor);
+  try {
+    for (const auto& p : pieces) {
+      if (p.kind == Piece::Line) console.line(p.text);
+      if (p.kind == Piece::Stay) console.stay(p.text);
+      if (p.kind == Piece::Answer) console.answer();
+      if (p.kind == Piece::Break) console.breakLine();
+    }
+  } catch (const EndOfInput&) {
+    out << "<end>";
   }
   console.finish();
-  return out.str();
+  return {out.str(), editor.prompts};
 }
 
 TEST(Console, CarriageControl) {
@@ -54,7 +91,39 @@ TEST(Console, CarriageControl) {
       {{{P::Stay, " x"}, {P::Break, ""}, {P::Line, " next"}}, "", "x\nnext\n"},
       {{{P::Stay, " x"}, {P::Break, ""}, {P::Line, "0gap"}}, "", "x\n\ngap\n"},
   };
-  for (const auto& c : cases) EXPECT_EQ(render(c.pieces, c.answers), c.screen);
+  for (const auto& c : cases) {
+    EXPECT_EQ(render(c.pieces, c.answers).screen, c.screen);
+    // Through the line editor the screen is the same.
+    EXPECT_EQ(render(c.pieces, c.answers, true).screen, c.screen);
+  }
+}
+
+// The editor is handed what stands on the screen line before the answer, and
+// only that: it redraws it whole while the answer is edited.
+TEST(Console, TheEditorsPromptIsTheOpenScreenLine) {
+  using P = Piece;
+  struct Case {
+    std::initializer_list<Piece> pieces;
+    std::vector<std::string> prompts;
+    const char* screen;
+  };
+  const Case cases[] = {
+      {{{P::Line, " a"}, {P::Stay, " Q? "}, {P::Answer, ""}}, {"Q? "}, "a\nQ? 1\n"},
+      {{{P::Stay, " 1 "}, {P::Stay, "ab"}, {P::Stay, "? "}, {P::Answer, ""}}, {"1 ab? "}, "1 ab? 1\n"},
+      {{{P::Line, " full line"}, {P::Answer, ""}, {P::Answer, ""}}, {"full line", ""}, "full line1\n2\n"},
+      {{{P::Line, " abc"}, {P::Line, "+x"}, {P::Answer, ""}}, {"x"}, "abc\rx1\n"},
+      {{{P::Line, "1page"}, {P::Stay, " a"}, {P::Stay, "0Q?"}, {P::Answer, ""}}, {"a0Q?"}, "\fpage\na0Q?1\n"},
+      {{{P::Stay, " x"}, {P::Break, ""}, {P::Stay, " Q?"}, {P::Answer, ""}}, {"Q?"}, "x\nQ?1\n"},
+  };
+  for (const auto& c : cases) {
+    auto r = render(c.pieces, "1\n2\n", true);
+    EXPECT_EQ(r.prompts, c.prompts);
+    EXPECT_EQ(r.screen, c.screen);
+  }
+  // At the end of input the prompt stays shown and the line is ended.
+  auto ended = render({{P::Stay, " Q? "}, {P::Answer, ""}}, "", true);
+  EXPECT_EQ(ended.screen, "Q? <end>\n");
+  EXPECT_EQ(render({{P::Stay, " Q? "}, {P::Answer, ""}}, "").screen, "Q? <end>\n");
 }
 
 TEST(Console, EndOfInputIsAnException) {
@@ -74,6 +143,28 @@ TEST(Console, TranslatesMapBytesForUtf8Screens) {
   b.line(record);
   EXPECT_EQ(raw.str(), record.substr(1));
   EXPECT_EQ(utf8.str(), std::string("xÇÑ╚╨") + char(170));
+}
+
+TEST(Console, NulBytesReachOnlyAFileOrAPipeAsTheyAre) {
+  for (bool terminal : {false, true}) {
+    std::istringstream in;
+    std::ostringstream out;
+    Console console{in, out, true};
+    console.setTerminal(terminal);
+    console.line(std::string(" a\0b", 4));
+    console.finish();
+    EXPECT_EQ(out.str(), terminal ? std::string("a b\n") : std::string("a\0b\n", 4)) << terminal;
+  }
+}
+
+TEST(Console, AScreenThatCannotBeWrittenEndsTheRun) {
+  std::istringstream in("answer\n");
+  std::ostringstream out;
+  Console console{in, out, true};
+  console.line(" text");
+  out.setstate(std::ios::badbit);
+  EXPECT_THROW(console.answer(), ScreenLost);
+  EXPECT_THROW(console.finish(), ScreenLost);
 }
 
 }  // namespace

@@ -2,75 +2,147 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <system_error>
+
+#include "core/platform_files.h"
 
 namespace korvel {
 
 namespace fs = std::filesystem;
 
-TextReader::TextReader(const fs::path& path) : in_(path, std::ios::binary) {}
+namespace {
+
+// Bytes read or written at a time.
+constexpr size_t BlockSize = 64 * 1024;
+// Bytes read for a record that lies away from the last ones read.
+constexpr size_t JumpSize = 4096;
+
+}  // namespace
+
+TextReader::TextReader(std::unique_ptr<ByteSource> source, std::string name, const FileSystem* owner)
+    : source_(std::move(source)), name_(std::move(name)), owner_(owner) {}
+
+bool TextReader::fill() {
+  if (!source_ || ended_ || failed_) return false;
+  if (at_ > 0) {
+    buffer_.erase(0, at_);
+    at_ = 0;
+  }
+  size_t had = buffer_.size();
+  buffer_.resize(had + BlockSize);
+  long n = source_->read(buffer_.data() + had, BlockSize);
+  buffer_.resize(had + static_cast<size_t>(n > 0 ? n : 0));
+  if (n < 0) failed_ = true;
+  if (n == 0) ended_ = true;
+  return n > 0;
+}
 
 std::optional<std::string> TextReader::next() {
-  if (!in_.is_open()) return std::nullopt;
+  cut_ = false;
+  if (!source_) return std::nullopt;
   std::string text;
-  if (!std::getline(in_, text)) {
-    if (!in_.eof()) failed_ = true;
-    return std::nullopt;
+  bool any = false;
+  size_t length = 0;  // of the whole line, line end excluded
+  char last = 0;
+  while (true) {
+    if (at_ >= buffer_.size() && !fill()) break;
+    any = true;
+    const char* begin = buffer_.data() + at_;
+    const size_t left = buffer_.size() - at_;
+    const char* end = static_cast<const char*>(std::memchr(begin, '\n', left));
+    const size_t piece = end ? static_cast<size_t>(end - begin) : left;
+    // Only the first MaxLineLength characters (and a "\r" after them) are
+    // kept; the rest of the line is read and dropped.
+    if (text.size() <= MaxLineLength) text.append(begin, std::min(piece, MaxLineLength + 1 - text.size()));
+    if (piece > 0) last = begin[piece - 1];
+    length += piece;
+    at_ += piece;
+    if (end) {
+      ++at_;
+      break;
+    }
   }
-  if (!text.empty() && text.back() == '\r') text.pop_back();
+  if (failed_ || !any) return std::nullopt;
+  if (last == '\r') --length;
+  cut_ = length > MaxLineLength;
+  text.resize(std::min(length, MaxLineLength));
+  if (cut_ && owner_) owner_->tellLongLine(name_);
   return text;
 }
 
 bool TextReader::readable() {
-  if (!in_.is_open()) return false;
-  in_.peek();
-  if (in_.bad()) {
-    failed_ = true;
-    return false;
-  }
-  return true;
+  if (!source_) return false;
+  if (at_ < buffer_.size() || ended_) return !failed_;
+  fill();
+  return !failed_;
 }
 
-RecordFile::RecordFile(const fs::path& path, int length) : in_(path, std::ios::binary), length_(length) {}
+RecordFile::RecordFile(std::unique_ptr<ByteSource> source, int length) : source_(std::move(source)), length_(length) {}
 
 bool RecordFile::read(long record, std::string& out) {
   out.clear();
   next_ = record + 1;
-  if (!in_.is_open() || record < 1 || length_ <= 0) return false;
-  // Records are mostly read in order: the stream is then already in place,
-  // and a short skip forward is read through, so the buffer is kept instead
-  // of being dropped by a seek.
-  const long gap = record - at_;
-  if (at_ > 0 && gap > 0 && gap <= MaxSkip) {
-    in_.ignore(static_cast<std::streamsize>(gap) * length_);
-  } else if (gap != 0 || at_ == 0) {
-    in_.clear();
-    in_.seekg(static_cast<std::streamoff>(record - 1) * length_);
+  if (!source_ || record < 1 || length_ <= 0) return false;
+  const std::uint64_t from = static_cast<std::uint64_t>(record - 1) * static_cast<std::uint64_t>(length_);
+  const size_t want = static_cast<size_t>(length_);
+  // Records are mostly read in order: a window of the file is kept, and
+  // read anew only when the record lies outside it.
+  if (from < start_ || from + want > start_ + buffer_.size()) {
+    if (!source_->seek(from)) {
+      failed_ = true;
+      return false;
+    }
+    // Reading on from the window's end reads a block ahead; a jump reads
+    // little more than the record, as a jump is likely to be followed by
+    // another.
+    const bool onward = !buffer_.empty() && from >= start_ + buffer_.size() &&
+                        from - (start_ + buffer_.size()) < BlockSize;
+    start_ = from;
+    buffer_.resize(std::max(onward ? BlockSize : JumpSize, want));
+    size_t got = 0;
+    while (got < buffer_.size()) {
+      long n = source_->read(buffer_.data() + got, buffer_.size() - got);
+      if (n < 0) failed_ = true;
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+    buffer_.resize(got);
   }
-  at_ = 0;
-  if (!in_) return false;
-  out.resize(static_cast<size_t>(length_));
-  in_.read(out.data(), length_);
-  auto got = in_.gcount();
-  out.resize(static_cast<size_t>(got));
-  if (got != length_) return false;
-  at_ = record + 1;
-  return true;
+  const size_t offset = static_cast<size_t>(from - start_);
+  if (offset < buffer_.size()) out.assign(buffer_, offset, std::min(want, buffer_.size() - offset));
+  return out.size() == want;
 }
 
 bool RecordFile::readNext(std::string& out) { return read(next_, out); }
 
-OutputFile::OutputFile(const fs::path& path) : out_(path, std::ios::binary | std::ios::trunc) {}
+OutputFile::OutputFile(std::unique_ptr<ByteSink> sink, std::string name)
+    : sink_(std::move(sink)), name_(std::move(name)) {}
+
+void OutputFile::flush() {
+  if (!sink_ || buffer_.empty()) return;
+  if (!failed_ && !sink_->write(buffer_.data(), buffer_.size())) failed_ = true;
+  buffer_.clear();
+}
 
 void OutputFile::record(std::string_view text) {
   if (text.empty()) text = " ";
-  out_ << text << "\r\n";
+  raw(text);
+  raw("\r\n");
 }
 
-void OutputFile::raw(std::string_view bytes) { out_ << bytes; }
+void OutputFile::raw(std::string_view bytes) {
+  if (!sink_ || failed_) return;
+  buffer_.append(bytes);
+  if (buffer_.size() >= BlockSize) flush();
+}
 
-void OutputFile::close() {
-  if (out_.is_open()) out_.close();
+bool OutputFile::close() {
+  if (!sink_) return !failed_;
+  flush();
+  if (!sink_->close()) failed_ = true;
+  sink_.reset();
+  return !failed_;
 }
 
 std::string trimName(std::string_view name) {
@@ -96,54 +168,137 @@ std::optional<fs::path> FileSystem::resolve(std::string_view name) const {
   if (text.empty()) return std::nullopt;
   fs::path typed{text};
   fs::path full = typed.is_absolute() ? typed : root_ / typed;
-  std::error_code ec;
-  if (fs::exists(full, ec)) return full;
+  if (kindOf(full) != FileKind::Missing) return full;
   // Database files come from systems whose names ignore letter case.
   fs::path folder = full.parent_path();
   std::string leaf = full.filename().string();
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (sameIgnoringCase(it->path().filename().string(), leaf)) return it->path();
+  for (const std::string& entry : namesIn(folder)) {
+    if (sameIgnoringCase(entry, leaf)) return folder / entry;
   }
   return full;
 }
 
-namespace {
-// The resolved path of `name` when it is an existing regular file.
-std::optional<fs::path> regularFile(const FileSystem& files, std::string_view name) {
-  auto path = files.resolve(name);
-  std::error_code ec;
-  if (!path || !fs::is_regular_file(*path, ec)) return std::nullopt;
-  return path;
+FileKind FileSystem::kind(std::string_view name) const {
+  auto path = resolve(name);
+  return path ? kindOf(*path) : FileKind::Missing;
 }
-}  // namespace
 
-bool FileSystem::exists(std::string_view name) const { return regularFile(*this, name).has_value(); }
+bool FileSystem::exists(std::string_view name) const { return kind(name) == FileKind::Regular; }
+
+std::optional<FileId> FileSystem::identity(std::string_view name) const {
+  auto path = resolve(name);
+  if (!path) return std::nullopt;
+  return idOf(*path);
+}
+
+std::optional<std::uintmax_t> FileSystem::size(std::string_view name) const {
+  auto path = resolve(name);
+  if (!path || kindOf(*path) != FileKind::Regular) return std::nullopt;
+  return sizeOf(*path);
+}
 
 std::optional<TextReader> FileSystem::openText(std::string_view name) const {
-  auto path = regularFile(*this, name);
-  if (!path) return std::nullopt;
-  TextReader reader{*path};
-  if (!reader.isOpen()) return std::nullopt;
-  return reader;
+  auto path = resolve(name);
+  if (!path || kindOf(*path) != FileKind::Regular) return std::nullopt;
+  auto source = openForReading(*path);
+  if (!source) return std::nullopt;
+  return TextReader{std::move(source), trimName(name), this};
 }
 
 std::optional<RecordFile> FileSystem::openRecords(std::string_view name, int length) const {
-  auto path = regularFile(*this, name);
-  if (!path) return std::nullopt;
-  RecordFile file{*path, length};
-  if (!file.isOpen()) return std::nullopt;
-  return file;
+  auto path = resolve(name);
+  if (!path || kindOf(*path) != FileKind::Regular) return std::nullopt;
+  auto source = openForReading(*path);
+  if (!source) return std::nullopt;
+  return RecordFile{std::move(source), length};
 }
 
 std::optional<OutputFile> FileSystem::create(std::string_view name) const {
   auto path = resolve(name);
   if (!path) return std::nullopt;
-  std::error_code ec;
-  if (fs::is_directory(*path, ec)) return std::nullopt;
-  OutputFile file{*path};
-  if (!file.isOpen()) return std::nullopt;
+  FileKind k = kindOf(*path);
+  if (k != FileKind::Missing && k != FileKind::Regular) return std::nullopt;
+  auto sink = openForWriting(*path);
+  if (!sink) return std::nullopt;
   created_.push_back(*path);
-  return file;
+  return OutputFile{std::move(sink), trimName(name)};
+}
+
+void FileSystem::tellLongLine(const std::string& name) const {
+  if (!notice_) return;
+  auto path = resolve(name);
+  if (!told_.insert(path ? path->lexically_normal().string() : name).second) return;
+  notice_(name);
+}
+
+namespace {
+
+class DiskSource : public ByteSource {
+ public:
+  explicit DiskSource(int fd) : fd_(fd) {}
+  ~DiskSource() override { platform::closeDescriptor(fd_); }
+  DiskSource(const DiskSource&) = delete;
+  DiskSource& operator=(const DiskSource&) = delete;
+  long read(char* to, size_t size) override { return platform::readBytes(fd_, to, size); }
+  bool seek(std::uint64_t offset) override { return platform::seekTo(fd_, offset); }
+
+ private:
+  int fd_;
+};
+
+class DiskSink : public ByteSink {
+ public:
+  explicit DiskSink(int fd) : fd_(fd) {}
+  ~DiskSink() override {
+    if (fd_ >= 0) platform::closeDescriptor(fd_);
+  }
+  DiskSink(const DiskSink&) = delete;
+  DiskSink& operator=(const DiskSink&) = delete;
+  bool write(const char* bytes, size_t size) override { return fd_ >= 0 && platform::writeBytes(fd_, bytes, size); }
+  bool close() override {
+    if (fd_ < 0) return false;
+    bool ok = platform::closeDescriptor(fd_);
+    fd_ = -1;
+    return ok;
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+FileKind DiskFileSystem::kindOf(const fs::path& path) const { return platform::kindAfterLinks(path); }
+
+std::optional<FileId> DiskFileSystem::idOf(const fs::path& path) const { return platform::idAfterLinks(path); }
+
+std::optional<std::uintmax_t> DiskFileSystem::sizeOf(const fs::path& path) const {
+  std::error_code ec;
+  auto bytes = fs::file_size(path, ec);
+  if (ec) return std::nullopt;
+  return bytes;
+}
+
+std::vector<std::string> DiskFileSystem::namesIn(const fs::path& folder) const {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    names.push_back(it->path().filename().string());
+  }
+  return names;
+}
+
+std::unique_ptr<ByteSource> DiskFileSystem::openForReading(const fs::path& path) const {
+  int fd = platform::openRegularForReading(path);
+  if (fd < 0) return nullptr;
+  return std::make_unique<DiskSource>(fd);
+}
+
+std::unique_ptr<ByteSink> DiskFileSystem::openForWriting(const fs::path& path) const {
+  int fd = platform::openRegularForWriting(path);
+  if (fd < 0) return nullptr;
+  return std::make_unique<DiskSink>(fd);
 }
 
 }  // namespace korvel

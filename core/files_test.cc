@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "tests/scripted_session.h"
 
 namespace korvel {
@@ -10,7 +14,7 @@ namespace {
 TEST(FileSystem, NamesIgnoreCaseDriveLettersAndTrailingBlanks) {
   testing::TempFolder folder;
   folder.write("SMALL1.DAT", "x");
-  FileSystem files{folder.path()};
+  DiskFileSystem files{folder.path()};
   for (const char* name : {"SMALL1.DAT", "small1.dat", "A:SMALL1.DAT", "b:Small1.Dat", "SMALL1.DAT    "}) {
     EXPECT_TRUE(files.exists(name)) << name;
   }
@@ -23,7 +27,7 @@ TEST(FileSystem, NamesIgnoreCaseDriveLettersAndTrailingBlanks) {
 TEST(FileSystem, RecordsByByteOffset) {
   testing::TempFolder folder;
   folder.write("R.DAT", "aabbc");
-  FileSystem files{folder.path()};
+  DiskFileSystem files{folder.path()};
   auto f = files.openRecords("R.DAT", 2);
   ASSERT_TRUE(f);
   std::string r;
@@ -46,7 +50,7 @@ TEST(FileSystem, RecordsInAnyOrderAndWithGaps) {
   std::string bytes;
   for (int i = 0; i < 40; ++i) bytes += std::string{static_cast<char>('A' + i % 26), static_cast<char>('0' + i / 26)};
   folder.write("R.DAT", bytes);
-  FileSystem files{folder.path()};
+  DiskFileSystem files{folder.path()};
   auto f = files.openRecords("R.DAT", 2);
   ASSERT_TRUE(f);
   std::string r;
@@ -61,7 +65,7 @@ TEST(FileSystem, RecordsInAnyOrderAndWithGaps) {
 
 TEST(FileSystem, OutputRecordsEndInCrLf) {
   testing::TempFolder folder;
-  FileSystem files{folder.path()};
+  DiskFileSystem files{folder.path()};
   auto out = files.create("OUT.TXT");
   ASSERT_TRUE(out);
   out->record(" one");
@@ -69,6 +73,42 @@ TEST(FileSystem, OutputRecordsEndInCrLf) {
   out->raw("xy");
   out->close();
   EXPECT_EQ(folder.read("OUT.TXT"), " one\r\n \r\nxy");
+}
+
+#ifndef _WIN32
+// Nothing but a regular file is opened: a FIFO nobody writes into would
+// block an open for reading, one nobody reads would block one for writing.
+TEST(FileSystem, OnlyRegularFilesAreOpened) {
+  testing::TempFolder folder;
+  ASSERT_EQ(mkfifo((folder.path() / "PIPE.TXT").c_str(), 0644), 0);
+  std::filesystem::create_symlink("NOWHERE.TXT", folder.path() / "DANGLING.TXT");
+  std::filesystem::create_symlink("/dev/null", folder.path() / "DEVICE.TXT");
+  DiskFileSystem files{folder.path()};
+  for (const char* name : {"PIPE.TXT", "dangling.txt", "DEVICE.TXT"}) {
+    EXPECT_EQ(files.kind(name), FileKind::Other) << name;
+    EXPECT_FALSE(files.openText(name)) << name;
+    EXPECT_FALSE(files.openRecords(name, 2)) << name;
+    EXPECT_FALSE(files.create(name)) << name;
+    EXPECT_FALSE(files.openForReading(folder.path() / name)) << name;
+  }
+  EXPECT_FALSE(files.openForWriting(folder.path() / "PIPE.TXT"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "NOWHERE.TXT"));
+  EXPECT_EQ(files.kind("NONE.TXT"), FileKind::Missing);
+}
+#endif
+
+TEST(FileSystem, LinksShareTheIdentityOfTheirFile) {
+  testing::TempFolder folder;
+  folder.write("A.DAT", "x");
+  folder.write("B.DAT", "x");
+  std::filesystem::create_symlink("A.DAT", folder.path() / "SOFT");
+  std::filesystem::create_hard_link(folder.path() / "A.DAT", folder.path() / "HARD");
+  DiskFileSystem files{folder.path()};
+  ASSERT_TRUE(files.identity("A.DAT"));
+  EXPECT_EQ(files.identity("soft"), files.identity("a.dat"));
+  EXPECT_EQ(files.identity("HARD"), files.identity("A.DAT"));
+  EXPECT_NE(files.identity("B.DAT"), files.identity("A.DAT"));
+  EXPECT_FALSE(files.identity("C.DAT"));
 }
 
 }  // namespace

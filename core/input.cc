@@ -103,17 +103,19 @@ Code codeOf(std::string_view answer) {
 Code readCode(Console& console) { return codeOf(console.answer()); }
 
 std::optional<TextReader> openExisting(Session& session, std::string_view name) {
-  session.fileFound = session.files.exists(name);
+  FileKind kind = session.files.kind(name);
+  session.fileFound = kind == FileKind::Regular;
   if (session.fileFound) {
     auto reader = session.files.openText(name);
     if (reader && reader->readable()) return reader;
+  }
+  if (kind == FileKind::Regular || kind == FileKind::Other) {
+    // It is there but cannot be read (or is no file, such as a FIFO or a
+    // device, which is never opened): the reader then goes on as for a
+    // missing file, told why.
     session.fileFound = false;
-    if (reader) {
-      // It is there but its first bytes cannot be read: the reader then goes
-      // on as for a missing file, told why.
-      session.console.line(" File " + padTo(name, 14) + " cannot be read");
-      return std::nullopt;
-    }
+    session.console.line(" File " + padTo(name, 14) + " cannot be read");
+    return std::nullopt;
   }
   session.console.line(" File " + padTo(name, 14) + " not found");
   return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include "core/format.h"
 #include "core/input.h"
+#include "database/database_files.h"
 
 namespace korvel {
 
@@ -163,7 +164,21 @@ bool openOutput(Session& session, std::string name) {
       name = readText(console, NameWidth);
       continue;
     }
-    if (!session.files.exists(name)) {
+    if (isDatabaseFile(session.files, name, &session.dataset)) {
+      console.line(" File " + trimName(name) + " is part of the database: choose another name");
+      console.stay(" <-1 cancel> New filename? ");
+      name = readText(console, NameWidth);
+      continue;
+    }
+    const FileKind kind = session.files.kind(name);
+    if (kind == FileKind::Folder || kind == FileKind::Other) {
+      // A folder, a FIFO, a device or a socket is never opened.
+      console.line(" File " + trimName(name) + " is not a regular file: choose another name");
+      console.stay(" <-1 cancel> New filename? ");
+      name = readText(console, NameWidth);
+      continue;
+    }
+    if (kind == FileKind::Missing) {
       if (isDiskDrive(name)) {
         console.stay(std::string(" Make sure your FORMATTED disk is in Drive ") + name[0] +
                      " and Hit <Rtn> to continue");

@@ -48,7 +48,10 @@ struct Step {
 };
 
 struct Session {
-  Session(Console& c, FileSystem& f) : console(c), files(f) {}
+  Session(Console& c, FileSystem& f) : console(c), files(f) { tellLongLines(); }
+  ~Session() { files.setLongLineNotice({}); }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   Console& console;
   FileSystem& files;
@@ -77,6 +80,10 @@ struct Session {
   std::optional<OutputFile> output;
   std::string outputName = std::string(14, ' ');
 
+  // True once an output file could not be written completely: the run then
+  // ends with exit status 3.
+  bool writeFailed = false;
+
   // Where the working data came from last, and the last existence check.
   int dataSourceKind = 1;
   bool fileFound = false;
@@ -87,12 +94,19 @@ struct Session {
     toFile(record);
   }
   void toFile(std::string_view record) {
-    if (output) output->record(record);
+    if (!output) return;
+    output->record(record);
+    if (output->failed()) abandonOutput();
   }
   void closeOutput() {
-    if (output) output->close();
+    if (output && !output->close()) abandonOutput();
     output.reset();
   }
+  // Says that the output file could not be written completely, closes it and
+  // marks the run (session.cc).
+  void abandonOutput();
+  // Has the file system's notice of cut lines shown on the console.
+  void tellLongLines();
 
   std::span<const int> cases() const { return std::span<const int>(data.caseList).subspan(1, data.caseCount); }
   std::span<const int> variables() const {

@@ -222,9 +222,11 @@ void retrieveVariables(Session& session) {
     const auto& list = wanted[static_cast<size_t>(f)];
     if (list.empty()) continue;
     const DataFileEntry& entry = t.files[static_cast<size_t>(f)];
-    session.fileFound = session.files.exists(trimName(entry.name));
+    const FileKind kind = session.files.kind(trimName(entry.name));
+    session.fileFound = kind == FileKind::Regular;
     if (!session.fileFound) {
-      console.line(" File " + entry.name + " not found");
+      // A FIFO or a device in its place is never opened.
+      console.line(" File " + entry.name + (kind == FileKind::Other ? " cannot be read" : " not found"));
       continue;
     }
     FileRetrieval{session, entry}.run(list);

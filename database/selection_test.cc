@@ -167,7 +167,7 @@ TEST(VariableSelection, AcceptsOrRefusesTypedLists) {
       {149, "1,-150\n", range(1, 150), 1, nullptr},
       {150, "1,-150\n4\n", {4}, 0, "OVER MEMORY LIMIT OF  149 VARIABLES"},
       {10, "1,-151\n4\n", {4}, 0, "OVER MEMORY LIMIT OF  150 VARIABLES"},
-      {10, "2500\n4\n", {4}, 0, "OVER *Datafile* LIMIT OF 2500 VARIABLES"},
+      {10, "2500\n4\n", {4}, 0, "OVER *Datafile* LIMIT OF 2000 VARIABLES"},
   };
   for (const auto& c : cases) {
     Selection sel{300, 2500, c.answers};

@@ -49,7 +49,9 @@ std::optional<Turn> checkList(Session& session, std::vector<int> list) {
   for (int i = 0; i < entries; ++i) {
     int v = list[static_cast<size_t>(i)];
     if (v > d.totalVariables || v > MaxVarNumber) {
-      refuse(session, " OVER *Datafile* LIMIT OF " + rjust(d.totalVariables, 4) + " VARIABLES");
+      // The limit named is the one that refused the number: the dataset's
+      // variables, or the highest variable number the program holds.
+      refuse(session, " OVER *Datafile* LIMIT OF " + rjust(std::min(d.totalVariables, MaxVarNumber), 4) + " VARIABLES");
       return std::nullopt;
     }
   }

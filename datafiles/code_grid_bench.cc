@@ -16,7 +16,7 @@ void fullGrid(benchmark::State& state, bool reversed) {
   std::istringstream in;
   std::ostringstream out;
   Console console{in, out, false};
-  FileSystem files{"."};
+  DiskFileSystem files{"."};
   Session session{console, files};
   WorkingData& d = session.data;
   d.caseCount = MaxRows;

@@ -15,6 +15,9 @@ constexpr size_t NameWidth = 14;
 constexpr int NumberWidth = 5;       // the row- and column-number lines
 constexpr int ReversedMaxCases = MaxCols;  // cases are columns when variables are rows
 constexpr Code TwoBlanks{' ', ' '};
+// The longest line a data file of the program holds: the trailer's row of
+// case numbers, 5 columns for each of at most 225 cases.
+constexpr size_t MaxReadBackLine = static_cast<size_t>(MaxRows) * NumberWidth;
 
 enum class Mode { Replace, Vertical, Sideways };
 
@@ -49,8 +52,8 @@ void registerVariables(WorkingData& data) {
 // read began, put back whenever the read cannot be completed soundly.
 class Read {
  public:
-  Read(Session& session, TextReader& file, int fileVariables)
-      : session_(session), console_(session.console), data_(session.data), file_(file),
+  Read(Session& session, TextReader& file, std::string name, int fileVariables)
+      : session_(session), console_(session.console), data_(session.data), file_(file), name_(std::move(name)),
         fileVariables_(fileVariables), before_(session.data) {}
 
   void run();
@@ -63,18 +66,40 @@ class Read {
   bool casesMismatch(int rows);
   void abandon(std::string_view message);
   void finish();
+  // The next line; nothing, with tooLong_ set, for a line longer than any
+  // the program writes.
+  std::optional<std::string> next();
+  void refuseLongLine();
 
   Session& session_;
   Console& console_;
   WorkingData& data_;
   TextReader& file_;
+  std::string name_;
   int fileVariables_;
   const WorkingData before_;
   Mode mode_ = Mode::Replace;
   int total_ = 0;     // variables once the file is read
   int offset_ = 0;    // case positions before the first new row
   int firstNew_ = 1;  // variable position of the file's first field
+  bool tooLong_ = false;
 };
+
+std::optional<std::string> Read::next() {
+  auto line = file_.next();
+  if (line && (line->size() > MaxReadBackLine || file_.lastLineCut())) {
+    tooLong_ = true;
+    return std::nullopt;
+  }
+  return line;
+}
+
+std::string longLineMessage(const std::string& name) {
+  return " File " + name + " has a line longer than " + std::to_string(MaxReadBackLine) +
+         " characters: not a file KORVEL wrote, nothing read";
+}
+
+void Read::refuseLongLine() { abandon(longLineMessage(name_)); }
 
 // False when the user leaves or the merge is refused.
 bool Read::chooseMode() {
@@ -125,9 +150,11 @@ void Read::run() {
   if (!chooseMode()) return;
   orient();
   for (int j = 1;; ++j) {
-    auto line = file_.next();
+    auto line = next();
     if (!line) {
-      if (file_.failed()) {
+      if (tooLong_) {
+        refuseLongLine();
+      } else if (file_.failed()) {
         abandon(" Error reading case " + rjust(j, 4) + " Var " + rjust(total_ + 1, 4));
       } else {
         endOfFile(j - 1);
@@ -172,7 +199,8 @@ void Read::abandon(std::string_view message) {
 // The data ended with the trailer's first line: the numbers follow.
 void Read::endOfData(int rows) {
   if (casesMismatch(rows)) return;
-  auto rowLine = file_.next();
+  auto rowLine = next();
+  if (tooLong_) return refuseLongLine();
   if (!rowLine) {
     // Nothing after the end-of-data line: numbered as a file without trailer.
     endOfFile(rows);
@@ -188,8 +216,9 @@ void Read::endOfData(int rows) {
   console_.line(" Do you want to keep the society and variable numbers from the new file (Y/N) ?");
   console_.line(" N or <Rtrn> will renumber all variables from 1 to " + rjust(total_, 5));
   if (readYesNo(console_) == 'Y') {
-    auto label = file_.next();
-    auto columnLine = label ? file_.next() : std::nullopt;
+    auto label = next();
+    auto columnLine = label ? next() : std::nullopt;
+    if (tooLong_) return refuseLongLine();
     auto columns = columnLine ? parseFields(*columnLine, NumberWidth, fileVariables_) : std::nullopt;
     // Variable numbers outside 1..MaxVarNumber could not be found again.
     bool usable = columns.has_value();
@@ -262,6 +291,10 @@ void readDataFile(Session& session) {
   session.marginals.invalidate();
 
   auto first = file->next();
+  if (first && (first->size() > MaxReadBackLine || file->lastLineCut())) {
+    console.line(longLineMessage(trimName(name)));
+    return;
+  }
   int fileVariables = first ? variableCountOf(*first) : 0;
   if (fileVariables == 0) {
     console.line(" File " + name + " has no data on its first line: nothing read");
@@ -270,7 +303,7 @@ void readDataFile(Session& session) {
   // Start again at the first line.
   file = openExisting(session, name);
   if (!file) return;
-  Read read{session, *file, fileVariables};
+  Read read{session, *file, trimName(name), fileVariables};
   read.run();
 }
 

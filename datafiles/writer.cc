@@ -5,6 +5,7 @@
 
 #include "core/format.h"
 #include "core/input.h"
+#include "database/database_files.h"
 #include "tabulate/marginals.h"
 
 namespace korvel {
@@ -187,6 +188,10 @@ void writeVasFile(Session& session, const Saved& saved) {
     return;
   }
   name.replace(e - 3, 3, "vas");
+  if (isDatabaseFile(session.files, name, &session.dataset)) {
+    session.console.line(" File " + trimName(name) + " is part of the database: the .vas file is not written");
+    return;
+  }
   auto file = session.files.create(name);
   if (!file) {
     session.console.line(" File " + trimName(name) + " cannot be written: check the name and the disk");

@@ -15,6 +15,7 @@
 #include "core/input.h"
 #include "core/working_data.h"
 #include "database/record_format.h"
+#include "dbtool/write_files.h"
 
 namespace korvel::db {
 
@@ -105,7 +106,21 @@ class Checker {
     auto reader = files_.openText(name);
     if (!reader || !reader->isOpen()) return out;
     out.found = true;
-    while (auto line = reader->next()) out.lines.push_back(*line);
+    std::uintmax_t bytes = 0;
+    bool cutTold = false;
+    while (auto line = reader->next()) {
+      out.lines.push_back(*line);
+      if (reader->lastLineCut() && !cutTold) {
+        cutTold = true;
+        problem(name, static_cast<int>(out.lines.size()),
+                "longer than " + std::to_string(MaxLineLength) + " characters: KORVEL passes over the rest of the line");
+      }
+      bytes += line->size() + 1;
+      if (bytes > MaxWholeFileBytes) {
+        problem(name, 0, "larger than 64 MiB: only its first 64 MiB are checked");
+        break;
+      }
+    }
     return out;
   }
 
@@ -144,7 +159,13 @@ class Checker {
     const std::string& first = desc.lines[0];
     auto cases = numberAt(first, 1, 6);
     int datasetCases = 0;
-    if (!cases || *cases <= 0) problem(D, 1, "columns 1-6 do not hold the number of cases");
+    const std::string caseField = trimName(columns(first, 1, 6));
+    const bool digits = !caseField.empty() && caseField.find_first_not_of(" 0123456789") == std::string::npos;
+    if (!cases && digits)
+      problem(D, 1, "the number of cases " + trimName(caseField.substr(caseField.find_first_not_of(' '))) +
+                        " is above 32767, the most the field holds: KORVEL reads it as 0");
+    else if (!cases || *cases <= 0)
+      problem(D, 1, "columns 1-6 do not hold the number of cases");
     else datasetCases = *cases;
     std::string optionsFile = trimName(columns(first, 35, 14));
     static const char* what[] = {"sample-parts list", "coordinates file", "map-set file",
@@ -254,7 +275,7 @@ class Checker {
     std::istringstream in;
     std::ostringstream screen;
     Console console(in, screen, false);
-    FileSystem fileSystem(files_.root());
+    DiskFileSystem fileSystem(files_.root());
     Session session(console, fileSystem);
     auto reader = fileSystem.openText(D);
     if (!reader || !readDescriptor(session, *reader, fit(D, 14))) return;  // the stop is reported already
@@ -548,7 +569,7 @@ class Checker {
       problem(name, 0, items(missing) + (codebook ? " without a codebook section" : " without a bibliography entry"));
   }
 
-  FileSystem files_;
+  DiskFileSystem files_;
   CheckReport& report_;
 };
 

@@ -1,5 +1,7 @@
 #include "dbtool/cldf.h"
 
+#include "dbtool/write_files.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -7,6 +9,7 @@
 #include <unordered_map>
 
 #include "dbtool/csv.h"
+#include "dbtool/write_files.h"
 
 namespace korvel::db {
 
@@ -31,15 +34,6 @@ std::optional<double> parseNumber(const std::string& text) {
 
 namespace {
 
-bool readWhole(const std::filesystem::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return !in.bad();
-}
-
 // A CSV file of the folder, with the columns it must have.
 struct Sheet {
   std::string name;
@@ -50,9 +44,13 @@ struct Sheet {
 bool readSheet(const std::filesystem::path& folder, const std::string& name, const std::vector<std::string>& required,
                const std::vector<std::string>& optional, Sheet& sheet, Problem& problem) {
   sheet.name = name;
-  std::string text;
-  if (!std::filesystem::is_regular_file(folder / name) || !readWhole(folder / name, text)) {
+  std::string text, why;
+  if (!std::filesystem::is_regular_file(folder / name)) {
     problem = {name, 0, "cannot be read (the folder must hold it)"};
+    return false;
+  }
+  if (!readWhole(folder / name, text, why)) {
+    problem = {name, 0, why == "cannot be read" ? "cannot be read (the folder must hold it)" : why};
     return false;
   }
   if (!parseCsv(text, name, sheet.table, problem)) return false;
@@ -113,6 +111,11 @@ bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Probl
     if (!societyAt.emplace(s.id, static_cast<int>(out.societies.size())).second)
       return problem = {soc.name, row.line, "society " + s.id + " is listed twice"}, false;
     out.societies.push_back(std::move(s));
+    if (out.societies.size() > static_cast<size_t>(MaxImportSocieties))
+      return problem = {soc.name, row.line,
+                        "more than 32,767 societies: a dataset holds at most 32,767 (the case count of its descriptor "
+                        "has 6 columns and is a 16-bit number)"},
+             false;
   }
   if (out.societies.empty()) return problem = {soc.name, 0, "no societies"}, false;
 
@@ -179,8 +182,8 @@ bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Probl
   }
 
   if (std::filesystem::exists(folder / "sources.bib")) {
-    std::string text;
-    if (!readWhole(folder / "sources.bib", text)) return problem = {"sources.bib", 0, "cannot be read"}, false;
+    std::string text, why;
+    if (!readWhole(folder / "sources.bib", text, why)) return problem = {"sources.bib", 0, why}, false;
     if (!parseBibtex(text, "sources.bib", out.sources, problem)) return false;
     out.hasSources = true;
   }

@@ -65,6 +65,8 @@ struct CldfDataset {
 };
 
 inline constexpr int MaxImportVariables = 2000;
+// The case count of a descriptor is a 16-bit number.
+inline constexpr int MaxImportSocieties = 32767;
 
 bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Problem& problem);
 

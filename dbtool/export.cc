@@ -9,9 +9,11 @@
 #include "core/files.h"
 #include "core/format.h"
 #include "core/session.h"
+#include "database/database_files.h"
 #include "database/directory.h"
 #include "database/record_format.h"
 #include "database/retrieval.h"
+#include "dbtool/write_files.h"
 
 namespace korvel::db {
 
@@ -86,7 +88,7 @@ bool retrieveDataset(const fs::path& dbFolder, const std::string& dataset, bool 
     problem = {dbFolder.string(), 0, "is not a folder"};
     return false;
   }
-  FileSystem files(dbFolder);
+  DiskFileSystem files(dbFolder);
 
   // The descriptor: by its number in the list of KORVEL.DIR, or by name.
   std::string name = dataset;
@@ -182,12 +184,19 @@ bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const f
   const std::vector<Code>& cells = retrieved.cells;
   const size_t width = variables.size();
 
+  // No file already in the database folder is overwritten, and no file of
+  // the database is written under any name or through any link.
   if (fs::exists(outFile, ec)) {
     fs::path parent = fs::absolute(outFile).parent_path();
     if (fs::equivalent(parent, fs::absolute(dbFolder), ec)) {
       problem = {outFile.string(), 0, "is a file of the database folder: it is not overwritten"};
       return false;
     }
+  }
+  DiskFileSystem files(dbFolder);
+  if (isDatabasePath(files, outFile, &retrieved.tables)) {
+    problem = {outFile.string(), 0, "is a file of the database: it is not written"};
+    return false;
   }
 
   std::string text = "case";
@@ -198,12 +207,17 @@ bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const f
     for (size_t v = 0; v < width; ++v) text += "," + csvField(codeText(cells[static_cast<size_t>(c) * width + v]));
     text += "\r\n";
   }
-  std::ofstream out(outFile, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) {
-    problem = {outFile.string(), 0, "cannot be written"};
-    return false;
+  // Written whole under a temporary name and then renamed: a failed export
+  // leaves no part of a file.
+  switch (writeWhole(outFile, text, true)) {
+    case WriteResult::Written:
+      break;
+    case WriteResult::Exists:
+      problem = {outFile.string(), 0, "is not a regular file: it is not written"};
+      return false;
+    case WriteResult::Failed:
+      problem = {outFile.string(), 0, "cannot be written (nothing is left behind)"};
+      return false;
   }
   result.cases = cases;
   result.variables = static_cast<int>(width);

@@ -156,5 +156,24 @@ TEST(Export, Refusals) {
   EXPECT_FALSE(d.tmp.has("out.csv"));
 }
 
+// A link to a database file, a hard link and a name the database lists but
+// lacks, outside the folder or in it: none is written.
+TEST(Export, NoDatabaseFileUnderAnyName) {
+  Database d;
+  d.import(Fixture);
+  const std::string data = d.tmp.read("db/CLDF01.DAT");
+  fs::create_symlink(d.db / "CLDF01.DAT", d.tmp.path() / "soft.csv");
+  fs::create_hard_link(d.db / "CLDF01.DAT", d.tmp.path() / "hard.csv");
+  fs::remove(d.db / "CLDFMAP.SET");
+  for (const fs::path& out : {d.tmp.path() / "soft.csv", d.tmp.path() / "hard.csv", d.db / "cldfmap.set"}) {
+    ExportResult result;
+    Problem problem;
+    EXPECT_FALSE(d.exportTo("1", out, result, problem)) << out;
+    EXPECT_EQ(problem.text(), out.string() + ": is a file of the database: it is not written");
+  }
+  EXPECT_EQ(d.tmp.read("db/CLDF01.DAT"), data);
+  EXPECT_FALSE(fs::exists(d.db / "CLDFMAP.SET"));
+}
+
 }  // namespace
 }  // namespace korvel::db

@@ -9,6 +9,7 @@
 
 #include "core/format.h"
 #include "dbtool/land_mask.h"
+#include "dbtool/write_files.h"
 
 namespace korvel::db {
 
@@ -342,25 +343,28 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
 
 namespace {
 
-bool readFile(const std::filesystem::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
+}  // namespace
+
+bool writeDataset(const std::filesystem::path& dbFolder, const DatasetFiles& files,
+                  const std::filesystem::path& directoryPath, const std::string& newDirectory, Problem& problem) {
+  FileBatch batch;
+  for (const auto& file : files.files) {
+    std::filesystem::path path = dbFolder / file.name;
+    WriteResult result = batch.write(path, file.bytes);
+    if (result != WriteResult::Written) {
+      problem = {path.string(), 0,
+                 std::string(result == WriteResult::Exists ? "exists already" : "cannot be written") +
+                     " (nothing of the dataset is left behind)"};
+      return false;  // the batch takes its files away
+    }
+  }
+  if (batch.write(directoryPath, newDirectory, true) != WriteResult::Written) {
+    problem = {directoryPath.string(), 0, "cannot be replaced (nothing of the dataset is left behind)"};
+    return false;
+  }
+  batch.keep();
   return true;
 }
-
-// Writes a new file; false when it exists already or cannot be written whole.
-bool writeNew(const std::filesystem::path& path, const std::string& bytes) {
-  std::FILE* f = std::fopen(path.string().c_str(), "wbx");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fclose(f) == 0 && ok;
-  return ok;
-}
-
-}  // namespace
 
 bool importDataset(const ImportOptions& options, std::vector<std::string>& report, Problem& problem) {
   namespace fs = std::filesystem;
@@ -398,8 +402,9 @@ bool writeDataset(const ImportOptions& options, const CldfDataset& in, const Cod
   }
   std::string directory;
   bool haveDirectory = fs::exists(directoryPath, ec);
-  if (haveDirectory && !readFile(directoryPath, directory)) {
-    problem = {directoryPath.filename().string(), 0, "cannot be read"};
+  std::string why;
+  if (haveDirectory && !readWhole(directoryPath, directory, why)) {
+    problem = {directoryPath.filename().string(), 0, why};
     return false;
   }
   int records = 0;
@@ -443,35 +448,7 @@ bool writeDataset(const ImportOptions& options, const CldfDataset& in, const Cod
   while (newDirectory.back() == ' ') newDirectory.pop_back();
   newDirectory += LineEnd;
 
-  // Write: the dataset's files, then the directory.
-  std::vector<fs::path> written;
-  auto undo = [&] {
-    for (const auto& p : written) fs::remove(p, ec);
-  };
-  for (const auto& file : files.files) {
-    fs::path path = options.dbFolder / file.name;
-    if (!writeNew(path, file.bytes)) {
-      undo();
-      problem = {path.string(), 0, "cannot be written (nothing of the dataset is left behind)"};
-      return false;
-    }
-    written.push_back(path);
-  }
-  {
-    fs::path temporary = options.dbFolder / (prefix + ".DI$");
-    if (!writeNew(temporary, newDirectory)) {
-      undo();
-      problem = {temporary.string(), 0, "cannot be written (nothing of the dataset is left behind)"};
-      return false;
-    }
-    fs::rename(temporary, directoryPath, ec);
-    if (ec) {
-      fs::remove(temporary, ec);
-      undo();
-      problem = {directoryPath.string(), 0, "cannot be replaced (nothing of the dataset is left behind)"};
-      return false;
-    }
-  }
+  if (!writeDataset(options.dbFolder, files, directoryPath, newDirectory, problem)) return false;
 
   // The report.
   report.push_back(readLine);

@@ -7,7 +7,7 @@
 // overwritten: the dataset takes a name prefix that no file of the folder
 // uses), and KORVEL.DIR last, created with a title record or extended by one
 // line. On a refusal nothing has been written; when a write fails, the files
-// written so far are removed again.
+// written so far are removed again, and none is left half written.
 //
 // The files of a dataset with prefix P (1 to 4 letters or digits, from the
 // CLDF folder's name):
@@ -68,6 +68,13 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
 // at most 4 (DATA when there are none), with the last characters replaced by
 // a number when a file of `taken` (lower-case names) would clash.
 std::string choosePrefix(const std::string& folderName, const std::vector<std::string>& takenLowerCase);
+
+// Writes the dataset's files into the database folder and then KORVEL.DIR
+// (`directoryPath`, replaced by `newDirectory`), each file through a
+// temporary name (write_files.h): a failure leaves none of them behind, and
+// no existing file is replaced but the directory.
+bool writeDataset(const std::filesystem::path& dbFolder, const DatasetFiles& files,
+                  const std::filesystem::path& directoryPath, const std::string& newDirectory, Problem& problem);
 
 // Reads, codes, builds and writes. `report` gets what was read, every file
 // written and every value that had to change.

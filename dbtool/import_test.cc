@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "dbtool/export.h"
+#include "dbtool/write_files.h"
 #include "tests/scripted_session.h"
 
 namespace korvel::db {
@@ -178,6 +182,69 @@ TEST(Import, MalformedInputIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(im.problem.text(), c.problem);
     EXPECT_TRUE(fs::is_empty(im.db)) << c.problem;
   }
+}
+
+TEST(Import, CountsAndSizesBeyondTheLimitsAreRefused) {
+  {
+    // The case count of a descriptor is a 16-bit number.
+    Imported im;
+    std::string societies = "ID,Name\n";
+    for (int k = 1; k <= 32768; ++k) societies += "S" + std::to_string(k) + ",n\n";
+    fs::path cldf = brokenCopy(im.tmp, "societies.csv", societies);
+    EXPECT_FALSE(im.run(cldf));
+    EXPECT_EQ(im.problem.text(), "societies.csv:32769: more than 32,767 societies: a dataset holds at most 32,767 (the "
+                                 "case count of its descriptor has 6 columns and is a 16-bit number)");
+    EXPECT_TRUE(fs::is_empty(im.db));
+  }
+  {
+    // A file larger than what korvel-db reads whole (sparse: nothing is written to the disk).
+    Imported im;
+    fs::path cldf = brokenCopy(im.tmp, "data.csv", "Soc_ID,Var_ID,Value\n");
+    fs::resize_file(cldf / "data.csv", MaxWholeFileBytes + 1);
+    EXPECT_FALSE(im.run(cldf));
+    EXPECT_EQ(im.problem.text(), "data.csv: is larger than 64 MiB (67108865 bytes), the most korvel-db reads of one file");
+    EXPECT_TRUE(fs::is_empty(im.db));
+  }
+}
+
+// A small tmpfs, filled up to a few pages: the import runs out of room part
+// of the way, and neither it nor an export leaves a file there.
+TEST(Import, AFullDiskLeavesNothingBehind) {
+  Imported im;
+  fs::path disk = im.tmp.path() / "disk";
+  fs::create_directory(disk);
+  std::string mount = "mount -t tmpfs -o size=64k korvel-test '" + disk.string() + "' 2>/dev/null";
+  if (std::system(mount.c_str()) != 0) GTEST_SKIP() << "no small tmpfs can be mounted here (needs root)";
+  struct Unmount {
+    fs::path at;
+    ~Unmount() { [[maybe_unused]] int r = std::system(("umount '" + at.string() + "'").c_str()); }
+  } unmount{disk};
+  {
+    std::ofstream fill(disk / "FILL", std::ios::binary);
+    fill << std::string(64 * 1024 - 3 * 4096, 'x');
+  }
+  ImportOptions options{Fixture, disk, ""};
+  std::vector<std::string> report;
+  Problem problem;
+  EXPECT_FALSE(importDataset(options, report, problem));
+  EXPECT_NE(problem.text().find("cannot be written (nothing of the dataset is left behind)"), std::string::npos)
+      << problem.text();
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(disk)) out.push_back(e.path().filename().string());
+    return out;
+  };
+  EXPECT_EQ(names(), std::vector<std::string>{"FILL"});
+
+  ASSERT_TRUE(im.run(Fixture)) << im.problem.text();
+  {
+    std::ofstream fill(disk / "FILL", std::ios::binary | std::ios::app);
+    fill << std::string(3 * 4096, 'x');
+  }
+  ExportResult result;
+  EXPECT_FALSE(exportDataset(im.db, "1", disk / "out.csv", result, problem));
+  EXPECT_EQ(problem.text(), (disk / "out.csv").string() + ": cannot be written (nothing is left behind)");
+  EXPECT_EQ(names(), std::vector<std::string>{"FILL"});
 }
 
 TEST(Import, AFullDirectoryIsRefused) {

@@ -18,6 +18,8 @@ constexpr const char* Usage =
     "                        [--lat COLUMN --lon COLUMN] [--region COLUMN]\n"
     "       korvel-db check DB_FOLDER\n"
     "       korvel-db export DB_FOLDER DATASET OUT.csv|.sav|.dta|.por|.xpt|.sas7bdat\n"
+    "       korvel-db --help\n"
+    "       korvel-db --version\n"
     "  import  reads a CLDF structure dataset (societies.csv, variables.csv, codes.csv,\n"
     "          data.csv, sources.bib), or an SPSS, Stata or SAS file (FILE.sav, .zsav,\n"
     "          .por, .dta, .sas7bdat, .xpt: each row a case, each numeric column a\n"
@@ -95,6 +97,11 @@ int runCheck(const std::vector<std::string_view>& args) {
     std::cerr << Usage;
     return 2;
   }
+  std::error_code ec;
+  if (!std::filesystem::is_directory(std::string(args[0]), ec)) {
+    std::cerr << "korvel-db: " << args[0] << " is not a folder\n";
+    return 2;
+  }
   korvel::db::CheckReport report;
   korvel::db::checkDatabase(std::string(args[0]), report);
   for (const auto& p : report.problems) std::cout << p.text() << "\n";
@@ -137,6 +144,10 @@ int main(int argc, char** argv) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     std::cout << Usage;
     return args.empty() ? 2 : 0;
+  }
+  if (args[0] == "--version") {
+    std::cout << "korvel-db 3.3\n";
+    return 0;
   }
   std::string_view command = args[0];
   args.erase(args.begin());

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "dbtool/stat_files.h"
+#include "dbtool/write_files.h"
 
 namespace korvel::db {
 
@@ -38,20 +39,6 @@ struct Output {
 ssize_t writeBytes(const void* data, size_t length, void* context) {
   static_cast<Output*>(context)->bytes.append(static_cast<const char*>(data), length);
   return static_cast<ssize_t>(length);
-}
-
-// Writes a new file; false when it exists already or cannot be written whole
-// (a file begun is taken away again).
-bool writeNewFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::FILE* f = std::fopen(path.string().c_str(), "wbx");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) {
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-  }
-  return ok;
 }
 
 void onError(const char* message, void* context) {
@@ -177,7 +164,7 @@ bool writeStatFile(const StatTable& table, const std::filesystem::path& path, St
     problem = {path.string(), 0, "cannot be written: " + why + "; nothing was written"};
     return false;
   }
-  if (!writeNewFile(path, out.bytes)) {
+  if (writeWhole(path, out.bytes, false) != WriteResult::Written) {
     problem = {path.string(), 0, "cannot be written (it must not exist yet; nothing is left behind)"};
     return false;
   }

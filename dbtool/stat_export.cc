@@ -7,6 +7,7 @@
 #include "core/console.h"
 #include "core/files.h"
 #include "core/format.h"
+#include "database/database_files.h"
 #include "dbtool/stat_files.h"
 #include "map/map_grid.h"
 
@@ -89,7 +90,7 @@ bool statTableOf(const std::filesystem::path& dbFolder, const std::string& datas
   const size_t rows = static_cast<size_t>(std::max(d.cases, 0));
   const size_t width = d.variables.size();
   out.rows = static_cast<int>(rows);
-  FileSystem files(dbFolder);
+  DiskFileSystem files(dbFolder);
 
   StatColumn caseNumbers = numberColumn("case", "Case number", rows);
   for (size_t r = 0; r < rows; ++r) caseNumbers.values[r] = {StatValue::Kind::Number, static_cast<double>(r + 1), 0};
@@ -181,6 +182,11 @@ bool statExport(const std::filesystem::path& dbFolder, const std::string& datase
   }
   StatTable table;
   if (!statTableOf(dbFolder, dataset, table, result, problem)) return false;
+  DiskFileSystem files(dbFolder);
+  if (isDatabasePath(files, outFile)) {
+    problem = {outFile.string(), 0, "is a file of the database: it is not written"};
+    return false;
+  }
   table.format = format;
   for (const auto& c : table.columns)
     if (c.numeric && !c.textLabels.empty())

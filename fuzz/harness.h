@@ -141,7 +141,7 @@ struct Run {
   Discard screen;
   std::ostream out{&screen};
   Console console;
-  FileSystem files;
+  DiskFileSystem files;
   Session session;
 };
 

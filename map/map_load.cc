@@ -56,6 +56,9 @@ std::optional<int> tenths(float degrees) {
   return static_cast<int>(t);
 }
 
+// A coordinate field that holds a number (a blank field reads as 0).
+bool hasDigits(std::string_view field) { return field.find_first_of("0123456789") != std::string_view::npos; }
+
 struct Extremes {
   int northernmost = -90;
   int southernmost = 90;
@@ -87,6 +90,8 @@ bool readCoordinates(Session& session, Extremes& extremes) {
     CasePlacement& p = map.placement[static_cast<size_t>(i)];
     p.latTenths = *lat;
     p.lonTenths = *lon;
+    p.usable = hasDigits(std::string_view(record).substr(0, 8)) && hasDigits(std::string_view(record).substr(8, 8)) &&
+               std::abs(p.latTenths) <= 900 && std::abs(p.lonTenths) <= 1800;
     int a = p.latTenths / 10;
     extremes.northernmost = std::max(extremes.northernmost, a);
     extremes.southernmost = std::min(extremes.southernmost, a);

@@ -8,6 +8,7 @@
 #include "core/input.h"
 #include "map/map_grid.h"
 #include "map/map_load.h"
+#include "map/map_page.h"
 #include "map/map_zoom.h"
 
 namespace korvel {
@@ -44,7 +45,9 @@ const char* const HelpText[] = {
 
 void showHelp(Session& session, bool fileForm) {
   if (fileForm) {
-    for (const char* line : HelpText) session.toFile(line);
+    // A page has no room for the character map's key.
+    if (!session.map.page)
+      for (const char* line : HelpText) session.toFile(line);
     return;
   }
   constexpr size_t last = std::size(HelpText) - 1;
@@ -111,6 +114,10 @@ void printMap(Session& session, int variableNumber, bool fileForm) {
   auto records = mapRecords(session, v, variableNumber);
   for (const auto& record : records) session.console.line(record);
   if (!fileForm) return;
+  if (session.map.page) {
+    session.map.page->addMap(session, v, variableNumber);
+    return;
+  }
   for (const auto& record : records) session.toFile(record);
   session.toFile(" ");
 }
@@ -193,25 +200,21 @@ std::vector<std::string> mapRecords(Session& session, int v, int variableNumber)
   return records;
 }
 
-void mapVariables(Session& session, bool toFile) {
+namespace {
+
+// The map command up to its end; the caller closes the output.
+void drawMaps(Session& session, bool fileForm) {
   MapState& map = session.map;
   Console& console = session.console;
-  bool fileForm = toFile && session.output.has_value();
   if (map.zoomed) {
     console.line(" Switch back to basemap?");
     if (readYesNo(console) == 'Y') resetToWorld(session);
   }
   if (!map.zoomed) showHelp(session, fileForm);
-  if (!map.loaded && !loadMapData(session)) {
-    session.closeOutput();
-    return;
-  }
+  if (!map.loaded && !loadMapData(session)) return;
   if (!map.zoomed) countCells(session);
   auto chosen = chooseVariables(session);
-  if (!chosen) {
-    session.closeOutput();
-    return;
-  }
+  if (!chosen) return;
   for (size_t k = 0; k < chosen->size(); ++k) {
     bool last = k + 1 == chosen->size();
     AfterMap next = AfterMap::SameVariable;
@@ -221,7 +224,49 @@ void mapVariables(Session& session, bool toFile) {
     }
     if (next == AfterMap::MainMenu) break;
   }
+}
+
+std::string pageHeading(const Session& session) {
+  std::string heading = "KORVEL maps";
+  const std::string dataset = trimName(session.dataset.descriptorName);
+  if (!dataset.empty()) heading += ": " + dataset;
+  heading += ", " + std::to_string(session.data.caseCount);
+  if (session.data.datasetCases > 0) heading += " of " + std::to_string(session.data.datasetCases);
+  return heading + " cases selected";
+}
+
+// Writes the page, if the maps went to one, and closes the output file.
+void finishMaps(Session& session) {
+  MapState& map = session.map;
+  if (map.page && session.output) {
+    session.output->raw(map.page->html());
+    if (session.output->failed()) session.abandonOutput();
+  }
+  map.page.reset();
   session.closeOutput();
+}
+
+}  // namespace
+
+void mapVariables(Session& session, bool toFile) {
+  bool fileForm = toFile && session.output.has_value();
+  if (fileForm && isPageName(session.outputName)) session.map.page.emplace(pageHeading(session));
+  try {
+    drawMaps(session, fileForm);
+  } catch (const EndOfInput&) {
+    // The maps drawn so far stay on the page, as they would in a file.
+    finishMaps(session);
+    throw;
+  }
+  finishMaps(session);
+}
+
+void noteUnderMap(Session& session, std::string_view record) {
+  session.console.line(record);
+  if (session.map.page)
+    session.map.page->note(record.empty() ? record : record.substr(1));
+  else
+    session.toFile(record);
 }
 
 }  // namespace korvel

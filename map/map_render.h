@@ -7,9 +7,17 @@
 // `toFile` is set and the menu opened an output file, into that file as well.
 // It always ends with the output file closed. A zoom the user keeps stays in
 // force for the next map command (session.map.zoomed).
+//
+// When the output file's name ends in ".htm" or ".html" (any letter case),
+// the file receives one web page with every map of the command as a picture
+// (map/map_page.h) instead of the character maps and the help text; the
+// screen is the same as for any output file. The page is written when the
+// command ends (also when the input ends during it); a failed write is
+// reported like any output file that cannot be written.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/session.h"
@@ -17,6 +25,12 @@
 namespace korvel {
 
 void mapVariables(Session& session, bool toFile);
+
+// A record about the map just printed (a figure computed from it, say): on
+// the screen and, in the file form, into the output file; when the maps go to
+// a page, its text (without the carriage-control character) becomes a line
+// under that map's figure.
+void noteUnderMap(Session& session, std::string_view record);
 
 // Fills map.canvas for the variable at position `v` of the VariableList: the
 // base map (or blanks, when zoomed) with every drawn case's symbol, "*" where

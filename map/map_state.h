@@ -10,10 +10,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/working_data.h"
+#include "map/map_page.h"
 
 namespace korvel {
 
@@ -65,10 +67,13 @@ class CellCount {
 };
 
 // Where one selected case stands: its coordinates in tenths of a degree, its
-// cell on the world map, and the cell it is drawn in now.
+// cell on the world map, and the cell it is drawn in now. `usable` is clear
+// when a coordinate was blank or lies beyond 90 degrees of latitude or 180 of
+// longitude (the character map still places such a case by its cell).
 struct CasePlacement {
   int latTenths = 0;
   int lonTenths = 0;
+  bool usable = true;
   int baseRow = 0;
   int baseCol = 0;
   int row = 0;
@@ -112,6 +117,10 @@ struct MapState {
   ZoomWindow zoom;
   std::array<int, 10> longitudeScale{};  // 1..9
   std::array<int, 6> latitudeScale{};    // 1..5
+
+  // The page that the maps of the current map command go to, when its output
+  // file is a page (map/map_page.h); nothing otherwise and between commands.
+  std::optional<MapPage> page;
 
   void clear() {
     loaded = false;

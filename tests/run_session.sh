@@ -16,13 +16,19 @@
 #                  copied, for what git cannot hold (a folder or an unreadable
 #                  file in place of a database file); its status 77 skips
 #                  the session
+#   teardown       optional: a bash script run in the work folder as soon as
+#                  the program has ended (to unmount what setup mounted); the
+#                  files it removes are not checked
 # Every file of db/ that is not in files/ must be unchanged afterwards, and
 # no file may appear that files/ does not name.
 set -u
 korvel=$1
 dir=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+teardown() {
+  if [ -f "$dir/teardown" ]; then (cd "$work" && bash "$dir/teardown"); fi
+}
+trap 'teardown; rm -rf "$work"' EXIT
 
 if [ -d "$dir/db" ]; then cp -R "$dir/db/." "$work/"; fi
 if [ -f "$dir/setup" ]; then
@@ -38,6 +44,7 @@ if [ -f "$dir/args" ]; then read -r -a args < "$dir/args"; fi
 
 (cd "$work" && "$korvel" "${args[@]}" < "$dir/input.txt" > "$work/.stdout" 2> "$work/.stderr")
 status=$?
+teardown  # it runs once more at the exit, so it must be harmless when repeated
 failed=0
 
 want_status=0

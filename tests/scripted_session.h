@@ -63,7 +63,7 @@ struct ScriptedSession {
   std::istringstream in;
   std::ostringstream out;
   Console console;
-  FileSystem files;
+  DiskFileSystem files;
   Session session;
 };
 

@@ -1,0 +1,69 @@
+#include "codebook/value_labels.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "codebook/codebook.h"
+#include "core/console.h"
+#include "core/files.h"
+#include "core/format.h"
+#include "core/session.h"
+
+namespace korvel {
+namespace {
+
+const std::filesystem::path SampleFolder = std::filesystem::path(__FILE__).parent_path().parent_path() / "sample";
+
+struct SampleSession {
+  std::istringstream in;
+  std::ostringstream out;
+  Console console{in, out, true};
+  DiskFileSystem files{SampleFolder};
+  Session session{console, files};
+  SampleSession() { session.dataset.codebookIndex = fit("SAMPCB.NDX", 14); }
+};
+
+// For every variable of the sample (a block of five, label variables without
+// values, variables in both codebook files), the quiet reading gives the
+// title and value lines that the codebook listing shows, and nothing on the
+// screen.
+TEST(ValueLabels, TheSameLabelsAsTheListing) {
+  for (int v = 1; v <= 80; ++v) {
+    SampleSession listed;
+    listed.session.data.variableList[1] = v;
+    listed.session.data.setVariableIndex(v, 1);
+    listed.session.data.variableCount = 1;
+    listCodebook(listed.session);
+
+    SampleSession quiet;
+    auto entry = findCodebookEntry(quiet.session, v);
+    ASSERT_TRUE(entry) << v;
+    EXPECT_EQ(quiet.out.str(), "") << v;
+    const std::string screen = listed.out.str();
+    const size_t title = screen.find(entry->title);
+    ASSERT_NE(title, std::string::npos) << v;
+    std::string values;
+    for (const auto& value : entry->values) values += "   " + value.code.str() + " " + value.label;
+    std::string shown;
+    for (size_t at = screen.find("\n   ", title); at != std::string::npos; at = screen.find("\n   ", at + 1))
+      shown += screen.substr(at + 1, 3 + 2 + 1 + LabelWidth);
+    EXPECT_EQ(values, shown) << v;
+    if (v >= 7 && v <= 11) {
+      EXPECT_EQ(entry->values.size(), 10u) << v;
+    }
+  }
+}
+
+TEST(ValueLabels, NothingForAVariableTheCodebookLacks) {
+  SampleSession s;
+  EXPECT_FALSE(findCodebookEntry(s.session, 81));  // beyond every index range
+  s.session.dataset.codebookIndex = fit("NOINDEX.NDX", 14);
+  EXPECT_FALSE(findCodebookEntry(s.session, 1));
+  EXPECT_EQ(s.out.str(), "");
+}
+
+}  // namespace
+}  // namespace korvel

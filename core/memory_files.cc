@@ -1,0 +1,159 @@
+#include "core/memory_files.h"
+
+#include <algorithm>
+#include <set>
+
+namespace korvel {
+
+namespace fs = std::filesystem;
+
+MemoryFileSystem::MemoryFileSystem(fs::path root) : FileSystem(std::move(root)) {}
+
+std::string MemoryFileSystem::key(const fs::path& path) const {
+  return path.lexically_normal().string();
+}
+
+std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::node(const fs::path& path) const {
+  auto it = nodes_.find(key(path));
+  return it == nodes_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::make(const std::string& name, FileKind kind) {
+  auto n = std::make_shared<Node>();
+  n->kind = kind;
+  n->number = ++numbers_;
+  nodes_[key(root() / name)] = n;
+  return n;
+}
+
+void MemoryFileSystem::add(const std::string& name, std::string bytes) { make(name, FileKind::Regular)->bytes = std::move(bytes); }
+void MemoryFileSystem::addFolder(const std::string& name) { make(name, FileKind::Folder); }
+void MemoryFileSystem::addOther(const std::string& name) { make(name, FileKind::Other); }
+
+void MemoryFileSystem::link(const std::string& name, const std::string& target) {
+  auto n = node(root() / target);
+  if (n) nodes_[key(root() / name)] = n;
+}
+
+MemoryFileSystem::Faults& MemoryFileSystem::faults(const std::string& name) {
+  auto n = node(root() / name);
+  if (!n) n = make(name, FileKind::Missing);
+  return n->faults;
+}
+
+bool MemoryFileSystem::has(const std::string& name) const {
+  auto n = node(root() / name);
+  return n && n->kind != FileKind::Missing;
+}
+
+std::string MemoryFileSystem::contents(const std::string& name) const {
+  auto n = node(root() / name);
+  return n ? n->bytes : std::string{};
+}
+
+std::size_t MemoryFileSystem::used() const {
+  std::set<const Node*> seen;
+  std::size_t total = 0;
+  for (const auto& [name, n] : nodes_)
+    if (seen.insert(n.get()).second) total += n->bytes.size();
+  return total;
+}
+
+FileKind MemoryFileSystem::kindOf(const fs::path& path) const {
+  auto n = node(path);
+  return n ? n->kind : FileKind::Missing;
+}
+
+std::optional<FileId> MemoryFileSystem::idOf(const fs::path& path) const {
+  auto n = node(path);
+  if (!n || n->kind == FileKind::Missing) return std::nullopt;
+  return FileId{1, n->number};
+}
+
+std::optional<std::uintmax_t> MemoryFileSystem::sizeOf(const fs::path& path) const {
+  auto n = node(path);
+  if (!n || n->kind != FileKind::Regular) return std::nullopt;
+  return n->bytes.size();
+}
+
+std::vector<std::string> MemoryFileSystem::namesIn(const fs::path& folder) const {
+  std::vector<std::string> names;
+  std::string wanted = key(folder);
+  for (const auto& [name, n] : nodes_) {
+    fs::path p{name};
+    if (n->kind != FileKind::Missing && p.parent_path().string() == wanted) names.push_back(p.filename().string());
+  }
+  return names;
+}
+
+namespace {
+
+class MemorySource : public ByteSource {
+ public:
+  explicit MemorySource(std::shared_ptr<MemoryFileSystem::Node> n) : node_(std::move(n)) {}
+  long read(char* to, size_t size) override {
+    const auto& limit = node_->faults.readErrorAfter;
+    if (limit && at_ >= *limit) return -1;
+    size_t end = std::min(node_->bytes.size(), at_ + size);
+    if (limit) end = std::min(end, *limit);
+    if (end <= at_) return 0;
+    std::copy(node_->bytes.begin() + static_cast<long>(at_), node_->bytes.begin() + static_cast<long>(end), to);
+    long n = static_cast<long>(end - at_);
+    at_ = end;
+    return n;
+  }
+  bool seek(std::uint64_t offset) override {
+    at_ = static_cast<size_t>(offset);
+    return true;
+  }
+
+ private:
+  std::shared_ptr<MemoryFileSystem::Node> node_;
+  size_t at_ = 0;
+};
+
+class MemorySink : public ByteSink {
+ public:
+  MemorySink(std::shared_ptr<MemoryFileSystem::Node> n, const MemoryFileSystem& files)
+      : node_(std::move(n)), files_(files) {}
+  bool write(const char* bytes, size_t size) override {
+    size_t room = size;
+    if (auto limit = node_->faults.writeErrorAfter) room = std::min(room, *limit > written_ ? *limit - written_ : 0);
+    if (auto capacity = files_.capacity()) {
+      size_t used = files_.used();
+      room = std::min(room, *capacity > used ? *capacity - used : 0);
+    }
+    node_->bytes.append(bytes, room);
+    written_ += room;
+    return room == size;
+  }
+  bool close() override { return !node_->faults.failClose; }
+
+ private:
+  std::shared_ptr<MemoryFileSystem::Node> node_;
+  const MemoryFileSystem& files_;
+  size_t written_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<ByteSource> MemoryFileSystem::openForReading(const fs::path& path) const {
+  auto n = node(path);
+  if (!n || n->kind != FileKind::Regular || n->faults.failOpen) return nullptr;
+  return std::make_unique<MemorySource>(n);
+}
+
+std::unique_ptr<ByteSink> MemoryFileSystem::openForWriting(const fs::path& path) const {
+  auto n = node(path);
+  if (n && (n->faults.failOpen || (n->kind != FileKind::Regular && n->kind != FileKind::Missing))) return nullptr;
+  if (!n) {
+    n = std::make_shared<Node>();
+    n->number = ++numbers_;
+    nodes_[key(path)] = n;
+  }
+  n->kind = FileKind::Regular;
+  n->bytes.clear();
+  return std::make_unique<MemorySink>(n, *this);
+}
+
+}  // namespace korvel

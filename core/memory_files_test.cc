@@ -1,0 +1,178 @@
+// The file layer's faults, injected through the in-memory file system, and
+// what the program does with them.
+#include "core/memory_files.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/console.h"
+#include "core/input.h"
+#include "core/session.h"
+
+namespace korvel {
+namespace {
+
+// A session on files in memory, its screen kept.
+struct MemorySession {
+  explicit MemorySession(std::string answers = {}) : in(std::move(answers)), console(in, out, true), session(console, files) {}
+  std::string screen() {
+    console.finish();
+    return out.str();
+  }
+  MemoryFileSystem files;
+  std::istringstream in;
+  std::ostringstream out;
+  Console console;
+  Session session;
+};
+
+std::vector<std::string> allLines(TextReader& reader) {
+  std::vector<std::string> lines;
+  while (auto line = reader.next()) lines.push_back(*line);
+  return lines;
+}
+
+TEST(MemoryFiles, ReadFaults) {
+  MemoryFileSystem files;
+  files.add("A.TXT", "one\r\ntwo\nthree");
+  files.add("GONE.TXT", "x\n");
+  files.faults("GONE.TXT").failOpen = true;
+  files.addOther("PIPE.TXT");
+  files.addFolder("DIR");
+
+  auto a = files.openText("a.txt");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(allLines(*a), (std::vector<std::string>{"one", "two", "three"}));
+  EXPECT_FALSE(a->failed());
+  EXPECT_FALSE(files.openText("GONE.TXT"));
+  EXPECT_FALSE(files.create("GONE.TXT"));
+  for (const char* name : {"PIPE.TXT", "DIR", "NONE.TXT"}) {
+    EXPECT_FALSE(files.openText(name)) << name;
+    EXPECT_FALSE(files.openRecords(name, 2)) << name;
+  }
+  EXPECT_EQ(files.kind("pipe.txt"), FileKind::Other);
+  EXPECT_FALSE(files.create("PIPE.TXT"));
+  EXPECT_FALSE(files.create("DIR"));
+
+  // A read error after 5 bytes: the first line, then the failure.
+  files.faults("A.TXT").readErrorAfter = 5;
+  a = files.openText("A.TXT");
+  ASSERT_TRUE(a && a->readable());
+  EXPECT_EQ(a->next(), "one");
+  EXPECT_EQ(a->next(), std::nullopt);
+  EXPECT_TRUE(a->failed());
+  files.faults("A.TXT").readErrorAfter = 0;
+  a = files.openText("A.TXT");
+  EXPECT_FALSE(a->readable());
+
+  files.add("R.DAT", "aabbccdd");
+  files.faults("R.DAT").readErrorAfter = 5;
+  auto r = files.openRecords("R.DAT", 2);
+  std::string record;
+  EXPECT_TRUE(r->read(2, record));
+  EXPECT_EQ(record, "bb");
+  EXPECT_FALSE(r->read(3, record));
+  EXPECT_EQ(record, "c");
+  EXPECT_TRUE(r->failed());
+}
+
+TEST(MemoryFiles, LongLinesAreCutAndToldOncePerFile) {
+  MemoryFileSystem files;
+  const std::string exact(MaxLineLength, 'e');
+  files.add("L.TXT", std::string(3 * MaxLineLength + 7, 'x') + "\r\nnext\n" + exact + "\r\n" + std::string(70000, '\0'));
+  std::vector<std::string> told;
+  files.setLongLineNotice([&](const std::string& name) { told.push_back(name); });
+  for (int pass = 0; pass < 2; ++pass) {
+    auto reader = files.openText("L.TXT");
+    auto line = reader->next();
+    EXPECT_EQ(*line, std::string(MaxLineLength, 'x'));
+    EXPECT_TRUE(reader->lastLineCut());
+    EXPECT_EQ(reader->next(), "next");
+    EXPECT_FALSE(reader->lastLineCut());
+    EXPECT_EQ(reader->next(), exact);
+    EXPECT_FALSE(reader->lastLineCut());
+    EXPECT_EQ(reader->next()->size(), MaxLineLength);
+    EXPECT_TRUE(reader->lastLineCut());
+    EXPECT_EQ(reader->next(), std::nullopt);
+  }
+  EXPECT_EQ(told, std::vector<std::string>{"L.TXT"});
+}
+
+TEST(MemoryFiles, WriteFaultsAreReportedByTheOutputFile) {
+  struct Case {
+    const char* what;
+    std::optional<size_t> writeErrorAfter;
+    bool failClose;
+    std::optional<size_t> capacity;
+    size_t kept;  // bytes that reach the file
+  };
+  const Case cases[] = {
+      {"no fault", std::nullopt, false, std::nullopt, 200000},
+      {"write error after 10 bytes", 10, false, std::nullopt, 10},
+      {"write error after 100000 bytes", 100000, false, std::nullopt, 100000},
+      {"close fails", std::nullopt, true, std::nullopt, 200000},
+      {"full disk", std::nullopt, false, 70000 + 4, 70000},
+  };
+  for (const auto& c : cases) {
+    MemoryFileSystem files;
+    files.add("OTHER.TXT", "abcd");
+    files.faults("OUT.TXT").writeErrorAfter = c.writeErrorAfter;
+    files.faults("OUT.TXT").failClose = c.failClose;
+    if (c.capacity) files.setCapacity(*c.capacity);
+    auto out = files.create("OUT.TXT");
+    ASSERT_TRUE(out) << c.what;
+    for (int i = 0; i < 20000; ++i) out->record("12345678");
+    const bool ok = out->close();
+    EXPECT_EQ(ok, c.kept == 200000 && !c.failClose) << c.what;
+    EXPECT_EQ(out->failed(), !ok) << c.what;
+    EXPECT_EQ(files.contents("OUT.TXT").size(), c.kept) << c.what;
+  }
+}
+
+TEST(MemoryFiles, AFailedOutputFileIsReportedOnceAndMarksTheRun) {
+  MemorySession s;
+  s.files.faults("OUT.TXT").writeErrorAfter = 3;
+  s.session.output = s.files.create("OUT.TXT");
+  for (int i = 0; i < 20000; ++i) s.session.both(" a line of the table");
+  EXPECT_FALSE(s.session.output);
+  EXPECT_TRUE(s.session.writeFailed);
+  s.session.closeOutput();
+  std::string screen = s.screen();
+  const std::string message = "\nFile OUT.TXT could not be written completely: the disk may be full";
+  ASSERT_NE(screen.find(message), std::string::npos);
+  EXPECT_EQ(screen.find(message), screen.rfind(message));
+
+  // A short file fails only when it is closed, before the menu.
+  MemorySession t;
+  t.files.setCapacity(0);
+  t.session.output = t.files.create("SMALL.TXT");
+  t.session.toFile(" one record");
+  EXPECT_FALSE(t.session.writeFailed);
+  t.session.closeOutput();
+  EXPECT_TRUE(t.session.writeFailed);
+  EXPECT_NE(t.screen().find("File SMALL.TXT could not be written completely"), std::string::npos);
+}
+
+TEST(MemoryFiles, OpenExistingTellsMissingFromUnreadable) {
+  MemorySession s;
+  s.files.add("GOOD.TXT", "x\n");
+  s.files.add("BAD.TXT", "x\n");
+  s.files.faults("BAD.TXT").readErrorAfter = 0;
+  s.files.addOther("FIFO.TXT");
+  s.files.addFolder("DIR.TXT");
+  EXPECT_TRUE(openExisting(s.session, "GOOD.TXT"));
+  EXPECT_TRUE(s.session.fileFound);
+  for (const char* name : {"BAD.TXT", "FIFO.TXT", "DIR.TXT", "NONE.TXT"}) {
+    EXPECT_FALSE(openExisting(s.session, name)) << name;
+    EXPECT_FALSE(s.session.fileFound) << name;
+  }
+  EXPECT_EQ(s.screen(),
+            "File BAD.TXT        cannot be read\n"
+            "File FIFO.TXT       cannot be read\n"
+            "File DIR.TXT        not found\n"
+            "File NONE.TXT       not found\n");
+}
+
+}  // namespace
+}  // namespace korvel

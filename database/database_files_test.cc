@@ -1,0 +1,72 @@
+#include "database/database_files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/memory_files.h"
+#include "tests/scripted_session.h"
+
+namespace korvel {
+namespace {
+
+// Two datasets; the first names every kind of file, the second only a data file.
+void addDatabase(MemoryFileSystem& files) {
+  files.add("KORVEL.DIR", "TEST DATABASE\r\nONE.DSC       The first\r\ntwo.dsc       The second\r\n");
+  files.add("ONE.DSC",
+            "     3 SOCIETY                    ONEOPT.TXT\r\nONEPRT.TXT\r\nONECOOR.DAT\r\nONEMAPS.TXT\r\n"
+            "ONEBASE.MAP\r\nONEBIB.NDX\r\nONECB.NDX\r\nONE1.DAT    2  6 0 DATA\r\nONE2.DAT    1  0 5 DATA\r\n"
+            "(A2)\r\nONELB.TXT   8  0 5 LABELS\r\n(8A2)\r\n");
+  files.add("ONEPRT.TXT", "ALL           The whole sample\r\nTYPED         Typed\r\nONEAFR.TXT    Africa\r\n");
+  files.add("ONEBIB.NDX", "   1   3 ONEBIB1.TXT\r\n");
+  files.add("ONECB.NDX", "   1   3 ONECB1.TXT\r\n   4   4 ONECB2.TXT\r\n");
+  files.add("ONE1.DAT", " 1 2\r\n");
+  files.add("TWO.DSC", "     2 SOCIETY\r\n\r\n\r\n\r\n\r\n\r\n\r\nTWO1.DAT    1  4 0 DATA\r\n");
+  files.add("NOTES.TXT", "mine\r\n");
+}
+
+TEST(DatabaseFiles, EveryFileOfEveryDataset) {
+  MemoryFileSystem files;
+  addDatabase(files);
+  auto names = databaseFileNames(files);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"KORVEL.DIR", "ONE.DSC", "ONE1.DAT", "ONE2.DAT", "ONEAFR.TXT",
+                                             "ONEBASE.MAP", "ONEBIB.NDX", "ONEBIB1.TXT", "ONECB.NDX", "ONECB1.TXT",
+                                             "ONECB2.TXT", "ONECOOR.DAT", "ONELB.TXT", "ONEMAPS.TXT", "ONEOPT.TXT",
+                                             "ONEPRT.TXT", "TWO1.DAT", "two.dsc"}));
+}
+
+TEST(DatabaseFiles, ByNameWithoutCaseAndThroughLinks) {
+  MemoryFileSystem files;
+  addDatabase(files);
+  files.link("LINK.TXT", "ONE1.DAT");
+  DatasetTables open;
+  open.descriptorName = "MINE.DSC      ";
+  open.codebookIndex = "MINECB.NDX    ";
+  for (const char* name : {"korvel.dir", "A:ONE1.DAT", "one2.dat  ", "ONEAFR.TXT", "onecb2.txt", "TWO.DSC", "two1.dat",
+                           "LINK.TXT", "./ONE.DSC"})
+    EXPECT_TRUE(isDatabaseFile(files, name)) << name;
+  for (const char* name : {"NOTES.TXT", "NEW.TXT", "ALL", "TYPED", "MINE.DSC", ""})
+    EXPECT_FALSE(isDatabaseFile(files, name)) << name;
+  // A descriptor the user named, which KORVEL.DIR does not list.
+  EXPECT_TRUE(isDatabaseFile(files, "mine.dsc", &open));
+  EXPECT_TRUE(isDatabaseFile(files, "MINECB.NDX", &open));
+}
+
+TEST(DatabaseFiles, LinksOnTheDisk) {
+  testing::TempFolder folder;
+  folder.write("KORVEL.DIR", "T\r\nD.DSC         one\r\n");
+  folder.write("D.DSC", "     1 SOCIETY\r\n\r\n\r\n\r\n\r\n\r\n\r\nD1.DAT      1  4 0 DATA\r\n");
+  folder.write("D1.DAT", " 1\r\n");
+  folder.write("MINE.TXT", "x");
+  std::filesystem::create_symlink("D1.DAT", folder.path() / "SOFT.TXT");
+  std::filesystem::create_hard_link(folder.path() / "D.DSC", folder.path() / "HARD.TXT");
+  DiskFileSystem files{folder.path()};
+  for (const char* name : {"d1.dat", "SOFT.TXT", "HARD.TXT"}) EXPECT_TRUE(isDatabaseFile(files, name)) << name;
+  EXPECT_FALSE(isDatabaseFile(files, "MINE.TXT"));
+  EXPECT_TRUE(isDatabasePath(files, folder.path() / "SOFT.TXT"));
+  EXPECT_FALSE(isDatabasePath(files, folder.path() / "MINE.TXT"));
+}
+
+}  // namespace
+}  // namespace korvel

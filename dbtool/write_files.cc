@@ -1,0 +1,112 @@
+#include "dbtool/write_files.h"
+
+#include <atomic>
+#include <cstdint>
+#include <system_error>
+
+#include "core/files.h"
+#include "core/platform_files.h"
+
+namespace korvel::db {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A name in the same folder that no file uses: the file's name with a
+// hidden prefix and a number.
+fs::path temporaryFor(const fs::path& path) {
+  static std::atomic<unsigned> counter{0};
+  std::error_code ec;
+  for (int tries = 0; tries < 1000; ++tries) {
+    fs::path candidate = path.parent_path() / ("." + path.filename().string() + ".korvel-db-" +
+                                               std::to_string(counter++) + ".tmp");
+    if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
+  }
+  return {};
+}
+
+bool writeTemporary(const fs::path& path, std::string_view bytes) {
+  int fd = platform::openRegularForWriting(path);
+  if (fd < 0) return false;
+  bool ok = platform::writeBytes(fd, bytes.data(), bytes.size());
+  return platform::closeDescriptor(fd) && ok;
+}
+
+}  // namespace
+
+WriteResult writeWhole(const fs::path& path, std::string_view bytes, bool mayReplace) {
+  std::error_code ec;
+  FileKind kind = platform::kindAfterLinks(path);
+  if (kind != FileKind::Missing && (!mayReplace || kind != FileKind::Regular)) return WriteResult::Exists;
+  fs::path temporary = temporaryFor(path);
+  if (temporary.empty()) return WriteResult::Failed;
+  if (!writeTemporary(temporary, bytes)) {
+    fs::remove(temporary, ec);
+    return WriteResult::Failed;
+  }
+  // A name taken meanwhile is not replaced unless replacing was asked for.
+  if (!mayReplace && platform::kindAfterLinks(path) != FileKind::Missing) {
+    fs::remove(temporary, ec);
+    return WriteResult::Exists;
+  }
+  fs::rename(temporary, path, ec);
+  if (ec) {
+    fs::remove(temporary, ec);
+    return WriteResult::Failed;
+  }
+  return WriteResult::Written;
+}
+
+FileBatch::~FileBatch() { undo(); }
+
+WriteResult FileBatch::write(const fs::path& path, std::string_view bytes, bool mayReplace) {
+  bool isNew = platform::kindAfterLinks(path) == FileKind::Missing;
+  WriteResult result = writeWhole(path, bytes, mayReplace);
+  if (result == WriteResult::Written && isNew) written_.push_back(path);
+  return result;
+}
+
+void FileBatch::undo() {
+  std::error_code ec;
+  for (const auto& p : written_) fs::remove(p, ec);
+  written_.clear();
+}
+
+bool readWhole(const fs::path& path, std::string& out, std::string& why) {
+  out.clear();
+  DiskFileSystem files{path.parent_path().empty() ? fs::path(".") : path.parent_path()};
+  auto size = files.sizeOf(path);
+  if (files.kindOf(path) != FileKind::Regular || !size) {
+    why = "cannot be read";
+    return false;
+  }
+  if (*size > MaxWholeFileBytes) {
+    why = "is larger than 64 MiB (" + std::to_string(*size) + " bytes), the most korvel-db reads of one file";
+    return false;
+  }
+  auto source = files.openForReading(path);
+  if (!source) {
+    why = "cannot be read";
+    return false;
+  }
+  char block[65536];
+  while (true) {
+    long n = source->read(block, sizeof block);
+    if (n < 0) {
+      why = "cannot be read";
+      out.clear();
+      return false;
+    }
+    if (n == 0) break;
+    if (out.size() + static_cast<size_t>(n) > MaxWholeFileBytes) {
+      why = "is larger than 64 MiB, the most korvel-db reads of one file";
+      out.clear();
+      return false;
+    }
+    out.append(block, static_cast<size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace korvel::db

@@ -1,0 +1,48 @@
+// Writing files so that a failure leaves nothing behind: every file is first
+// written whole under a temporary name in its own folder and only then
+// renamed to its name, so a file either stands complete or not at all.
+//
+// writeWhole() writes one file that way: with `mayReplace` false a file
+// already there is never replaced (nor a name that is anything but a file).
+// FileBatch writes several files, each through a temporary name, and takes
+// them all away again when one of them fails, so that a dataset is written
+// whole or not at all.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvel::db {
+
+// Bytes read whole from one file at most (64 MiB): a larger file is refused.
+inline constexpr std::uintmax_t MaxWholeFileBytes = 64ull * 1024 * 1024;
+
+enum class WriteResult { Written, Exists, Failed };
+
+WriteResult writeWhole(const std::filesystem::path& path, std::string_view bytes, bool mayReplace);
+
+class FileBatch {
+ public:
+  FileBatch() = default;
+  FileBatch(const FileBatch&) = delete;
+  FileBatch& operator=(const FileBatch&) = delete;
+  // Takes away what the batch wrote unless it was kept.
+  ~FileBatch();
+
+  WriteResult write(const std::filesystem::path& path, std::string_view bytes, bool mayReplace = false);
+  // The files written stay.
+  void keep() { written_.clear(); }
+  // Takes away every new file the batch wrote.
+  void undo();
+
+ private:
+  std::vector<std::filesystem::path> written_;
+};
+
+// Reads a whole regular file of at most MaxWholeFileBytes. `why` says what
+// went wrong otherwise ("cannot be read", "is larger than ...").
+bool readWhole(const std::filesystem::path& path, std::string& out, std::string& why);
+
+}  // namespace korvel::db

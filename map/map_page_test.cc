@@ -1,0 +1,393 @@
+#include "map/map_page.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifdef KORVEL_HAVE_EXPAT
+#include <expat.h>
+#endif
+
+#include "core/format.h"
+#include "map/map_load.h"
+#include "map/map_render.h"
+#include "tests/scripted_session.h"
+
+namespace korvel {
+namespace {
+
+TEST(MapPage, PageNames) {
+  const struct {
+    const char* name;
+    bool page;
+  } cases[] = {{"MAPS.HTML     ", true}, {"maps.htm", true}, {"A:M.HtMl", true}, {"MAPS.TXT", false},
+               {"HTML", false},          {".html", false},   {"MAPS.HTMLX", false}, {"MAPS.HT", false}};
+  for (const auto& c : cases) EXPECT_EQ(isPageName(c.name), c.page) << c.name;
+}
+
+// Seven societies for variables 12 and 30. 1 and 2 share a place, 4 has no
+// coordinates, 7 lies north of the world map.
+std::string coordinates() {
+  auto record = [](const char* lat, const char* lon) { return std::string(lat) + lon; };
+  return record("  10.000", "  20.000") + record("  10.000", "  20.000") + record(" -30.500", " 150.250") +
+         std::string(16, ' ') + record("  50.000", "-100.000") + record("  20.000", "  60.000") +
+         record("  80.000", "   0.000");
+}
+
+const char* const Codebook =
+    "  12 V0-12     Fish <b>&</b> \"game\"\r\n"
+    "           1   <script>alert('x')</script>\r\n"
+    "           2   Two & more\r\n"
+    "          -9   Not known\r\n"
+    "  13 V0-13     Another\r\n"
+    "           1   One\r\n";
+
+// A loaded dataset of the seven societies; the output file is MAPS.HTML.
+void setUp(testing::ScriptedSession& s) {
+  s.folder.write("COORD.DAT", coordinates());
+  s.folder.write("CB.NDX", "   1  99 CB1.TXT\r\n");
+  s.folder.write("CB1.TXT", Codebook);
+  Session& session = s.session;
+  session.dataset.coordinatesFile = fit("COORD.DAT", 14);
+  session.dataset.mapSetFile = fit("NOSET.TXT", 14);
+  session.dataset.baseMapFile = fit("NOBASE.MAP", 14);
+  session.dataset.codebookIndex = fit("CB.NDX", 14);
+  session.dataset.descriptorName = fit("TEST.DSC", 14);
+  session.data.caseNoun = fit(" SOCIETY", 14);
+  WorkingData& d = session.data;
+  d.variableCount = 2;
+  d.variableList[1] = 12;
+  d.variableList[2] = 30;
+  d.setVariableIndex(12, 1);
+  d.setVariableIndex(30, 2);
+  const Code codes12[] = {{' ', '1'}, {' ', '2'}, {' ', '1'}, {' ', '2'}, {' ', '.'}, {'-', '9'}, {' ', '2'}};
+  d.caseCount = 7;
+  for (int i = 1; i <= 7; ++i) {
+    d.caseList[static_cast<size_t>(i)] = i;
+    d.cell(i, 1) = codes12[i - 1];
+    d.cell(i, 2) = Code{' ', '5'};
+  }
+  const std::string name = "<i>Ann\x82" "e</i>";  // 12 characters, 6 pieces
+  for (size_t k = 0; k < 8; ++k) d.caseLabels[1][k] = Code::from(k * 2 < name.size() ? name.substr(k * 2) : "  ");
+  session.output = session.files.create("MAPS.HTML");
+  session.outputName = fit("MAPS.HTML", 14);
+}
+
+// World maps of 12 and 30, then 30 zoomed to 40 N - 0, 0 - 80 E (typed; the
+// societies span too much for an auto-zoom offer).
+const char* const Answers = "\n\nY\n40,0,0\n\n\nN\n";
+
+TEST(MapPage, TheScreenIsThatOfAnyOutputFile) {
+  testing::ScriptedSession page(Answers), text(Answers);
+  setUp(page);
+  setUp(text);
+  text.session.output = text.session.files.create("MAPS.TXT");
+  text.session.outputName = fit("MAPS.TXT", 14);
+  mapVariables(page.session, true);
+  mapVariables(text.session, true);
+  EXPECT_EQ(page.screen(), text.screen());
+  const std::string html = page.folder.read("MAPS.HTML");
+  EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_EQ(html.find("Mapping:"), std::string::npos);  // no help text of the character map
+  EXPECT_NE(text.folder.read("MAPS.TXT").find("Mapping:"), std::string::npos);
+}
+
+TEST(MapPage, NoDatabaseTextOpensMarkup) {
+  testing::ScriptedSession s(Answers);
+  setUp(s);
+  mapVariables(s.session, true);
+  const std::string html = s.folder.read("MAPS.HTML");
+  for (const char* raw : {"<script", "<b>", "<i>", "& more", "\"game\"", "'x'", "\x82"})
+    EXPECT_EQ(html.find(raw), std::string::npos) << raw;
+  EXPECT_NE(html.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;"), std::string::npos);
+  EXPECT_NE(html.find("Fish &lt;b&gt;&amp;&lt;/b&gt; &quot;game&quot;"), std::string::npos);
+  EXPECT_NE(html.find("&lt;i&gt;Ann\xC3\xA9" "e&lt;/i&gt;"), std::string::npos);
+  EXPECT_EQ(html.find("<script"), std::string::npos);
+}
+
+// A disk that takes no byte.
+struct FullDisk : ByteSink {
+  bool write(const char*, size_t) override { return false; }
+  bool close() override { return true; }
+};
+
+TEST(MapPage, AFailedWriteIsReported) {
+  testing::ScriptedSession s("\n\n\n");
+  setUp(s);
+  s.session.output.emplace(std::make_unique<FullDisk>(), "MAPS.HTML");
+  mapVariables(s.session, true);
+  EXPECT_NE(s.screen().find(" File MAPS.HTML could not be written completely: the disk may be full"),
+            std::string::npos);
+  EXPECT_TRUE(s.session.writeFailed);
+  EXPECT_FALSE(s.session.output.has_value());
+  EXPECT_FALSE(s.session.map.page.has_value());
+}
+
+TEST(MapPage, TheMapsDrawnBeforeTheInputEndsStayOnThePage) {
+  testing::ScriptedSession s("\n");  // all variables; the question after the first map finds no answer
+  setUp(s);
+  EXPECT_THROW(mapVariables(s.session, true), EndOfInput);
+  const std::string html = s.folder.read("MAPS.HTML");
+  EXPECT_NE(html.find("<h2 id=\"map-1-title\">Variable 12"), std::string::npos);
+  EXPECT_EQ(html.find("map-2"), std::string::npos);
+  EXPECT_EQ(html.substr(html.size() - 8), "</html>\n");
+}
+
+// A record about a map: on the screen, and into the file, or on the page
+// under the map's figure (and never before the first one).
+TEST(MapPage, NotesUnderAMap) {
+  testing::ScriptedSession s;
+  setUp(s);
+  s.session.map.page.emplace("T");
+  MapPage& page = *s.session.map.page;
+  page.note("before any figure");
+  page.addMap(s.session, 1, 12);
+  noteUnderMap(s.session, " Moran's I <0.5>");
+  const std::string html = page.html();
+  EXPECT_EQ(html.find("before any figure"), std::string::npos);
+  EXPECT_NE(html.find("<p class=\"figure-note\">Moran&#39;s I &lt;0.5&gt;</p>"), std::string::npos);
+  EXPECT_NE(s.screen().find("Moran's I <0.5>"), std::string::npos);
+
+  testing::ScriptedSession text;
+  setUp(text);
+  noteUnderMap(text.session, " Moran's I <0.5>");
+  text.session.closeOutput();
+  EXPECT_EQ(text.folder.read("MAPS.HTML"), " Moran's I <0.5>\r\n");
+}
+
+// The world window reaches further south, in steps of 15 degrees, only for a
+// society south of 45 S.
+TEST(MapPage, TheWorldWindowReachesTheSouthernmostSociety) {
+  const struct {
+    const char* lat;
+    int south;
+  } cases[] = {{" -30.500", -45}, {" -45.000", -45}, {" -45.200", -60}, {" -89.000", -90}};
+  for (const auto& c : cases) {
+    testing::ScriptedSession s;
+    setUp(s);
+    s.folder.write("COORD.DAT", coordinates().replace(32, 8, c.lat));
+    ASSERT_TRUE(loadMapData(s.session));
+    MapPage page("T");
+    page.addMap(s.session, 1, 12);
+    EXPECT_EQ(page.figures().at(0).window.south, c.south) << c.lat;
+  }
+}
+
+// Codes past the palette: numbers get an ordered palette, other codes share
+// colours with shapes told apart.
+TEST(MapPage, PalettesPastTwelveCodes) {
+  auto figureWith = [](int count, bool letters) {
+    PageFigure f;
+    f.variable = 1;
+    for (int k = 0; k < count; ++k) {
+      PagePoint p;
+      p.caseNumber = k + 1;
+      p.code = letters && k >= 10 ? Code{' ', static_cast<char>('A' + k - 10)} : Code::from(rjust(k, 2));
+      p.latTenths = 100 * (k % 7);
+      p.lonTenths = 50 * k;
+      f.points.push_back(p);
+      f.allCodes.push_back(p.code);
+    }
+    return f;
+  };
+  const struct {
+    int count;
+    bool letters;
+    bool ordered, shared;
+  } cases[] = {{12, false, false, false}, {13, false, true, false}, {13, true, false, true}, {30, true, false, true}};
+  for (const auto& c : cases) {
+    const std::string html = renderPage("P", {figureWith(c.count, c.letters)});
+    EXPECT_EQ(html.find("run in order") != std::string::npos, c.ordered) << c.count << c.letters;
+    EXPECT_EQ(html.find("codes share colours") != std::string::npos, c.shared) << c.count << c.letters;
+    // Every code keeps a marker of its own.
+    std::set<std::string> markers;
+    for (size_t at = html.find("<tr data-code="); at != std::string::npos; at = html.find("<tr data-code=", at + 1)) {
+      const size_t from = html.find("<svg", at), to = html.find("</svg>", from);
+      markers.insert(html.substr(from, to - from));
+    }
+    EXPECT_EQ(markers.size(), static_cast<size_t>(c.count)) << c.count << c.letters;
+  }
+}
+
+#ifdef KORVEL_HAVE_EXPAT
+
+// A small element tree of a parsed document.
+struct Node {
+  std::string name;
+  std::map<std::string, std::string> attributes;
+  std::string text;  // the character data inside, nested elements included
+  std::vector<std::unique_ptr<Node>> children;
+  Node* parent = nullptr;
+
+  std::string attr(const std::string& key) const {
+    auto it = attributes.find(key);
+    return it == attributes.end() ? std::string{} : it->second;
+  }
+  void collect(const std::string& element, std::vector<const Node*>& out) const {
+    if (name == element) out.push_back(this);
+    for (const auto& c : children) c->collect(element, out);
+  }
+  std::vector<const Node*> all(const std::string& element) const {
+    std::vector<const Node*> out;
+    collect(element, out);
+    return out;
+  }
+};
+
+// Parses `xml`; nothing when it is not well-formed.
+std::unique_ptr<Node> parse(const std::string& xml) {
+  auto root = std::make_unique<Node>();
+  Node* current = root.get();
+  XML_Parser parser = XML_ParserCreate("UTF-8");
+  XML_SetUserData(parser, &current);
+  XML_SetElementHandler(
+      parser,
+      [](void* data, const XML_Char* name, const XML_Char** attributes) {
+        Node*& at = *static_cast<Node**>(data);
+        auto node = std::make_unique<Node>();
+        node->name = name;
+        for (size_t k = 0; attributes[k]; k += 2) node->attributes[attributes[k]] = attributes[k + 1];
+        node->parent = at;
+        at->children.push_back(std::move(node));
+        at = at->children.back().get();
+      },
+      [](void* data, const XML_Char*) {
+        Node*& at = *static_cast<Node**>(data);
+        at = at->parent;
+      });
+  XML_SetCharacterDataHandler(parser, [](void* data, const XML_Char* s, int length) {
+    for (Node* n = *static_cast<Node**>(data); n; n = n->parent) n->text.append(s, static_cast<size_t>(length));
+  });
+  const bool ok = XML_Parse(parser, xml.data(), static_cast<int>(xml.size()), 1) == XML_STATUS_OK;
+  XML_ParserFree(parser);
+  if (!ok) return nullptr;
+  return root;
+}
+
+struct Point {
+  int caseNumber;
+  std::string code;
+  double x, y;
+  std::string title;
+};
+
+std::vector<Point> pointsOf(const Node& figure) {
+  std::vector<Point> points;
+  for (const Node* g : figure.all("g")) {
+    if (g->attr("data-case").empty()) continue;
+    Point p{std::stoi(g->attr("data-case")), g->attr("data-code"), 0, 0, g->text};
+    std::istringstream t(g->attr("transform").substr(std::string("translate(").size()));
+    t >> p.x >> p.y;
+    points.push_back(p);
+  }
+  return points;
+}
+
+// The legend: code -> count and label.
+std::map<std::string, std::pair<int, std::string>> legendOf(const Node& figure) {
+  std::map<std::string, std::pair<int, std::string>> legend;
+  for (const Node* row : figure.all("tr")) {
+    if (row->attr("data-code").empty()) continue;
+    auto cells = row->all("td");
+    legend[row->attr("data-code")] = {std::stoi(cells.at(2)->text), cells.at(3)->text};
+  }
+  return legend;
+}
+
+// Where the window's plot area lies (its clip rectangle).
+struct Plot {
+  double x, y, width, height;
+};
+Plot plotOf(const Node& figure) {
+  const Node* rect = figure.all("clipPath").at(0)->all("rect").at(0);
+  return {std::stod(rect->attr("x")), std::stod(rect->attr("y")), std::stod(rect->attr("width")),
+          std::stod(rect->attr("height"))};
+}
+
+std::string paragraph(const Node& figure, const std::string& cls) {
+  for (const Node* p : figure.all("p"))
+    if (p->attr("class") == cls) return p->text;
+  return {};
+}
+
+TEST(MapPage, ThePageParsesWithPointsAtTheirCoordinatesAndALabelledLegend) {
+  testing::ScriptedSession s(Answers);
+  setUp(s);
+  mapVariables(s.session, true);
+  auto root = parse(s.folder.read("MAPS.HTML"));
+  ASSERT_TRUE(root) << "the page is not well-formed XML";
+  auto figures = root->all("figure");
+  ASSERT_EQ(figures.size(), 3u);
+
+  // Societies at their coordinates: latitude, longitude in degrees.
+  const std::map<int, std::pair<double, double>> at = {{1, {10, 20}}, {2, {10, 20}}, {3, {-30.5, 150.2}},
+                                                       {5, {50, -100}}, {6, {20, 60}}};
+  struct Window {
+    double north, south, west, extent;
+    std::set<int> drawn;
+  };
+  const Window windows[] = {{75, -45, -20, 360, {1, 2, 3, 5, 6}},
+                            {75, -45, -20, 360, {1, 2, 3, 5, 6}},
+                            {40, 0, 0, 80, {1, 2, 6}}};
+  for (size_t f = 0; f < 3; ++f) {
+    const Window& w = windows[f];
+    const Plot plot = plotOf(*figures[f]);
+    std::set<int> drawn;
+    for (const Point& p : pointsOf(*figures[f])) {
+      drawn.insert(p.caseNumber);
+      const auto [lat, lon] = at.at(p.caseNumber);
+      const double east = std::fmod(lon - w.west + 360, 360);
+      const double x = plot.x + east / w.extent * plot.width;
+      const double y = plot.y + (w.north - lat) / (w.north - w.south) * plot.height;
+      // Societies 1 and 2 share a place and are set slightly apart.
+      const double slack = p.caseNumber <= 2 ? 8.0 : 0.1;
+      EXPECT_NEAR(p.x, x, slack) << "figure " << f << " society " << p.caseNumber;
+      EXPECT_NEAR(p.y, y, slack) << "figure " << f << " society " << p.caseNumber;
+    }
+    EXPECT_EQ(drawn, w.drawn) << "figure " << f;
+    std::map<int, Point> byCase;
+    for (const Point& p : pointsOf(*figures[f])) byCase.emplace(p.caseNumber, p);
+    EXPECT_GT(std::hypot(byCase.at(1).x - byCase.at(2).x, byCase.at(1).y - byCase.at(2).y), 4.0) << "figure " << f;
+    EXPECT_NE(paragraph(*figures[f], "unplaced").find(f == 0 ? "4 (code 2)" : "4 (code 5)"), std::string::npos) << "figure " << f;
+  }
+  EXPECT_NE(paragraph(*figures[0], "outside").find("1 of the 7"), std::string::npos);
+  EXPECT_NE(paragraph(*figures[2], "outside").find("3 of the 7"), std::string::npos);
+
+  // Titles, hover texts and the legend, with the database's texts as they are.
+  EXPECT_EQ(figures[0]->all("h2").at(0)->text, "Variable 12: Fish <b>&</b> \"game\"");
+  EXPECT_EQ(figures[1]->all("h2").at(0)->text, "Variable 30");
+  const std::map<std::string, std::pair<int, std::string>> legend12 = {
+      {"1", {2, "<script>alert('x')</script>"}}, {"2", {1, "Two & more"}}, {".", {1, "no label"}}, {"-9", {1, "Not known"}}};
+  EXPECT_EQ(legendOf(*figures[0]), legend12);
+  const std::map<std::string, std::pair<int, std::string>> legend30 = {{"5", {5, "no label"}}};
+  EXPECT_EQ(legendOf(*figures[1]), legend30);
+  EXPECT_NE(figures[1]->text.find("was not found in the codebook"), std::string::npos);
+  for (const Point& p : pointsOf(*figures[0]))
+    if (p.caseNumber == 1) {
+      EXPECT_EQ(p.title, "Society 1 <i>Ann\xC3\xA9" "e</i>: code 1, <script>alert('x')</script>");
+    }
+  // Each code of a figure has one marker; missing codes are grey.
+  for (const Node* g : figures[0]->all("g")) {
+    if (g->attr("data-code") == "." || g->attr("data-code") == "-9") {
+      EXPECT_EQ(g->all("circle").at(0)->attr("fill"), "#a3a3a3");
+    }
+  }
+}
+
+#else
+
+TEST(MapPage, ThePageParsesWithPointsAtTheirCoordinatesAndALabelledLegend) {
+  GTEST_SKIP() << "expat (libexpat1-dev) not found by pkg-config: the page's XML is not checked";
+}
+
+#endif
+
+}  // namespace
+}  // namespace korvel
