@@ -160,7 +160,7 @@ int onValue(int row, readstat_variable_t* variable, readstat_value_t value, void
   int index = readstat_variable_get_index(variable);
   if (index < 0 || static_cast<size_t>(index) >= t.columns.size() || row < 0)
     return r->stop("a value of a column the file does not declare");
-  if (row >= MaxStatRows) return r->stop("more than 999,999 rows: a dataset holds at most 999,999 cases");
+  if (row >= MaxStatRows) return r->stop("more than 32,767 rows: a dataset holds at most 32,767 cases");
   StatColumn& c = t.columns[static_cast<size_t>(index)];
   t.rows = std::max(t.rows, row + 1);
   if (!c.numeric && !r->keepText[static_cast<size_t>(index)]) return READSTAT_HANDLER_OK;

@@ -98,7 +98,7 @@ struct StatTable {
 // The most bytes an imported file may have, the most rows, and the most values
 // (rows times the columns that are kept) held in memory.
 inline constexpr size_t MaxStatFileBytes = 512u << 20;
-inline constexpr int MaxStatRows = 999999;  // the descriptor's case count has 6 columns
+inline constexpr int MaxStatRows = 32767;  // the program reads the case count as a 16-bit number
 inline constexpr size_t MaxStatValues = 40'000'000;
 
 // The string columns whose texts the reader keeps whatever they hold: those
