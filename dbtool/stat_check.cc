@@ -51,7 +51,8 @@ std::string savProblem(std::string_view b) {
 // over as they stand in the file, and one without its terminating zero would
 // be read beyond the section.
 std::string unterminatedName(std::string_view b, size_t at, uint64_t count, size_t width, const char* what) {
-  if (at > b.size() || count > (b.size() - at) / width) return "";  // the reader stops at the end of the file
+  if (at > b.size() || count > (b.size() - at) / width)
+    return "ends inside its dictionary (the " + std::string(what) + "s of its " + std::to_string(count) + " variables)";
   for (uint64_t k = 0; k < count; ++k) {
     std::string_view entry = b.substr(at + k * width, width);
     if (entry.find('\0') == entry.npos)
@@ -112,7 +113,8 @@ std::string dtaProblem(std::string_view b) {
   bool big = false, tagged = false;
   if (b.size() >= 10 && static_cast<unsigned char>(b[0]) >= 102 && static_cast<unsigned char>(b[0]) <= 115) {
     version = static_cast<unsigned char>(b[0]);
-    big = b[1] == 1;
+    // As the reader takes it: little-endian only when the file says so (2).
+    big = b[1] != 2;
     variables = number(b, 4, 2, big);
     cases = number(b, 6, 4, big);
   } else if (b.rfind("<stata_dta>", 0) == 0) {
@@ -124,7 +126,7 @@ std::string dtaProblem(std::string_view b) {
         order + 14 > b.size())
       return "";
     version = static_cast<unsigned>((b[release + 9] - '0') * 100 + (b[release + 10] - '0') * 10 + (b[release + 11] - '0'));
-    big = b.substr(order + 11, 3) == "MSF";
+    big = b.substr(order + 11, 3) != "LSF";
     size_t kWidth = version >= 119 ? 4 : 2, nWidth = version >= 118 ? 8 : 4;
     if (k + 3 + kWidth > b.size() || n + 3 + nWidth > b.size()) return "";
     variables = number(b, k + 3, kWidth, big);

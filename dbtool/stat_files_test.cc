@@ -181,6 +181,7 @@ TEST(StatHeader, CountsBeyondTheFileAndUnterminatedNamesAreRefused) {
   std::string newName = dta13;
   size_t at = newName.find("<value_label_names>") + 19;
   std::fill(newName.begin() + static_cast<long>(at), newName.begin() + static_cast<long>(at) + 33, 'x');
+  const std::string cutDta = dta.substr(0, 300);
   struct Case {
     const std::string* bytes;
     StatFormat format;
@@ -192,6 +193,7 @@ TEST(StatHeader, CountsBeyondTheFileAndUnterminatedNamesAreRefused) {
       {&manyCases, StatFormat::Sav, "cases of"},
       {&oldName, StatFormat::Dta, "has a value-label name without its terminating zero (variable 6)"},
       {&newName, StatFormat::Dta, "has a value-label name without its terminating zero (variable 1)"},
+      {&cutDta, StatFormat::Dta, "ends inside its dictionary (the variable names of its 6 variables)"},
   };
   for (const auto& c : cases) {
     std::string why = statHeaderProblem(*c.bytes, c.format);
