@@ -331,7 +331,8 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
         f.line(rjust(v + 1, 4) + idField + "     " + fieldText(title, 68, log));
         // Every section has its missing-data line, so no two header lines ever follow each other.
         for (const auto& value : coded.coding[static_cast<size_t>(v)].values)
-          if (in.listsUnlabelledCodes || !value.label.empty()) f.line(std::string(10, ' ') + value.code.str() + "   " + fieldText(value.label, 68, log));
+          if (in.listsUnlabelledCodes || !value.label.empty())
+            f.line(std::string(10, ' ') + value.code.str() + "   " + fieldText(value.label, 68, log));
       }
       add(name, f.take(), "codebook of variables " + range(first + 1, last));
     }

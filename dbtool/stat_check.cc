@@ -64,7 +64,8 @@ std::string unterminatedName(std::string_view b, size_t at, uint64_t count, size
 // The dictionary of a Stata file of formats 105 to 115: the header, then the
 // variable types, names, sort list, display formats and value-label names.
 std::string oldDtaNames(std::string_view b, unsigned version, uint64_t variables) {
-  if (version < 105) return "is a Stata file of a format before 105 (Stata 5), which is not read";
+  if (version < 105)
+    return "is a Stata file of format " + std::to_string(version) + ", which is not read (formats 105 to 115 and 117 to 119 are)";
   size_t nameWidth = version >= 110 ? 33 : 9;
   size_t formatWidth = version >= 114 ? 49 : version >= 105 ? 12 : 7;
   size_t header = 4 + 2 + 4 + (version >= 108 ? 81 : 32) + 18;
@@ -111,7 +112,7 @@ std::string dtaProblem(std::string_view b) {
   uint64_t variables = 0, cases = 0;
   unsigned version = 0;
   bool big = false, tagged = false;
-  if (b.size() >= 10 && static_cast<unsigned char>(b[0]) >= 102 && static_cast<unsigned char>(b[0]) <= 115) {
+  if (b.size() >= 10 && b[0] != '<') {
     version = static_cast<unsigned char>(b[0]);
     // As the reader takes it: little-endian only when the file says so (2).
     big = b[1] != 2;
@@ -134,6 +135,10 @@ std::string dtaProblem(std::string_view b) {
   } else {
     return "";
   }
+  // Stata writes formats up to 115 with a binary header, 117 to 119 with a tagged one.
+  if (tagged ? version < 117 || version > 119 : version < 105 || version > 115)
+    return "is not a Stata file of a format that is read (format " + std::to_string(version) +
+           "; formats 105 to 115 and 117 to 119 are read)";
   const uint64_t size = b.size();
   if (variables == 0) return cases > 0 ? "declares " + std::to_string(cases) + " cases but no variables" : "";
   // Each variable has at least a type and a name in the descriptors, each case a byte a variable.
