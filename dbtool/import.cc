@@ -127,7 +127,7 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
   // Descriptor.
   {
     TextFile d;
-    d.line(rjust(N, 6) + fit(CaseNoun, 14) + fit("CLDF " + P, 14) + options);
+    d.line(rjust(N, 6) + fit(CaseNoun, 14) + fit(in.sourceKind + " " + P, 14) + options);
     for (const auto& name : {parts, coords, mapSet, baseMap, bibIndex, codebookIndex}) d.line(name);
     for (int k = 1; k <= dataFiles; ++k) {
       int count = std::min(VariablesPerDataFile, M - (k - 1) * VariablesPerDataFile);
@@ -245,13 +245,18 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
       if (!ok) {
         // North of the map's top row, so the society is never drawn.
         ++placedOff;
-        out.changes.push_back("societies.csv:" + std::to_string(s.line) + ": society " + s.id + " has no usable coordinates (\"" +
-                              s.latitudeText + "\", \"" + s.longitudeText + "\"): written as 90 N 0 E, off the map");
+        if (in.coordinateColumns)
+          out.changes.push_back(in.societiesFile + ":" + std::to_string(s.line) + ": society " + s.id +
+                                " has no usable coordinates (\"" + s.latitudeText + "\", \"" + s.longitudeText +
+                                "\"): written as 90 N 0 E, off the map");
         bytes += coordinate(90.0) + coordinate(0.0);
       } else {
         bytes += coordinate(*s.latitude) + coordinate(*s.longitude);
       }
     }
+    if (!in.coordinateColumns)
+      out.changes.push_back("no coordinates given: all " + plural(static_cast<size_t>(N), "society", "societies") +
+                            " written as 90 N 0 E, off the map");
     add(coords, std::move(bytes), "coordinates: " + plural(static_cast<size_t>(N), "record", "records") + " of 16 bytes");
   }
   add(mapSet, "", "map set: empty");
@@ -326,7 +331,8 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
         f.line(rjust(v + 1, 4) + idField + "     " + fieldText(title, 68, log));
         // Every section has its missing-data line, so no two header lines ever follow each other.
         for (const auto& value : coded.coding[static_cast<size_t>(v)].values)
-          f.line(std::string(10, ' ') + value.code.str() + "   " + fieldText(value.label, 68, log));
+          if (in.listsUnlabelledCodes || !value.label.empty())
+            f.line(std::string(10, ' ') + value.code.str() + "   " + fieldText(value.label, 68, log));
       }
       add(name, f.take(), "codebook of variables " + range(first + 1, last));
     }
@@ -376,7 +382,17 @@ bool importDataset(const ImportOptions& options, std::vector<std::string>& repor
   if (!readCldfFolder(options.cldfFolder, in, problem)) return false;
   CodedDataset coded;
   if (!codeDataset(in, coded, problem)) return false;
+  std::string readLine = "read " + options.cldfFolder.string() + ": " + std::to_string(coded.societies) + " societies, " +
+                         std::to_string(coded.variables) + " variables, " + std::to_string(in.codes.size()) + " codes, " +
+                         std::to_string(in.data.size()) + " data rows, " +
+                         (in.hasSources ? std::to_string(in.sources.size()) + " sources" : "no sources.bib");
+  return writeDataset(options, in, coded, readLine, report, problem);
+}
 
+bool writeDataset(const ImportOptions& options, const CldfDataset& in, const CodedDataset& coded,
+                  const std::string& readLine, std::vector<std::string>& report, Problem& problem) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
   // What the database folder holds already.
   std::vector<std::string> taken;
   fs::path directoryPath = options.dbFolder / "KORVEL.DIR";
@@ -436,10 +452,7 @@ bool importDataset(const ImportOptions& options, std::vector<std::string>& repor
   if (!writeDataset(options.dbFolder, files, directoryPath, newDirectory, problem)) return false;
 
   // The report.
-  report.push_back("read " + options.cldfFolder.string() + ": " + std::to_string(coded.societies) + " societies, " +
-                   std::to_string(coded.variables) + " variables, " + std::to_string(in.codes.size()) + " codes, " +
-                   std::to_string(in.data.size()) + " data rows, " +
-                   (in.hasSources ? std::to_string(in.sources.size()) + " sources" : "no sources.bib"));
+  report.push_back(readLine);
   report.push_back("wrote into " + options.dbFolder.string() + ":");
   for (const auto& file : files.files) report.push_back("  " + fit(file.name, 14) + " " + file.what);
   report.push_back("  " + fit(directoryPath.filename().string(), 14) + " " +

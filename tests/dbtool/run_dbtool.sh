@@ -19,6 +19,9 @@
 #                 in db/ afterwards (exit status 0 unless session/status says)
 # KORVEL_RUNNER, when set, is the command that runs the programs (as for
 # tests/run_session.sh).
+#   needs-readstat  optional: the case reads or writes SPSS, Stata or SAS files;
+#                 it is skipped (status 77) in a build without ReadStat
+# The SPSS, Stata and SAS files of tests/dbtool/stat-files are in `stat-files/`.
 set -u
 korveldb=$(realpath "$1")
 korvel=$(realpath "$2")
@@ -29,7 +32,12 @@ trap 'rm -rf "$work"' EXIT
 runner=()
 if [ -n "${KORVEL_RUNNER:-}" ]; then runner=("$KORVEL_RUNNER"); fi
 
+if [ -f "$dir/needs-readstat" ] && [ "${KORVEL_HAVE_READSTAT:-0}" != 1 ]; then
+  echo "skipped: korvel-db is built without ReadStat (SPSS, Stata and SAS files)"
+  exit 77
+fi
 cp -R "$here/cldf" "$work/cldf"
+cp -R "$here/stat-files" "$work/stat-files"
 if [ -d "$dir/cldf" ]; then cp -R "$dir/cldf/." "$work/cldf/"; fi
 mkdir "$work/db"
 if [ -f "$dir/from-sample" ]; then cp -R "$here/../../sample/." "$work/db/"; fi
