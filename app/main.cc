@@ -1,17 +1,16 @@
 // korvel: the program's entry point.
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string_view>
 
+#include "app/program.h"
 #include "core/console.h"
 #include "core/files.h"
 #include "core/history.h"
 #include "core/line_editor.h"
-#include "app/program.h"
+#include "core/platform.h"
 #include "core/sample_folder.h"
 #include "core/session.h"
 
@@ -35,18 +34,6 @@ constexpr const char* Usage =
     "  Exit status: 0 after the confirmed exit, 1 when the answers ran out or the\n"
     "  program stopped, 2 for a wrong command line, 3 when an output file or the\n"
     "  screen could not be written completely.\n";
-
-bool utf8Locale() {
-  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) {
-      std::string_view v{value};
-      return v.find("UTF-8") != v.npos || v.find("utf8") != v.npos || v.find("utf-8") != v.npos ||
-             v.find("UTF8") != v.npos;
-    }
-  }
-  return false;
-}
 
 // Line editing and the history of answers (help text and set-up).
 constexpr const char* EditingHelp =
@@ -85,7 +72,8 @@ int makeSampleFolder(const char* argv0, const std::filesystem::path& target) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  auto bytes = isatty(STDOUT_FILENO) && utf8Locale() ? korvel::ScreenBytes::Utf8 : korvel::ScreenBytes::Raw;
+  korvel::platform::useBinaryStandardStreams();
+  auto bytes = korvel::platform::screenIsUtf8ByDefault() ? korvel::ScreenBytes::Utf8 : korvel::ScreenBytes::Raw;
   std::filesystem::path folder = ".";
   bool folderGiven = false;
   bool noHistory = false;
@@ -139,15 +127,17 @@ int main(int argc, char** argv) {
     std::cerr << "korvel: " << folder.string() << " is not a folder\n";
     return 2;
   }
-  korvel::Console console{std::cin, std::cout, !isatty(STDIN_FILENO), bytes};
-  console.setTerminal(isatty(STDOUT_FILENO));
+  korvel::platform::setScreenCharacterSet(bytes == korvel::ScreenBytes::Utf8);
+  korvel::Console console{std::cin, std::cout, !korvel::platform::isTerminal(korvel::platform::Stream::Input), bytes};
+  console.setTerminal(korvel::platform::isTerminal(korvel::platform::Stream::Output));
   // Answers typed on a terminal go through the line editor; piped and
   // redirected sessions never touch it.
   korvel::AnswerHistory history{historyWanted(noHistory)
                                     ? korvel::historyFileFor(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))
                                     : std::filesystem::path{}};
   std::unique_ptr<korvel::LineReader> editor;
-  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && korvel::lineEditingBuilt()) {
+  if (korvel::platform::isTerminal(korvel::platform::Stream::Input) &&
+      korvel::platform::isTerminal(korvel::platform::Stream::Output) && korvel::lineEditingBuilt()) {
     history.load();
     editor = korvel::terminalLineEditor(history);
     if (editor) console.readThrough(*editor);

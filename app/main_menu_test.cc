@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/platform.h"
 #include "tests/scripted_session.h"
 
 namespace korvel {
@@ -77,6 +78,7 @@ TEST(MainMenu, CreatesANewOutputFile) {
 }
 
 TEST(MainMenu, DriveLetterAsksForTheDisk) {
+  if (platform::driveLetterNamesDrive()) GTEST_SKIP() << "a: is drive A here (session file-write-systat)";
   testing::ScriptedSession s{"7\na:map.txt\n\n"};
   EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::MapIntoFile}));
   EXPECT_TRUE(s.folder.has("map.txt"));

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "core/platform.h"
 #include "core/platform_files.h"
 
 namespace korvel {
@@ -164,7 +165,9 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 
 std::optional<fs::path> FileSystem::resolve(std::string_view name) const {
   std::string text = trimName(name);
-  if (text.size() >= 2 && text[1] == ':' && std::isalpha(static_cast<unsigned char>(text[0]))) text.erase(0, 2);
+  if (!platform::driveLetterNamesDrive() && text.size() >= 2 && text[1] == ':' &&
+      std::isalpha(static_cast<unsigned char>(text[0])))
+    text.erase(0, 2);
   if (text.empty()) return std::nullopt;
   fs::path typed{text};
   fs::path full = typed.is_absolute() ? typed : root_ / typed;
@@ -281,6 +284,9 @@ std::optional<std::uintmax_t> DiskFileSystem::sizeOf(const fs::path& path) const
 
 std::vector<std::string> DiskFileSystem::namesIn(const fs::path& folder) const {
   std::vector<std::string> names;
+  // Where the system itself matches names without regard to case, a name it
+  // did not find has no other spelling to look for.
+  if (platform::namesIgnoreCase()) return names;
   std::error_code ec;
   for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
        it.increment(ec)) {

@@ -1,9 +1,10 @@
 // The file layer: every file the program reads or writes goes through here.
 //
 // Names are used as typed or as stored in the database files, trailing blanks
-// removed. A leading drive letter and colon ("A:NAME") names the folder the
-// program works in. When a name does not exist as written, a file in the same
-// folder whose name differs only in letter case is used instead. Names are
+// removed. A leading drive letter and colon ("A:NAME") names that drive on
+// Windows and the folder the program works in elsewhere. When a name does not
+// exist as written, a file in the same folder whose name differs only in
+// letter case is used instead (Windows itself matches names so). Names are
 // never passed to a shell.
 //
 // Database files are only opened for reading (TextReader, RecordFile); only
@@ -189,7 +190,9 @@ class FileSystem {
   virtual FileKind kindOf(const std::filesystem::path& path) const = 0;
   virtual std::optional<FileId> idOf(const std::filesystem::path& path) const = 0;
   virtual std::optional<std::uintmax_t> sizeOf(const std::filesystem::path& path) const = 0;
-  // The names of the entries of a folder (nothing when it cannot be listed).
+  // The names of the entries of a folder, among which resolve() looks for
+  // another spelling of a name (nothing when it cannot be listed, or where the
+  // system itself matches names without regard to case).
   virtual std::vector<std::string> namesIn(const std::filesystem::path& folder) const = 0;
   // A regular file opened for reading, without waiting on anything; nothing
   // when it is anything else or cannot be opened.

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "core/platform.h"
 #include "tests/scripted_session.h"
 
 namespace korvel {
@@ -15,8 +16,17 @@ TEST(FileSystem, NamesIgnoreCaseDriveLettersAndTrailingBlanks) {
   testing::TempFolder folder;
   folder.write("SMALL1.DAT", "x");
   DiskFileSystem files{folder.path()};
-  for (const char* name : {"SMALL1.DAT", "small1.dat", "A:SMALL1.DAT", "b:Small1.Dat", "SMALL1.DAT    "}) {
-    EXPECT_TRUE(files.exists(name)) << name;
+  for (const char* name : {"SMALL1.DAT", "small1.dat", "SMALL1.DAT    "}) EXPECT_TRUE(files.exists(name)) << name;
+  // A drive letter names that drive on Windows, the working folder elsewhere.
+  for (const char* name : {"A:SMALL1.DAT", "b:Small1.Dat"}) {
+    auto path = files.resolve(name);
+    ASSERT_TRUE(path) << name;
+    if (platform::driveLetterNamesDrive()) {
+      EXPECT_EQ(*path, std::filesystem::path(name));
+    } else {
+      EXPECT_EQ(*path, folder.path() / "SMALL1.DAT");
+      EXPECT_TRUE(files.exists(name)) << name;
+    }
   }
   for (const char* name : {"", "   ", "SMALL1", "OTHER.DAT"}) EXPECT_FALSE(files.exists(name)) << name;
   std::filesystem::create_directory(folder.path() / "FOLDER");
@@ -101,11 +111,14 @@ TEST(FileSystem, LinksShareTheIdentityOfTheirFile) {
   testing::TempFolder folder;
   folder.write("A.DAT", "x");
   folder.write("B.DAT", "x");
-  std::filesystem::create_symlink("A.DAT", folder.path() / "SOFT");
+  std::error_code noLinks;  // the Windows build makes no symbolic links
+  std::filesystem::create_symlink("A.DAT", folder.path() / "SOFT", noLinks);
   std::filesystem::create_hard_link(folder.path() / "A.DAT", folder.path() / "HARD");
   DiskFileSystem files{folder.path()};
   ASSERT_TRUE(files.identity("A.DAT"));
-  EXPECT_EQ(files.identity("soft"), files.identity("a.dat"));
+  if (!noLinks) {
+    EXPECT_EQ(files.identity("soft"), files.identity("a.dat"));
+  }
   EXPECT_EQ(files.identity("HARD"), files.identity("A.DAT"));
   EXPECT_NE(files.identity("B.DAT"), files.identity("A.DAT"));
   EXPECT_FALSE(files.identity("C.DAT"));

@@ -109,6 +109,9 @@ TEST(AnswerHistory, AnOverlongFileIsReadFromItsEnd) {
 }
 
 TEST(AnswerHistory, FileOfTheEnvironment) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the Windows build has no line editing and keeps no history";
+#endif
   struct Case {
     const char* xdg;
     const char* home;

@@ -1,7 +1,8 @@
 // The few calls of the file layer that differ between operating systems:
 // what a path stands for after links, a file's identity, and opening, reading,
 // writing and closing files by descriptor number. Each system has its own
-// source file with these functions (platform_posix.cc for POSIX systems).
+// source file with these functions: platform_files_posix.cc for POSIX
+// systems, platform_files_windows.cc for Windows.
 #pragma once
 
 #include <cstddef>

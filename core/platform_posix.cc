@@ -1,95 +1,59 @@
-// The file layer's system calls on POSIX systems.
-#ifndef _WIN32
-
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <stdlib.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <cstdlib>
+#include <string>
 
-#include "core/platform_files.h"
+#include "core/platform.h"
 
 namespace korvel::platform {
 
-FileKind kindAfterLinks(const std::filesystem::path& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    // A link whose target is missing is there, but it is no file.
-    struct stat link {};
-    if (::lstat(path.c_str(), &link) == 0) return FileKind::Other;
-    return FileKind::Missing;
-  }
-  if (S_ISREG(st.st_mode)) return FileKind::Regular;
-  if (S_ISDIR(st.st_mode)) return FileKind::Folder;
-  return FileKind::Other;
-}
-
-std::optional<FileId> idAfterLinks(const std::filesystem::path& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-}
-
 namespace {
-
-// Opened with O_NONBLOCK, so that a FIFO or a device cannot make the open
-// wait; the descriptor is kept only for a regular file, and then made
-// blocking again.
-int openRegular(const std::filesystem::path& path, int flags) {
-  int fd;
-  do {
-    fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return -1;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return -1;
+int descriptor(Stream stream) {
+  switch (stream) {
+    case Stream::Input:
+      return STDIN_FILENO;
+    case Stream::Output:
+      return STDOUT_FILENO;
+    case Stream::Error:
+      break;
   }
-  int status = ::fcntl(fd, F_GETFL);
-  if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
-  return fd;
+  return STDERR_FILENO;
 }
 
+bool utf8Locale() {
+  // The first of these that is set decides, as for the C library's locale.
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) {
+      std::string_view v{value};
+      return v.find("UTF-8") != v.npos || v.find("utf8") != v.npos || v.find("utf-8") != v.npos ||
+             v.find("UTF8") != v.npos;
+    }
+  }
+  return false;
+}
 }  // namespace
 
-int openRegularForReading(const std::filesystem::path& path) { return openRegular(path, O_RDONLY); }
+bool isTerminal(Stream stream) { return isatty(descriptor(stream)) == 1; }
 
-int openRegularForWriting(const std::filesystem::path& path) {
-  int fd = openRegular(path, O_WRONLY | O_CREAT);
-  // Emptied only once it is known to be a regular file.
-  if (fd >= 0 && ::ftruncate(fd, 0) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
+void useBinaryStandardStreams() {}
+
+bool screenIsUtf8ByDefault() { return isTerminal(Stream::Output) && utf8Locale(); }
+
+void setScreenCharacterSet(bool) {}
+
+bool driveLetterNamesDrive() { return false; }
+
+bool namesIgnoreCase() { return false; }
+
+std::filesystem::path makeTemporaryFolder(std::string_view prefix) {
+  std::error_code ec;
+  auto base = std::filesystem::temp_directory_path(ec);
+  if (ec) base = "/tmp";
+  std::string pattern = (base / (std::string(prefix) + "XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) return {};
+  return pattern;
 }
-
-long readBytes(int descriptor, char* to, std::size_t size) {
-  while (true) {
-    ssize_t n = ::read(descriptor, to, size);
-    if (n >= 0) return static_cast<long>(n);
-    if (errno != EINTR) return -1;
-  }
-}
-
-bool seekTo(int descriptor, std::uint64_t offset) {
-  return ::lseek(descriptor, static_cast<off_t>(offset), SEEK_SET) == static_cast<off_t>(offset);
-}
-
-bool writeBytes(int descriptor, const char* bytes, std::size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(descriptor, bytes, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-bool closeDescriptor(int descriptor) { return ::close(descriptor) == 0; }
 
 }  // namespace korvel::platform
-
-#endif  // _WIN32

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/memory_files.h"
+#include "core/platform.h"
 #include "tests/scripted_session.h"
 
 namespace korvel {
@@ -43,9 +44,11 @@ TEST(DatabaseFiles, ByNameWithoutCaseAndThroughLinks) {
   DatasetTables open;
   open.descriptorName = "MINE.DSC      ";
   open.codebookIndex = "MINECB.NDX    ";
-  for (const char* name : {"korvel.dir", "A:ONE1.DAT", "one2.dat  ", "ONEAFR.TXT", "onecb2.txt", "TWO.DSC", "two1.dat",
-                           "LINK.TXT", "./ONE.DSC"})
+  for (const char* name : {"korvel.dir", "one2.dat  ", "ONEAFR.TXT", "onecb2.txt", "TWO.DSC", "two1.dat", "LINK.TXT",
+                           "./ONE.DSC"})
     EXPECT_TRUE(isDatabaseFile(files, name)) << name;
+  // On Windows a drive letter names that drive, elsewhere the database folder.
+  EXPECT_EQ(isDatabaseFile(files, "A:ONE1.DAT"), !platform::driveLetterNamesDrive());
   for (const char* name : {"NOTES.TXT", "NEW.TXT", "ALL", "TYPED", "MINE.DSC", ""})
     EXPECT_FALSE(isDatabaseFile(files, name)) << name;
   // A descriptor the user named, which KORVEL.DIR does not list.
@@ -59,12 +62,17 @@ TEST(DatabaseFiles, LinksOnTheDisk) {
   folder.write("D.DSC", "     1 SOCIETY\r\n\r\n\r\n\r\n\r\n\r\n\r\nD1.DAT      1  4 0 DATA\r\n");
   folder.write("D1.DAT", " 1\r\n");
   folder.write("MINE.TXT", "x");
-  std::filesystem::create_symlink("D1.DAT", folder.path() / "SOFT.TXT");
+  std::error_code noLinks;  // the Windows build makes no symbolic links
+  std::filesystem::create_symlink("D1.DAT", folder.path() / "SOFT.TXT", noLinks);
   std::filesystem::create_hard_link(folder.path() / "D.DSC", folder.path() / "HARD.TXT");
   DiskFileSystem files{folder.path()};
-  for (const char* name : {"d1.dat", "SOFT.TXT", "HARD.TXT"}) EXPECT_TRUE(isDatabaseFile(files, name)) << name;
+  for (const char* name : {"d1.dat", "HARD.TXT"}) EXPECT_TRUE(isDatabaseFile(files, name)) << name;
   EXPECT_FALSE(isDatabaseFile(files, "MINE.TXT"));
-  EXPECT_TRUE(isDatabasePath(files, folder.path() / "SOFT.TXT"));
+  EXPECT_TRUE(isDatabasePath(files, folder.path() / "HARD.TXT"));
+  if (!noLinks) {
+    EXPECT_TRUE(isDatabaseFile(files, "SOFT.TXT"));
+    EXPECT_TRUE(isDatabasePath(files, folder.path() / "SOFT.TXT"));
+  }
   EXPECT_FALSE(isDatabasePath(files, folder.path() / "MINE.TXT"));
 }
 

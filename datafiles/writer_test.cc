@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/platform.h"
 #include "tests/scripted_session.h"
 
 namespace korvel {
@@ -181,6 +182,8 @@ TEST(Writer, PlexaPairNamesTheVasFileAfterTheOutput) {
       {"ABCDEFGH.DAT", nullptr},  {".DAT", nullptr},      {"TEST.DA", nullptr},
   };
   for (const auto& c : cases) {
+    // On Windows "A:" names drive A (session file-write-systat).
+    if (c.name[1] == ':' && platform::driveLetterNamesDrive()) continue;
     ScriptedSession s{"\nY\n\n"};
     fill(s.session);
     s.session.dataSource = DataSource::BytePairs;

@@ -51,6 +51,11 @@ struct DataRow {
 
 struct CldfDataset {
   std::string folderName;
+  // Where the dataset came from, for the descriptor ("CLDF P") and the report.
+  std::string sourceKind = "CLDF";
+  std::string societiesFile = "societies.csv";
+  bool coordinateColumns = true;  // false: none of the societies has coordinates given
+  bool listsUnlabelledCodes = true;  // false: a code without a label has no codebook line
   std::vector<Society> societies;
   std::vector<Variable> variables;
   std::vector<CodeEntry> codes;

@@ -1,5 +1,7 @@
 #include "dbtool/export.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +12,7 @@
 #include "database/database_files.h"
 #include "database/directory.h"
 #include "database/layout.h"
+#include "database/record_format.h"
 #include "database/retrieval.h"
 #include "dbtool/write_files.h"
 
@@ -49,11 +52,38 @@ void collectMessages(const std::string& screen, std::vector<std::string>& out) {
   }
 }
 
+// The label of every case: its pieces read from the case-label file with the
+// entry's format, as the program reads them (at most 8 pieces).
+void readCaseLabels(const FileSystem& files, const DatasetTables& t, const DataFileEntry& e, int cases,
+                    std::vector<std::string>& labels) {
+  auto file = files.openText(trimName(e.name));
+  if (!file || e.formatIndex < 1) return;
+  auto format = RecordFormat::parse(t.formats[static_cast<size_t>(e.formatIndex)]);
+  if (!format) return;
+  const int pieces = std::clamp(e.variableCount, 0, layout::MaxLabelPieces);
+  auto next = [&](std::string& line) {
+    auto l = file->next();
+    if (!l) return false;
+    line = *l;
+    return true;
+  };
+  for (int c = 0; c < cases; ++c) {
+    std::array<Code, layout::MaxLabelPieces> read;
+    read.fill(Code{' ', ' '});
+    auto result = format->read(next, pieces, read, true);
+    std::string label;
+    for (int p = 0; p < result.fieldsRead; ++p) label += read[static_cast<size_t>(p)].str();
+    labels.push_back(label);
+    if (!result.ok) break;
+  }
+  labels.resize(static_cast<size_t>(std::max(cases, 0)));
+}
+
 }  // namespace
 
-bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const fs::path& outFile,
-                   ExportResult& result, Problem& problem) {
-  result = {};
+bool retrieveDataset(const fs::path& dbFolder, const std::string& dataset, bool withLabels, RetrievedDataset& out,
+                     Problem& problem) {
+  out = {};
   std::error_code ec;
   if (!fs::is_directory(dbFolder, ec)) {
     problem = {dbFolder.string(), 0, "is not a folder"};
@@ -103,23 +133,12 @@ bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const f
   std::vector<int> variables;
   for (int f = 1; f <= t.fileCount; ++f) {
     const DataFileEntry& e = t.files[static_cast<size_t>(f)];
-    if (e.typeText.rfind("LABELS", 0) == 0) continue;
+    if (e.typeText.starts_with(layout::descriptor::LabelsType)) {
+      if (withLabels && out.labels.empty()) readCaseLabels(files, t, e, cases, out.labels);
+      continue;
+    }
     for (int v = e.lastVariable - e.variableCount + 1; v <= e.lastVariable && v <= MaxVarNumber; ++v)
       if (v >= 1) variables.push_back(v);
-  }
-
-  // No file already in the database folder is overwritten, and no file of
-  // the database is written under any name or through any link.
-  if (fs::exists(outFile, ec)) {
-    fs::path parent = fs::absolute(outFile).parent_path();
-    if (fs::equivalent(parent, fs::absolute(dbFolder), ec)) {
-      problem = {outFile.string(), 0, "is a file of the database folder: it is not overwritten"};
-      return false;
-    }
-  }
-  if (isDatabasePath(files, outFile, &session.dataset)) {
-    problem = {outFile.string(), 0, "is a file of the database: it is not written"};
-    return false;
   }
 
   const size_t width = variables.size();
@@ -146,7 +165,40 @@ bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const f
     }
   }
   console.finish();
-  collectMessages(screen.str(), result.messages);
+  collectMessages(screen.str(), out.messages);
+  out.tables = t;
+  out.cases = cases;
+  out.variables = std::move(variables);
+  out.cells = std::move(cells);
+  return true;
+}
+
+bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const fs::path& outFile,
+                   ExportResult& result, Problem& problem) {
+  result = {};
+  std::error_code ec;
+  RetrievedDataset retrieved;
+  if (!retrieveDataset(dbFolder, dataset, false, retrieved, problem)) return false;
+  result.messages = retrieved.messages;
+  const int cases = retrieved.cases;
+  const std::vector<int>& variables = retrieved.variables;
+  const std::vector<Code>& cells = retrieved.cells;
+  const size_t width = variables.size();
+
+  // No file already in the database folder is overwritten, and no file of
+  // the database is written under any name or through any link.
+  if (fs::exists(outFile, ec)) {
+    fs::path parent = fs::absolute(outFile).parent_path();
+    if (fs::equivalent(parent, fs::absolute(dbFolder), ec)) {
+      problem = {outFile.string(), 0, "is a file of the database folder: it is not overwritten"};
+      return false;
+    }
+  }
+  DiskFileSystem files(dbFolder);
+  if (isDatabasePath(files, outFile, &retrieved.tables)) {
+    problem = {outFile.string(), 0, "is a file of the database: it is not written"};
+    return false;
+  }
 
   std::string text = "case";
   for (int v : variables) text += "," + std::to_string(v);

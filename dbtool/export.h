@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "core/working_data.h"
+#include "database/dataset.h"
 #include "dbtool/problem.h"
 
 namespace korvel::db {
@@ -28,6 +30,21 @@ struct ExportResult {
   int variables = 0;
   std::vector<std::string> messages;  // the program's messages, without their carriage control
 };
+
+// The codes of every case and variable of a dataset, fetched by the
+// program's retrieval; with `withLabels`, also each case's label (the pieces
+// of the first case-label entry joined, as the program reads them).
+struct RetrievedDataset {
+  DatasetTables tables;
+  int cases = 0;
+  std::vector<int> variables;  // variable numbers, case-label entries left out
+  std::vector<Code> cells;     // case-major: cells[c * variables.size() + v]
+  std::vector<std::string> labels;  // by case, 16 characters each, when asked for
+  std::vector<std::string> messages;
+};
+
+bool retrieveDataset(const std::filesystem::path& dbFolder, const std::string& dataset, bool withLabels,
+                     RetrievedDataset& out, Problem& problem);
 
 bool exportDataset(const std::filesystem::path& dbFolder, const std::string& dataset,
                    const std::filesystem::path& outFile, ExportResult& result, Problem& problem);

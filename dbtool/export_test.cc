@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "dbtool/check.h"
 #include "dbtool/import.h"
 #include "tests/scripted_session.h"
@@ -162,10 +164,13 @@ TEST(Export, NoDatabaseFileUnderAnyName) {
   Database d;
   d.import(Fixture);
   const std::string data = d.tmp.read("db/CLDF01.DAT");
-  fs::create_symlink(d.db / "CLDF01.DAT", d.tmp.path() / "soft.csv");
+  std::vector<fs::path> outs{d.tmp.path() / "hard.csv", d.db / "cldfmap.set"};
+  std::error_code noLinks;  // the Windows build makes no symbolic links
+  fs::create_symlink(d.db / "CLDF01.DAT", d.tmp.path() / "soft.csv", noLinks);
+  if (!noLinks) outs.push_back(d.tmp.path() / "soft.csv");
   fs::create_hard_link(d.db / "CLDF01.DAT", d.tmp.path() / "hard.csv");
   fs::remove(d.db / "CLDFMAP.SET");
-  for (const fs::path& out : {d.tmp.path() / "soft.csv", d.tmp.path() / "hard.csv", d.db / "cldfmap.set"}) {
+  for (const fs::path& out : outs) {
     ExportResult result;
     Problem problem;
     EXPECT_FALSE(d.exportTo("1", out, result, problem)) << out;

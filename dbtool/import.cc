@@ -164,7 +164,7 @@ class DatasetBuilder {
     d.line(LineBuilder()
                .number(dsc::Cases, N)
                .text(dsc::CaseNoun, CaseNoun)
-               .text(dsc::Title, "CLDF " + P)
+               .text(dsc::Title, in.sourceKind + " " + P)
                .text(dsc::OptionsFile, options)
                .str());
     for (const auto& name : {parts, coords, mapSet, baseMap, bibIndex, codebookIndex})
@@ -303,13 +303,18 @@ class DatasetBuilder {
       if (!ok) {
         // North of the map's top row, so the society is never drawn.
         ++placedOff;
-        out.changes.push_back("societies.csv:" + std::to_string(s.line) + ": society " + s.id + " has no usable coordinates (\"" +
-                              s.latitudeText + "\", \"" + s.longitudeText + "\"): written as 90 N 0 E, off the map");
+        if (in.coordinateColumns)
+          out.changes.push_back(in.societiesFile + ":" + std::to_string(s.line) + ": society " + s.id +
+                                " has no usable coordinates (\"" + s.latitudeText + "\", \"" + s.longitudeText +
+                                "\"): written as 90 N 0 E, off the map");
         bytes += coordinate(90.0) + coordinate(0.0);
       } else {
         bytes += coordinate(*s.latitude) + coordinate(*s.longitude);
       }
     }
+    if (!in.coordinateColumns)
+      out.changes.push_back("no coordinates given: all " + plural(static_cast<size_t>(N), "society", "societies") +
+                            " written as 90 N 0 E, off the map");
     add(coords, std::move(bytes),
         "coordinates: " + plural(static_cast<size_t>(N), "record", "records") + " of " +
             std::to_string(layout::coordinates::RecordLength) + " bytes");
@@ -405,10 +410,11 @@ class DatasetBuilder {
                    .str());
         // Every section has its missing-data line, so no two header lines ever follow each other.
         for (const auto& value : coded.coding[static_cast<size_t>(v)].values)
-          f.line(LineBuilder()
-                     .text(book::ValueCode, value.code.str())
-                     .text(book::ValueLabel, fieldText(value.label, book::ValueLabel.width, log))
-                     .str());
+          if (in.listsUnlabelledCodes || !value.label.empty())
+            f.line(LineBuilder()
+                       .text(book::ValueCode, value.code.str())
+                       .text(book::ValueLabel, fieldText(value.label, book::ValueLabel.width, log))
+                       .str());
       }
       add(name, f.take(), "codebook of variables " + range(first + 1, last));
     }
@@ -475,7 +481,17 @@ bool importDataset(const ImportOptions& options, std::vector<std::string>& repor
   if (!readCldfFolder(options.cldfFolder, in, problem)) return false;
   CodedDataset coded;
   if (!codeDataset(in, coded, problem)) return false;
+  std::string readLine = "read " + options.cldfFolder.string() + ": " + std::to_string(coded.societies) + " societies, " +
+                         std::to_string(coded.variables) + " variables, " + std::to_string(in.codes.size()) + " codes, " +
+                         std::to_string(in.data.size()) + " data rows, " +
+                         (in.hasSources ? std::to_string(in.sources.size()) + " sources" : "no sources.bib");
+  return writeDataset(options, in, coded, readLine, report, problem);
+}
 
+bool writeDataset(const ImportOptions& options, const CldfDataset& in, const CodedDataset& coded,
+                  const std::string& readLine, std::vector<std::string>& report, Problem& problem) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
   // What the database folder holds already.
   std::vector<std::string> taken;
   fs::path directoryPath = options.dbFolder / layout::directory::FileName;
@@ -535,10 +551,7 @@ bool importDataset(const ImportOptions& options, std::vector<std::string>& repor
   if (!writeDataset(options.dbFolder, files, directoryPath, newDirectory, problem)) return false;
 
   // The report.
-  report.push_back("read " + options.cldfFolder.string() + ": " + std::to_string(coded.societies) + " societies, " +
-                   std::to_string(coded.variables) + " variables, " + std::to_string(in.codes.size()) + " codes, " +
-                   std::to_string(in.data.size()) + " data rows, " +
-                   (in.hasSources ? std::to_string(in.sources.size()) + " sources" : "no sources.bib"));
+  report.push_back(readLine);
   report.push_back("wrote into " + options.dbFolder.string() + ":");
   for (const auto& file : files.files) report.push_back("  " + fit(file.name, 14) + " " + file.what);
   report.push_back("  " + fit(directoryPath.filename().string(), 14) + " " +

@@ -79,4 +79,9 @@ bool writeDataset(const std::filesystem::path& dbFolder, const DatasetFiles& fil
 // written and every value that had to change.
 bool importDataset(const ImportOptions& options, std::vector<std::string>& report, Problem& problem);
 
+// Builds and writes a dataset read and coded by any importer into
+// options.dbFolder (which must be a folder); the report starts with `readLine`.
+bool writeDataset(const ImportOptions& options, const CldfDataset& in, const CodedDataset& coded,
+                  const std::string& readLine, std::vector<std::string>& report, Problem& problem);
+
 }  // namespace korvel::db

@@ -5,28 +5,37 @@
 #include <string_view>
 #include <vector>
 
+#include "core/platform.h"
 #include "dbtool/check.h"
 #include "dbtool/export.h"
 #include "dbtool/import.h"
+#include "dbtool/stat_files.h"
 
 namespace {
 
 constexpr const char* Usage =
     "usage: korvel-db import CLDF_FOLDER DB_FOLDER [--title TEXT]\n"
+    "       korvel-db import FILE DB_FOLDER [--title TEXT] [--labels COLUMN]\n"
+    "                        [--lat COLUMN --lon COLUMN] [--region COLUMN]\n"
     "       korvel-db check DB_FOLDER\n"
-    "       korvel-db export DB_FOLDER DATASET OUT.csv\n"
+    "       korvel-db export DB_FOLDER DATASET OUT.csv|.sav|.dta|.por|.xpt|.sas7bdat\n"
     "       korvel-db --help\n"
     "       korvel-db --version\n"
     "  import  reads a CLDF structure dataset (societies.csv, variables.csv, codes.csv,\n"
-    "          data.csv, sources.bib) and adds it to the KORVEL database in DB_FOLDER\n"
+    "          data.csv, sources.bib), or an SPSS, Stata or SAS file (FILE.sav, .zsav,\n"
+    "          .por, .dta, .sas7bdat, .xpt: each row a case, each numeric column a\n"
+    "          variable), and adds it to the KORVEL database in DB_FOLDER\n"
     "  check   reports every problem of the database, with file and line;\n"
     "          exit status 0 when there is none, 1 otherwise\n"
     "  export  writes every case and variable of a dataset (its number in the list\n"
-    "          of datasets, or its descriptor's name) as CSV\n";
+    "          of datasets, or its descriptor's name) as CSV, or as an SPSS, Stata or\n"
+    "          SAS file with its titles (and value labels where the format has them)\n";
 
 int runImport(const std::vector<std::string_view>& args) {
   korvel::db::ImportOptions options;
+  korvel::db::StatImportOptions stat;
   std::vector<std::string_view> folders;
+  std::vector<std::string_view> columnOptions;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--title") {
       if (i + 1 >= args.size()) {
@@ -34,6 +43,14 @@ int runImport(const std::vector<std::string_view>& args) {
         return 2;
       }
       options.title = std::string(args[++i]);
+    } else if (args[i] == "--labels" || args[i] == "--lat" || args[i] == "--lon" || args[i] == "--region") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        std::cerr << "korvel-db: " << args[i] << " needs a column name\n" << Usage;
+        return 2;
+      }
+      std::string& target = args[i] == "--labels" ? stat.labels : args[i] == "--lat" ? stat.lat : args[i] == "--lon" ? stat.lon : stat.region;
+      columnOptions.push_back(args[i]);
+      target = std::string(args[++i]);
     } else if (!args[i].empty() && args[i][0] == '-') {
       std::cerr << "korvel-db: unknown option " << args[i] << "\n" << Usage;
       return 2;
@@ -49,7 +66,25 @@ int runImport(const std::vector<std::string_view>& args) {
   options.dbFolder = folders[1];
   std::vector<std::string> report;
   korvel::db::Problem problem;
-  if (!korvel::db::importDataset(options, report, problem)) {
+  std::error_code ec;
+  const bool statFile = korvel::db::statFormatOf(options.cldfFolder) && !std::filesystem::is_directory(options.cldfFolder, ec);
+  if (!statFile && !columnOptions.empty()) {
+    std::cerr << "korvel-db: " << columnOptions[0] << " is for SPSS, Stata and SAS files\n" << Usage;
+    return 2;
+  }
+  if (stat.lat.empty() != stat.lon.empty()) {
+    std::cerr << "korvel-db: --lat and --lon go together\n" << Usage;
+    return 2;
+  }
+  if (statFile && !korvel::db::statFilesAvailable()) {
+    std::cerr << "korvel-db: " << folders[0]
+              << ": SPSS, Stata and SAS files are not in this build of korvel-db (it was built without ReadStat)\n";
+    return 1;
+  }
+  stat.file = options.cldfFolder;
+  stat.dbFolder = options.dbFolder;
+  stat.title = options.title;
+  if (statFile ? !korvel::db::statImport(stat, report, problem) : !korvel::db::importDataset(options, report, problem)) {
     std::cerr << "korvel-db: " << problem.text() << "\n"
               << "korvel-db: nothing was written\n";
     return 1;
@@ -84,21 +119,34 @@ int runExport(const std::vector<std::string_view>& args) {
   }
   korvel::db::ExportResult result;
   korvel::db::Problem problem;
-  if (!korvel::db::exportDataset(std::string(args[0]), std::string(args[1]), std::string(args[2]), result, problem)) {
+  std::vector<std::string> notes;
+  auto format = korvel::db::statFormatOf(std::string(args[2]));
+  if (format && !korvel::db::statFilesAvailable()) {
+    std::cerr << "korvel-db: " << args[2]
+              << ": SPSS, Stata and SAS files are not in this build of korvel-db (it was built without ReadStat)\n";
+    return 1;
+  }
+  if (format ? !korvel::db::statExport(std::string(args[0]), std::string(args[1]), std::string(args[2]), *format, result,
+                                       notes, problem)
+             : !korvel::db::exportDataset(std::string(args[0]), std::string(args[1]), std::string(args[2]), result, problem)) {
     std::cerr << "korvel-db: " << problem.text() << "\n";
     return 1;
   }
   for (const auto& m : result.messages) std::cerr << "korvel-db: KORVEL says: " << m << "\n";
   std::cout << "wrote " << args[2] << ": " << result.cases << " cases, " << result.variables << " variables\n";
+  for (const auto& n : notes) std::cout << "  not kept: " << n << "\n";
   return result.messages.empty() ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  korvel::platform::useBinaryStandardStreams();
   std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     std::cout << Usage;
+    if (!korvel::db::statFilesAvailable())
+      std::cout << "This build has no SPSS, Stata and SAS files (it was built without ReadStat).\n";
     return args.empty() ? 2 : 0;
   }
   if (args[0] == "--version") {

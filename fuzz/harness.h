@@ -32,6 +32,7 @@
 #include "app/program.h"
 #include "core/console.h"
 #include "core/files.h"
+#include "core/platform.h"
 #include "core/session.h"
 
 namespace korvel::fuzz {
@@ -68,8 +69,7 @@ class Folder {
  public:
   // `base`: a folder whose regular files make up the base database ("" for none).
   explicit Folder(const std::filesystem::path& base) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "korvel-fuzz-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+    path_ = platform::makeTemporaryFolder("korvel-fuzz-");
     std::error_code ec;
     if (!base.empty()) {
       for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {

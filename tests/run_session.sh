@@ -17,10 +17,17 @@
 #   setup          optional: a bash script run in the work folder once db/ is
 #                  copied, for what git cannot hold (a folder or an unreadable
 #                  file in place of a database file); its status 77 skips
-#                  the session
+#                  the session; KORVEL_SYSTEM=windows is set for the
+#                  Windows build
 #   teardown       optional: a bash script run in the work folder as soon as
 #                  the program has ended (to unmount what setup mounted); the
 #                  files it removes are not checked
+#   drive-a        optional: the answers name files on drive A: ("A:NAME"),
+#                  which is the work folder on Linux; for the Windows build
+#                  Wine's drive A is pointed at the work folder (the disk the
+#                  program asks for), and such sessions run one at a time
+# KORVEL_RUNNER, when set, is the command that runs the program (Wine for the
+# Windows build).
 # Every file of db/ that is not in files/ must be unchanged afterwards, and
 # no file may appear that files/ does not name.
 set -u
@@ -31,6 +38,9 @@ teardown() {
   if [ -f "$dir/teardown" ]; then (cd "$work" && bash "$dir/teardown"); fi
 }
 trap 'teardown; rm -rf "$work"' EXIT
+runner=()
+if [ -n "${KORVEL_RUNNER:-}" ]; then runner=("$KORVEL_RUNNER"); fi
+. "$(dirname "$0")/drive_a.sh"
 
 if [ -d "$dir/db" ]; then cp -R "$dir/db/." "$work/"; fi
 if [ -f "$dir/setup" ]; then
@@ -41,10 +51,11 @@ if [ -f "$dir/setup" ]; then
     *) echo "setup failed"; exit 1 ;;
   esac
 fi
+driveA "$work" || exit 77
 args=()
 if [ -f "$dir/args" ]; then read -r -a args < "$dir/args"; fi
 
-(cd "$work" && "$korvel" "${args[@]}" < "$dir/input.txt" > "$work/.stdout" 2> "$work/.stderr")
+(cd "$work" && "${runner[@]}" "$korvel" "${args[@]}" < "$dir/input.txt" > "$work/.stdout" 2> "$work/.stderr")
 status=$?
 teardown  # it runs once more at the exit, so it must be harmless when repeated
 failed=0

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # The screen that cannot be written: standard output on a full device or
 # closed ends the run with a message on standard error and status 3; a pipe
-# whose reader has gone ends it through SIGPIPE, as for any program.
+# whose reader has gone ends it through SIGPIPE, as for any program (on
+# Windows, which has no such signal, the write fails and ends it with status 3).
 #
 #   screen_faults.sh KORVEL SESSION_DIR
+#
+# KORVEL_RUNNER, when set, is the command that runs the program (as for
+# run_session.sh).
 set -u
 korvel=$1
 dir=$2
+runner=()
+if [ -n "${KORVEL_RUNNER:-}" ]; then runner=("$KORVEL_RUNNER"); fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -R "$dir/db/." "$work/"
@@ -18,17 +24,21 @@ expect() {  # what status wanted stderr-file
 }
 
 if [ -w /dev/full ]; then
-  "$korvel" < "$dir/input.txt" > /dev/full 2> err.txt
+  "${runner[@]}" "$korvel" < "$dir/input.txt" > /dev/full 2> err.txt
   expect "onto /dev/full" $? 3 "korvel: standard output cannot be written" err.txt
 fi
-"$korvel" < "$dir/input.txt" >&- 2> err.txt
+"${runner[@]}" "$korvel" < "$dir/input.txt" >&- 2> err.txt
 expect "closed standard output" $? 3 "korvel: standard output cannot be written" err.txt
 
 # The reader is gone before the program writes after its first answer.
-{ sleep 0.3; cat "$dir/input.txt"; } | { "$korvel" 2> err.txt; echo $? > status.txt; } | true
-expect "closed pipe" "$(cat status.txt)" 141
+{ sleep 0.3; cat "$dir/input.txt"; } | { "${runner[@]}" "$korvel" 2> err.txt; echo $? > status.txt; } | true
+if [ "${KORVEL_SYSTEM:-}" = windows ]; then
+  expect "closed pipe" "$(cat status.txt)" 3 "korvel: standard output cannot be written" err.txt
+else
+  expect "closed pipe" "$(cat status.txt)" 141
+fi
 
-"$korvel" --cp437 --utf8 < /dev/null > out.txt 2> err.txt
+"${runner[@]}" "$korvel" --cp437 --utf8 < /dev/null > out.txt 2> err.txt
 expect "--cp437 --utf8" $? 2
 grep -q "contradict" err.txt || { echo "--cp437 --utf8: $(head -1 err.txt)"; failed=1; }
 

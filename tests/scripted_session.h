@@ -14,6 +14,7 @@
 #include "core/console.h"
 #include "core/files.h"
 #include "core/memory_files.h"
+#include "core/platform.h"
 #include "core/session.h"
 
 namespace korvel::testing {
@@ -21,8 +22,7 @@ namespace korvel::testing {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "korvel-test-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+    path_ = platform::makeTemporaryFolder("korvel-test-");
   }
   ~TempFolder() {
     std::error_code ec;

@@ -17,6 +17,11 @@
 #   unchanged     optional: db/ must be exactly as it was before the tool ran (no file added)
 #   session/      optional: input.txt and expected.txt of a korvel session run
 #                 in db/ afterwards (exit status 0 unless session/status says)
+# KORVEL_RUNNER, when set, is the command that runs the programs (as for
+# tests/run_session.sh).
+#   needs-readstat  optional: the case reads or writes SPSS, Stata or SAS files;
+#                 it is skipped (status 77) in a build without ReadStat
+# The SPSS, Stata and SAS files of tests/dbtool/stat-files are in `stat-files/`.
 set -u
 korveldb=$(realpath "$1")
 korvel=$(realpath "$2")
@@ -24,8 +29,15 @@ dir=$3
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+runner=()
+if [ -n "${KORVEL_RUNNER:-}" ]; then runner=("$KORVEL_RUNNER"); fi
 
+if [ -f "$dir/needs-readstat" ] && [ "${KORVEL_HAVE_READSTAT:-0}" != 1 ]; then
+  echo "skipped: korvel-db is built without ReadStat (SPSS, Stata and SAS files)"
+  exit 77
+fi
 cp -R "$here/cldf" "$work/cldf"
+cp -R "$here/stat-files" "$work/stat-files"
 if [ -d "$dir/cldf" ]; then cp -R "$dir/cldf/." "$work/cldf/"; fi
 mkdir "$work/db"
 if [ -f "$dir/from-sample" ]; then cp -R "$here/../../sample/." "$work/db/"; fi
@@ -34,7 +46,7 @@ if [ -f "$dir/damage" ]; then (cd "$work/db" && DBTOOL_TESTS="$here" bash "$dir/
 cp -R "$work/db" "$work/.db-before"
 mapfile -t args < "$dir/args"
 
-(cd "$work" && "$korveldb" "${args[@]}" > "$work/.stdout" 2> "$work/.stderr")
+(cd "$work" && "${runner[@]}" "$korveldb" "${args[@]}" > "$work/.stdout" 2> "$work/.stderr")
 status=$?
 failed=0
 
@@ -71,7 +83,7 @@ fi
 
 if [ -d "$dir/session" ]; then
   before=$(cd "$work/db" && find . -type f -exec md5sum {} + | sort)
-  (cd "$work/db" && "$korvel" < "$dir/session/input.txt" > "$work/.session" 2> "$work/.session-err")
+  (cd "$work/db" && "${runner[@]}" "$korvel" < "$dir/session/input.txt" > "$work/.session" 2> "$work/.session-err")
   sstatus=$?
   want=0
   [ -f "$dir/session/status" ] && want=$(tr -d ' \n' < "$dir/session/status")

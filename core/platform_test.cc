@@ -1,0 +1,28 @@
+#include "core/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace korvel {
+namespace {
+
+TEST(Platform, TemporaryFoldersAreNewAndEmpty) {
+  namespace fs = std::filesystem;
+  const fs::path a = platform::makeTemporaryFolder("korvel-platform-");
+  const fs::path b = platform::makeTemporaryFolder("korvel-platform-");
+  ASSERT_FALSE(a.empty());
+  ASSERT_FALSE(b.empty());
+  EXPECT_NE(a, b);
+  for (const fs::path& p : {a, b}) {
+    EXPECT_TRUE(fs::is_directory(p)) << p;
+    EXPECT_TRUE(fs::is_empty(p)) << p;
+    EXPECT_EQ(p.filename().string().rfind("korvel-platform-", 0), 0u) << p;
+    std::error_code ec;
+    fs::remove_all(p, ec);
+  }
+}
+
+}  // namespace
+}  // namespace korvel

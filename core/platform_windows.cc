@@ -1,0 +1,94 @@
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "core/platform.h"
+
+namespace korvel::platform {
+
+namespace {
+HANDLE handle(Stream stream) {
+  switch (stream) {
+    case Stream::Input:
+      return GetStdHandle(STD_INPUT_HANDLE);
+    case Stream::Output:
+      return GetStdHandle(STD_OUTPUT_HANDLE);
+    case Stream::Error:
+      break;
+  }
+  return GetStdHandle(STD_ERROR_HANDLE);
+}
+
+// The console's output code page before the program changed it; 0 while it
+// is unchanged.
+UINT savedCodePage = 0;
+
+void restoreCodePage() {
+  if (savedCodePage != 0) SetConsoleOutputCP(savedCodePage);
+  savedCodePage = 0;
+}
+
+BOOL WINAPI onControl(DWORD) {
+  restoreCodePage();
+  return FALSE;  // and on to the system's own handling, which ends the program
+}
+}  // namespace
+
+// GetConsoleMode succeeds only on a console; _isatty would also say yes for NUL.
+bool isTerminal(Stream stream) {
+  DWORD mode = 0;
+  return GetConsoleMode(handle(stream), &mode) != 0;
+}
+
+void useBinaryStandardStreams() {
+  // A console keeps text mode, where Ctrl-Z ends the input as users expect.
+  if (!isTerminal(Stream::Input)) _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+}
+
+// The map's bytes are code page 437, which the program sets on the console.
+bool screenIsUtf8ByDefault() { return false; }
+
+void setScreenCharacterSet(bool utf8) {
+  if (!isTerminal(Stream::Output)) return;
+  const UINT before = GetConsoleOutputCP();
+  if (before == 0) return;
+  if (!SetConsoleOutputCP(utf8 ? CP_UTF8 : 437)) return;
+  if (savedCodePage == 0) {
+    savedCodePage = before;
+    std::atexit(restoreCodePage);
+    SetConsoleCtrlHandler(onControl, TRUE);
+  }
+}
+
+bool driveLetterNamesDrive() { return true; }
+
+bool namesIgnoreCase() { return true; }
+
+std::filesystem::path makeTemporaryFolder(std::string_view prefix) {
+  std::error_code ec;
+  auto base = std::filesystem::temp_directory_path(ec);
+  if (ec) return {};
+  std::random_device seed;
+  std::mt19937 pick{seed()};
+  static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name{prefix};
+    for (int i = 0; i < 8; ++i) name += Letters[pick() % (sizeof Letters - 1)];
+    auto path = base / name;
+    // create_directory is false, without an error, when the name is taken.
+    if (std::filesystem::create_directory(path, ec)) return path;
+    if (ec) return {};
+  }
+  return {};
+}
+
+}  // namespace korvel::platform

@@ -1,0 +1,181 @@
+// Writing SPSS, Stata and SAS transport files with ReadStat.
+#include <readstat.h>
+
+#include <cctype>
+#include <cstdio>
+#include <memory>
+
+#include "dbtool/stat_files.h"
+#include "dbtool/write_files.h"
+
+namespace korvel::db {
+
+namespace {
+
+// What each format holds: the longest variable label and value label in bytes,
+// whether it has value labels (of strings), whether its texts must be ASCII.
+struct Limits {
+  size_t variableLabel, valueLabel;
+  bool valueLabels, textLabels, ascii;
+};
+
+Limits limitsOf(StatFormat format) {
+  switch (format) {
+    case StatFormat::Sav: return {255, 120, true, true, false};
+    case StatFormat::Por: return {255, 60, true, true, true};
+    case StatFormat::Dta: return {80, 32000, true, false, false};
+    case StatFormat::Xpt: return {40, 0, false, false, true};
+    case StatFormat::Sas7bdat: return {256, 0, false, false, false};
+  }
+  return {};
+}
+
+// The file is built in memory and written whole at the end.
+struct Output {
+  std::string bytes;
+  std::string libraryMessage;
+};
+
+ssize_t writeBytes(const void* data, size_t length, void* context) {
+  static_cast<Output*>(context)->bytes.append(static_cast<const char*>(data), length);
+  return static_cast<ssize_t>(length);
+}
+
+void onError(const char* message, void* context) {
+  auto* out = static_cast<Output*>(context);
+  if (out->libraryMessage.empty() && message) out->libraryMessage = message;
+}
+
+// A text the format can hold: cut to `limit` bytes at a character boundary,
+// non-ASCII characters as "?" where the format needs ASCII.
+struct Texts {
+  const Limits& limits;
+  int cut = 0, replaced = 0;
+  std::string operator()(std::string text, size_t limit) {
+    if (limits.ascii) {
+      std::string ascii;
+      for (size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c < 128) {
+          ascii += static_cast<char>(c);
+        } else if ((c & 0xC0) != 0x80) {
+          ascii += '?';
+          ++replaced;
+        }
+      }
+      text = std::move(ascii);
+    }
+    if (text.size() > limit) {
+      size_t at = limit;
+      while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+      text.resize(at);
+      ++cut;
+    }
+    return text;
+  }
+};
+
+std::string displayFormat(StatFormat format, const StatColumn& c, bool coordinate) {
+  bool stata = format == StatFormat::Dta;
+  if (format == StatFormat::Xpt || format == StatFormat::Sas7bdat) return "";
+  if (!c.numeric) return stata ? "%" + std::to_string(c.width) + "s" : "A" + std::to_string(c.width);
+  if (coordinate) return stata ? "%9.3f" : "F8.3";
+  return stata ? "%8.0g" : "F8.0";
+}
+
+}  // namespace
+
+bool writeStatFile(const StatTable& table, const std::filesystem::path& path, StatFormat format,
+                   std::vector<std::string>& notes, Problem& problem) {
+  const Limits limits = limitsOf(format);
+  Texts texts{limits};
+  Output out;
+  std::unique_ptr<readstat_writer_t, void (*)(readstat_writer_t*)> writer(readstat_writer_init(), readstat_writer_free);
+  readstat_writer_t* w = writer.get();
+  readstat_set_data_writer(w, writeBytes);
+  readstat_writer_set_error_handler(w, onError);
+  if (format == StatFormat::Dta) readstat_writer_set_file_format_version(w, 118);
+  if (format == StatFormat::Xpt) readstat_writer_set_file_format_version(w, 5);
+  std::string extension = path.extension().string();
+  for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (extension == ".zsav") readstat_writer_set_compression(w, READSTAT_COMPRESS_BINARY);
+  if (!table.fileLabel.empty()) readstat_writer_set_file_label(w, texts(table.fileLabel, 64).c_str());
+
+  std::vector<readstat_variable_t*> variables;
+  size_t labelsLeftOut = 0;
+  for (const auto& c : table.columns) {
+    readstat_type_t type = c.numeric ? READSTAT_TYPE_DOUBLE : READSTAT_TYPE_STRING;
+    std::string name = c.name;
+    // A portable file's names are upper case.
+    if (format == StatFormat::Por)
+      for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    readstat_variable_t* v = readstat_add_variable(w, name.c_str(), type, c.numeric ? 0 : static_cast<size_t>(c.width));
+    if (!c.label.empty()) readstat_variable_set_label(v, texts(c.label, limits.variableLabel).c_str());
+    std::string display = displayFormat(format, c, c.name == "lat" || c.name == "lon");
+    if (!display.empty()) readstat_variable_set_format(v, display.c_str());
+    const bool labelled = c.numeric ? !c.valueLabels.empty() : !c.textLabels.empty();
+    if (labelled && (!limits.valueLabels || (!c.numeric && !limits.textLabels))) {
+      labelsLeftOut += c.numeric ? c.valueLabels.size() : c.textLabels.size();
+    } else if (labelled) {
+      readstat_label_set_t* set = readstat_add_label_set(w, type, c.name.c_str());
+      if (c.numeric)
+        for (const auto& [x, label] : c.valueLabels) readstat_label_double_value(set, x, texts(label, limits.valueLabel).c_str());
+      else
+        for (const auto& [x, label] : c.textLabels) {
+          std::string key = texts(x, static_cast<size_t>(c.width));
+          // A portable file's reader takes the variable's width for a label's value.
+          if (format == StatFormat::Por) key.resize(static_cast<size_t>(c.width), ' ');
+          readstat_label_string_value(set, key.c_str(), texts(label, limits.valueLabel).c_str());
+        }
+      readstat_variable_set_label_set(v, set);
+      readstat_variable_set_measure(v, READSTAT_MEASURE_NOMINAL);
+    }
+    variables.push_back(v);
+  }
+
+  readstat_error_t error = READSTAT_OK;
+  switch (format) {
+    case StatFormat::Sav: error = readstat_begin_writing_sav(w, &out, table.rows); break;
+    case StatFormat::Por: error = readstat_begin_writing_por(w, &out, table.rows); break;
+    case StatFormat::Dta: error = readstat_begin_writing_dta(w, &out, table.rows); break;
+    case StatFormat::Xpt: error = readstat_begin_writing_xport(w, &out, table.rows); break;
+    case StatFormat::Sas7bdat: error = readstat_begin_writing_sas7bdat(w, &out, table.rows); break;
+  }
+  for (size_t r = 0; error == READSTAT_OK && r < static_cast<size_t>(table.rows); ++r) {
+    error = readstat_begin_row(w);
+    for (size_t k = 0; error == READSTAT_OK && k < table.columns.size(); ++k) {
+      const StatColumn& c = table.columns[k];
+      const StatValue& value = c.values[r];
+      if (value.kind == StatValue::Kind::Number) error = readstat_insert_double_value(w, variables[k], value.number);
+      else if (!c.numeric) {
+        std::string text = value.kind == StatValue::Kind::Text ? texts(c.texts[r], static_cast<size_t>(c.width)) : "";
+        // A portable file's reader takes every string at its variable's width.
+        if (format == StatFormat::Por) text.resize(static_cast<size_t>(c.width), ' ');
+        error = readstat_insert_string_value(w, variables[k], text.c_str());
+      }
+      else error = readstat_insert_missing_value(w, variables[k]);
+    }
+    if (error == READSTAT_OK) error = readstat_end_row(w);
+  }
+  if (error == READSTAT_OK) error = readstat_end_writing(w);
+  if (error != READSTAT_OK) {
+    std::string why = readstat_error_message(error);
+    if (!out.libraryMessage.empty()) why += " (" + out.libraryMessage + ")";
+    problem = {path.string(), 0, "cannot be written: " + why + "; nothing was written"};
+    return false;
+  }
+  if (writeWhole(path, out.bytes, false) != WriteResult::Written) {
+    problem = {path.string(), 0, "cannot be written (it must not exist yet; nothing is left behind)"};
+    return false;
+  }
+  if (labelsLeftOut > 0)
+    notes.push_back(std::to_string(labelsLeftOut) + (labelsLeftOut == 1 ? " value label" : " value labels") + " not written: " + aStatFormatName(format) +
+                    (format == StatFormat::Dta ? " holds no value labels of string variables" : " holds no value labels"));
+  if (texts.cut > 0) notes.push_back(std::to_string(texts.cut) + " texts cut to the length the format holds");
+  if (texts.replaced > 0)
+    notes.push_back(std::to_string(texts.replaced) + (texts.replaced == 1 ? " character" : " characters") +
+                    " outside ASCII written as \"?\" (the format holds ASCII)");
+  return true;
+}
+
+}  // namespace korvel::db

@@ -1,0 +1,148 @@
+// korvel-db and the files of the statistics packages: SPSS system and
+// portable files (.sav, .por), Stata files (.dta) and SAS data and transport
+// files (.sas7bdat, .xpt), read and written through ReadStat.
+//
+// Both ways go through one in-memory form, the StatTable: a table of rows and
+// columns with each column's name, label, value labels and missing values.
+//
+// Import: readStatFile() reads a file whole into a StatTable (refusing one
+// whose header promises more than its bytes can hold, before the library
+// parses it); statImport() turns the table into the dataset form of the CLDF
+// import (each row a society, each numeric column a variable) and writes it
+// with the same coding rules, dataset writer and report.
+//   - A numeric column is coded like a categorical variable when it has
+//     value labels and at most 99 distinct values, or when all its values are
+//     whole numbers and there are at most 30 of them; any other numeric
+//     column is binned by rank. Value labels become the codebook's value
+//     lines, the column label the variable's title.
+//   - System-missing values, the file's user-missing values (SPSS) and
+//     tagged missing values (Stata, SAS) are " ."; the labels of missing
+//     values go to the " ." line.
+//   - The case labels come from `--labels` (default: the first string
+//     column), the coordinates from `--lat`/`--lon` (default: columns named
+//     lat, latitude, lon, long, lng, longitude in any case), the sample parts
+//     from `--region`; a numeric column there gives its value labels. A
+//     numeric column named "case" that holds 1, 2, ... N is the row numbers.
+//     None of these columns is a variable. A string column whose texts are
+//     all codes of at most 2 characters (as the export writes a variable of
+//     codes that are not numbers) is a variable coded like a categorical one;
+//     other string columns are left out and named in the report.
+// Export: statExport() fetches every case and variable through the program's
+// retrieval (as the CSV export does), the codebook's titles and value lines
+// and the coordinates, and writeStatFile() writes them: columns `case`,
+// `label`, `lat`, `lon` (when the dataset has coordinates; the import's
+// "unknown" place 90 N 0 E is written as missing), then V1, V2, ... by
+// variable number. A variable whose codes are all numbers is numeric, any
+// other a string variable; " ." is system-missing.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dbtool/export.h"
+#include "dbtool/import.h"
+#include "dbtool/problem.h"
+
+namespace korvel::db {
+
+enum class StatFormat { Sav, Por, Dta, Sas7bdat, Xpt };
+
+// The format of a file name's extension (any letter case), or nothing.
+std::optional<StatFormat> statFormatOf(const std::filesystem::path& file);
+// "SPSS system file", "Stata file", ...
+std::string statFormatName(StatFormat format);
+// The same with its article: "an SPSS system file", "a Stata file", ...
+std::string aStatFormatName(StatFormat format);
+
+// Column names taken for coordinates (lower case): lat, latitude, lon, long,
+// lng, longitude.
+bool latitudeName(std::string_view lowerCaseName);
+bool longitudeName(std::string_view lowerCaseName);
+
+// True when this build reads and writes these formats.
+bool statFilesAvailable();
+
+// One value of a column. Texts are UTF-8.
+struct StatValue {
+  enum class Kind : unsigned char { Number, Text, SystemMissing, UserMissing, TaggedMissing };
+  Kind kind = Kind::SystemMissing;
+  double number = 0;
+  char tag = 0;  // the letter of a tagged missing value
+};
+
+struct StatColumn {
+  std::string name;
+  std::string label;
+  bool numeric = true;
+  int width = 0;  // a string column's width in bytes
+  std::vector<StatValue> values;      // one per row
+  std::vector<std::string> texts;     // a string column's values, one per row, when kept
+  bool textsKept = true;  // false: a string column of longer texts that is not needed, read past
+  std::vector<std::pair<double, std::string>> valueLabels;  // numeric values in increasing order
+  std::vector<std::pair<std::string, std::string>> textLabels;  // a string column's labels
+  std::vector<std::pair<char, std::string>> taggedLabels;       // labels of tagged missing values
+  std::vector<std::pair<double, double>> missingRanges;         // user-missing values, lo..hi
+};
+
+struct StatTable {
+  StatFormat format = StatFormat::Sav;
+  std::string fileLabel;
+  int rows = 0;
+  std::vector<StatColumn> columns;
+};
+
+// The most bytes an imported file may have, the most rows, and the most values
+// (rows times the columns that are kept) held in memory.
+inline constexpr size_t MaxStatFileBytes = 512u << 20;
+inline constexpr int MaxStatRows = 32767;  // the program reads the case count as a 16-bit number
+inline constexpr size_t MaxStatValues = 40'000'000;
+
+// The string columns whose texts the reader keeps whatever they hold: those
+// named here, the first string column and the coordinate columns. Another
+// string column is kept only while its texts are codes of at most 2
+// characters (such a column is a variable).
+struct StatKeep {
+  std::vector<std::string> names;
+};
+
+// Parses `bytes` as a file of `format`; `fileName` names it in problems.
+bool readStatBytes(std::string_view bytes, StatFormat format, const std::string& fileName, const StatKeep& keep,
+                   StatTable& out, Problem& problem);
+// Reads the file and parses it.
+bool readStatFile(const std::filesystem::path& file, StatFormat format, const StatKeep& keep, StatTable& out,
+                  Problem& problem);
+
+// Writes a new file (never over an existing one); nothing is left behind on
+// failure. `notes` gets what the format could not hold.
+bool writeStatFile(const StatTable& table, const std::filesystem::path& file, StatFormat format,
+                   std::vector<std::string>& notes, Problem& problem);
+
+struct StatImportOptions {
+  std::filesystem::path file;
+  std::filesystem::path dbFolder;
+  std::string title;
+  std::string labels, lat, lon, region;  // column names; empty for the defaults
+};
+
+// The dataset of a table: societies, variables, codes and data rows of the
+// CLDF form, and the report's lines about the columns.
+bool statToDataset(const StatTable& table, const StatImportOptions& options, CldfDataset& out,
+                   std::vector<std::string>& changes, Problem& problem);
+
+// The "read ..." line of the report.
+std::string statReadLine(const StatTable& table, const StatImportOptions& options, const CldfDataset& dataset);
+
+bool statImport(const StatImportOptions& options, std::vector<std::string>& report, Problem& problem);
+
+// The table of a dataset, for writeStatFile().
+bool statTableOf(const std::filesystem::path& dbFolder, const std::string& dataset, StatTable& out,
+                 ExportResult& result, Problem& problem);
+
+bool statExport(const std::filesystem::path& dbFolder, const std::string& dataset, const std::filesystem::path& outFile,
+                StatFormat format, ExportResult& result, std::vector<std::string>& notes, Problem& problem);
+
+}  // namespace korvel::db

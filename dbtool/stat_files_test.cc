@@ -1,0 +1,282 @@
+#include "dbtool/stat_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "dbtool/stat_check.h"
+#include "tests/scripted_session.h"
+
+namespace korvel::db {
+namespace {
+
+namespace fs = std::filesystem;
+using korvel::testing::TempFolder;
+
+const fs::path Root = fs::path(__FILE__).parent_path().parent_path();
+const fs::path Files = Root / "tests" / "dbtool" / "stat-files";
+
+std::string readAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A numeric column; NaN stands for a system-missing value.
+StatColumn numbers(const std::string& name, std::vector<double> values,
+                   std::vector<std::pair<double, std::string>> labels = {}) {
+  StatColumn c;
+  c.name = name;
+  c.label = "Title of " + name;
+  for (double x : values) {
+    StatValue v;
+    if (!std::isnan(x)) v = {StatValue::Kind::Number, x, 0};
+    c.values.push_back(v);
+  }
+  c.valueLabels = std::move(labels);
+  return c;
+}
+
+StatColumn texts(const std::string& name, std::vector<std::string> values) {
+  StatColumn c;
+  c.name = name;
+  c.numeric = false;
+  for (auto& t : values) {
+    c.values.push_back({t.empty() ? StatValue::Kind::SystemMissing : StatValue::Kind::Text, 0, 0});
+    c.texts.push_back(std::move(t));
+  }
+  return c;
+}
+
+StatTable tableOf(std::vector<StatColumn> columns) {
+  StatTable t;
+  t.rows = static_cast<int>(columns.front().values.size());
+  t.columns = std::move(columns);
+  return t;
+}
+
+struct Converted {
+  CldfDataset dataset;
+  std::vector<std::string> changes;
+  Problem problem;
+  bool ok = false;
+  Converted(const StatTable& t, StatImportOptions options = {}) {
+    options.file = "survey.sav";
+    ok = statToDataset(t, options, dataset, changes, problem);
+  }
+  const Variable* variable(const std::string& id) const {
+    for (const auto& v : dataset.variables)
+      if (v.id == id) return &v;
+    return nullptr;
+  }
+  bool changed(const std::string& text) const {
+    for (const auto& c : changes)
+      if (c == text) return true;
+    return false;
+  }
+};
+
+std::vector<double> range(int from, int to) {
+  std::vector<double> out;
+  for (int k = from; k <= to; ++k) out.push_back(k);
+  return out;
+}
+
+TEST(StatImport, NumericColumnsAreCodedOrBinnedByTheirValues) {
+  std::vector<std::pair<double, std::string>> many;
+  for (int k = 1; k <= 100; ++k) many.emplace_back(k, "v" + std::to_string(k));
+  std::vector<double> fractions = range(1, 100);
+  fractions[0] = 0.5;
+  StatTable t = tableOf({
+      texts("name", std::vector<std::string>(100, "Aluna")),          // the case labels
+      numbers("case", range(1, 100)),                                  // the row numbers: no variable
+      numbers("labelled", range(1, 100), many),                        // 100 labelled values: binned
+      numbers("thirty", [] { auto v = range(1, 100); for (auto& x : v) x = std::fmod(x, 30); return v; }()),
+      numbers("many", range(1, 100)),                                  // 100 whole numbers: binned
+      numbers("fractions", fractions),
+      texts("short", std::vector<std::string>(100, "A")),              // codes: a variable
+      texts("long", std::vector<std::string>(100, "a long text")),     // left out
+  });
+  t.columns[1].name = "CASE";
+  Converted c(t);
+  ASSERT_TRUE(c.ok) << c.problem.text();
+  ASSERT_EQ(c.dataset.variables.size(), 5u);
+  EXPECT_EQ(c.variable("labelled")->type, VariableType::Continuous);
+  EXPECT_EQ(c.variable("thirty")->type, VariableType::Categorical);
+  EXPECT_EQ(c.variable("many")->type, VariableType::Continuous);
+  EXPECT_EQ(c.variable("fractions")->type, VariableType::Continuous);
+  EXPECT_EQ(c.variable("short")->type, VariableType::Categorical);
+  EXPECT_EQ(c.variable("labelled")->name, "Title of labelled");
+  EXPECT_TRUE(c.changed("column CASE holds the case numbers 1 to 100: not a variable"));
+  EXPECT_TRUE(c.changed("labelled: its 100 value labels are not used: with 100 values the column is binned"));
+  EXPECT_TRUE(c.changed("1 string column not imported (texts longer than 2 characters are no codes): long"));
+}
+
+TEST(StatImport, LabelledCodesKeepTheirLabelsAndMissingValuesGoToTheMissingLine) {
+  StatColumn v = numbers("marriage", {1, 2, -9, 150, NAN}, {{-9, "Not known"}, {1, "Monogamy"}, {3, "Polyandry"}, {150, "Other"}});
+  v.missingRanges = {{-9, -9}};
+  v.values[2].kind = StatValue::Kind::UserMissing;
+  StatTable t = tableOf({v});
+  Converted c(t);
+  ASSERT_TRUE(c.ok) << c.problem.text();
+  CodedDataset coded;
+  Problem problem;
+  ASSERT_TRUE(codeDataset(c.dataset, coded, problem)) << problem.text();
+  std::vector<std::string> lines;
+  for (const auto& value : coded.coding[0].values) lines.push_back(value.code.str() + " " + value.label);
+  // Codes not in the data keep their lines; a code without a label has none.
+  EXPECT_EQ(lines, (std::vector<std::string>{" . Missing data: -9 Not known", " 1 Monogamy", " 2 ", " 3 Polyandry",
+                                             " 4 was 150: Other"}));
+  EXPECT_FALSE(c.dataset.listsUnlabelledCodes);
+  EXPECT_EQ(coded.cell(2, 0), MISSING);
+  EXPECT_EQ(coded.cell(4, 0), MISSING);
+  EXPECT_EQ(coded.cell(3, 0), (Code{' ', '4'}));
+  EXPECT_TRUE(c.changed("marriage: 1 user-missing value written as missing (\" .\")"));
+}
+
+TEST(StatImport, ChosenColumnsGiveLabelsPlacesAndParts) {
+  StatTable t = tableOf({
+      texts("name", {"Aluna", ""}),
+      numbers("region", {1, 2}, {{1, "Lakes"}}),
+      texts("Latitude", {"10.5", "x"}),
+      numbers("LON", {20, 30}),
+      numbers("v", {1, 2}),
+  });
+  StatImportOptions options;
+  options.region = "REGION";
+  Converted c(t, options);
+  ASSERT_TRUE(c.ok) << c.problem.text();
+  ASSERT_EQ(c.dataset.variables.size(), 1u);
+  const auto& s = c.dataset.societies;
+  EXPECT_EQ(s[0].name, "Aluna");
+  EXPECT_EQ(s[1].name, "Case 2");
+  EXPECT_EQ(s[0].region, "Lakes");
+  EXPECT_EQ(s[1].region, "2");
+  EXPECT_EQ(s[0].latitude, 10.5);
+  EXPECT_EQ(s[0].longitude, 20);
+  EXPECT_FALSE(s[1].latitude.has_value());
+  EXPECT_EQ(s[1].latitudeText, "x");
+
+  options = {};
+  options.labels = "nosuch";
+  Converted unknown(t, options);
+  EXPECT_FALSE(unknown.ok);
+  EXPECT_EQ(unknown.problem.text(), "survey.sav: has no column nosuch");
+  Converted none(tableOf({texts("name", {"a"})}));
+  EXPECT_EQ(none.problem.message, "has no numeric columns to import as variables");
+}
+
+TEST(StatHeader, CountsBeyondTheFileAndUnterminatedNamesAreRefused) {
+  const std::string sav = readAll(Files / "survey.sav"), dta = readAll(Files / "survey.dta"),
+                    dta13 = readAll(Files / "survey13.dta");
+  std::string manyCases = sav;
+  manyCases[82] = '\x10';  // the case count, little-endian, at byte 80: now above a million
+  std::string oldName = dta;
+  // The last value-label name of the old format fills its 33 bytes.
+  const size_t variables = 6, labels = 4 + 2 + 4 + 81 + 18 + variables + variables * 33 + 2 * (variables + 1) + variables * 49;
+  std::fill(oldName.begin() + labels + 5 * 33, oldName.begin() + labels + 6 * 33, 'x');
+  std::string newName = dta13;
+  size_t at = newName.find("<value_label_names>") + 19;
+  std::fill(newName.begin() + static_cast<long>(at), newName.begin() + static_cast<long>(at) + 33, 'x');
+  const std::string cutDta = dta.substr(0, 300);
+  struct Case {
+    const std::string* bytes;
+    StatFormat format;
+    std::string problem;
+  } cases[] = {
+      {&sav, StatFormat::Sav, ""},
+      {&dta, StatFormat::Dta, ""},
+      {&dta13, StatFormat::Dta, ""},
+      {&manyCases, StatFormat::Sav, "cases of"},
+      {&oldName, StatFormat::Dta, "has a value-label name without its terminating zero (variable 6)"},
+      {&newName, StatFormat::Dta, "has a value-label name without its terminating zero (variable 1)"},
+      {&cutDta, StatFormat::Dta, "ends inside its dictionary (the variable names of its 6 variables)"},
+  };
+  for (const auto& c : cases) {
+    std::string why = statHeaderProblem(*c.bytes, c.format);
+    if (c.problem.empty()) {
+      EXPECT_EQ(why, "");
+    } else {
+      EXPECT_NE(why.find(c.problem), std::string::npos) << why;
+    }
+  }
+}
+
+TEST(StatHeader, RepeatedBytesOfAPortableTableAreMadeUnused) {
+  std::string file(200, 'h');
+  std::string table = "0123456789$-0000" + std::string(40, '0') + "0123$-ab" + std::string(200, '0');
+  table.resize(256, '0');
+  file += table.substr(0, 60) + "\r\n" + table.substr(60) + "SPSSPORT";
+  // The repeats of 1, 2, 3, $ and - (on both sides of the line end) become unused.
+  EXPECT_EQ(repairPortableTable(file), 5);
+  EXPECT_EQ(file.substr(200, 12), "0123456789$-");
+  EXPECT_EQ(file.substr(256, 6), "0000\r\n");
+  EXPECT_EQ(file.substr(262, 4), "00ab");
+  EXPECT_EQ(repairPortableTable(file), 0);
+}
+
+#ifdef KORVEL_HAVE_READSTAT
+
+std::string csvOf(const fs::path& db) {
+  ExportResult result;
+  Problem problem;
+  fs::path out = db.parent_path() / (db.filename().string() + ".csv");
+  EXPECT_TRUE(exportDataset(db, "1", out, result, problem)) << problem.text();
+  return readAll(out);
+}
+
+TEST(StatFiles, TheSampleComesBackFromEveryFormatWithItsCodesTitlesAndLabels) {
+  const fs::path sample = Root / "sample";
+  StatTable original;
+  ExportResult result;
+  Problem problem;
+  ASSERT_TRUE(statTableOf(sample, "1", original, result, problem)) << problem.text();
+  const std::string codes = csvOf(sample);
+  for (const char* extension : {".sav", ".zsav", ".por", ".dta", ".xpt", ".sas7bdat"}) {
+    SCOPED_TRACE(extension);
+    TempFolder tmp;
+    fs::path file = tmp.path() / (std::string("sample") + extension), db = tmp.path() / "db";
+    fs::create_directory(db);
+    std::vector<std::string> notes, report;
+    ASSERT_TRUE(statExport(sample, "1", file, *statFormatOf(file), result, notes, problem)) << problem.text();
+    ASSERT_TRUE(statImport({file, db, "", "", "", "", ""}, report, problem)) << problem.text();
+    EXPECT_EQ(csvOf(db), codes);
+    StatTable back;
+    ASSERT_TRUE(statTableOf(db, "1", back, result, problem)) << problem.text();
+    ASSERT_EQ(back.columns.size(), original.columns.size());
+    const StatFormat format = *statFormatOf(file);
+    const bool numericLabels = format != StatFormat::Xpt && format != StatFormat::Sas7bdat;
+    const bool textLabels = numericLabels && format != StatFormat::Dta;
+    for (size_t k = 0; k < back.columns.size(); ++k) {
+      const StatColumn &a = original.columns[k], &b = back.columns[k];
+      EXPECT_EQ(b.name, a.name);
+      EXPECT_EQ(b.label, a.label) << a.name;
+      if (numericLabels) {
+        EXPECT_EQ(b.valueLabels, a.valueLabels) << a.name;
+      }
+      if (textLabels && !a.numeric) {
+        EXPECT_EQ(b.textLabels, a.textLabels) << a.name;
+      }
+    }
+  }
+}
+
+TEST(StatFiles, ExportNeverWritesOverAFile) {
+  TempFolder tmp;
+  fs::path out = tmp.path() / "x.sav";
+  std::ofstream(out) << "keep";
+  ExportResult result;
+  Problem problem;
+  std::vector<std::string> notes;
+  EXPECT_FALSE(statExport(Root / "sample", "1", out, StatFormat::Sav, result, notes, problem));
+  EXPECT_EQ(problem.message, "exists already: it is not overwritten");
+  EXPECT_EQ(readAll(out), "keep");
+}
+
+#endif
+
+}  // namespace
+}  // namespace korvel::db

@@ -1,0 +1,337 @@
+// From a StatTable to the dataset form of the CLDF import, and the import.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "dbtool/stat_files.h"
+
+namespace korvel::db {
+
+namespace {
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// A text of a column of codes that stands for a missing value: empty, or the program's ".".
+bool missingText(const std::string& text) {
+  std::string t = trim(text);
+  return t.empty() || t == ".";
+}
+
+bool whole(double x) { return std::floor(x) == x && std::fabs(x) < 1e15; }
+
+// A number as a code: whole numbers without decimals, others as short as they read back.
+std::string codeText(double x) {
+  char b[40];
+  if (whole(x)) std::snprintf(b, sizeof b, "%.0f", x);
+  else std::snprintf(b, sizeof b, "%.15g", x);
+  return b;
+}
+
+// A number for binning, exactly as it is.
+std::string exactText(double x) {
+  char b[40];
+  std::snprintf(b, sizeof b, "%.17g", x);
+  return b;
+}
+
+std::string plural(size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+const std::string* labelOf(const StatColumn& c, double x) {
+  auto it = std::lower_bound(c.valueLabels.begin(), c.valueLabels.end(), x,
+                             [](const auto& entry, double v) { return entry.first < v; });
+  return it != c.valueLabels.end() && it->first == x ? &it->second : nullptr;
+}
+
+bool userMissing(const StatColumn& c, double x) {
+  return std::any_of(c.missingRanges.begin(), c.missingRanges.end(),
+                     [&](const auto& r) { return x >= r.first && x <= r.second; });
+}
+
+// The text a row has in a column: its string, or its number (the value label
+// when there is one); empty when missing.
+std::string cellText(const StatColumn& c, size_t row) {
+  if (row >= c.values.size()) return "";
+  const StatValue& v = c.values[row];
+  if (!c.numeric) return v.kind == StatValue::Kind::Text && row < c.texts.size() ? trim(c.texts[row]) : "";
+  if (v.kind != StatValue::Kind::Number) return "";
+  if (const std::string* label = labelOf(c, v.number)) return trim(*label);
+  return codeText(v.number);
+}
+
+std::optional<double> cellNumber(const StatColumn& c, size_t row) {
+  if (row >= c.values.size()) return std::nullopt;
+  const StatValue& v = c.values[row];
+  if (c.numeric) return v.kind == StatValue::Kind::Number ? std::optional<double>(v.number) : std::nullopt;
+  return parseNumber(cellText(c, row));
+}
+
+}  // namespace
+
+bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDataset& out,
+                   std::vector<std::string>& changes, Problem& problem) {
+  out = {};
+  const std::string fileName = options.file.filename().string();
+  out.folderName = options.file.stem().string();
+  out.sourceKind = t.format == StatFormat::Dta ? "STATA" : (t.format == StatFormat::Sas7bdat || t.format == StatFormat::Xpt) ? "SAS" : "SPSS";
+  out.societiesFile = fileName;
+  out.listsUnlabelledCodes = false;
+  const std::string& where = options.file.string();
+  if (t.rows == 0) return problem = {where, 0, "holds no cases"}, false;
+
+  auto find = [&](const std::string& name, int& at) {
+    at = -1;
+    for (size_t k = 0; k < t.columns.size(); ++k)
+      if (lower(t.columns[k].name) == lower(name)) {
+        at = static_cast<int>(k);
+        return true;
+      }
+    problem = {where, 0, "has no column " + name};
+    return false;
+  };
+  int labels = -1, lat = -1, lon = -1, region = -1, caseColumn = -1;
+  if (!options.labels.empty() && !find(options.labels, labels)) return false;
+  if (!options.lat.empty() && !find(options.lat, lat)) return false;
+  if (!options.lon.empty() && !find(options.lon, lon)) return false;
+  if (!options.region.empty() && !find(options.region, region)) return false;
+  for (size_t k = 0; k < t.columns.size(); ++k) {
+    const StatColumn& c = t.columns[k];
+    std::string n = lower(c.name);
+    int at = static_cast<int>(k);
+    if (options.labels.empty() && labels < 0 && !c.numeric) labels = at;
+    if (options.lat.empty() && lat < 0 && latitudeName(n)) lat = at;
+    if (options.lon.empty() && lon < 0 && longitudeName(n)) lon = at;
+    if (caseColumn < 0 && n == "case" && c.numeric) {
+      bool rowNumbers = true;
+      for (size_t r = 0; r < c.values.size() && rowNumbers; ++r)
+        rowNumbers = c.values[r].kind == StatValue::Kind::Number && c.values[r].number == static_cast<double>(r + 1);
+      if (rowNumbers) caseColumn = at;
+    }
+  }
+  if (lat < 0 || lon < 0) lat = lon = -1;
+  out.coordinateColumns = lat >= 0;
+  if (caseColumn >= 0 && (caseColumn == labels || caseColumn == region)) caseColumn = -1;
+  if (caseColumn >= 0)
+    changes.push_back("column " + t.columns[static_cast<size_t>(caseColumn)].name + " holds the case numbers 1 to " +
+                      std::to_string(t.rows) + ": not a variable");
+
+  // The societies.
+  const size_t rows = static_cast<size_t>(t.rows);
+  for (size_t r = 0; r < rows; ++r) {
+    Society s;
+    s.line = static_cast<int>(r + 1);
+    s.id = std::to_string(r + 1);
+    if (labels >= 0) s.name = cellText(t.columns[static_cast<size_t>(labels)], r);
+    if (s.name.empty()) s.name = "Case " + s.id;
+    if (region >= 0) s.region = cellText(t.columns[static_cast<size_t>(region)], r);
+    if (lat >= 0) {
+      const StatColumn &a = t.columns[static_cast<size_t>(lat)], &b = t.columns[static_cast<size_t>(lon)];
+      s.latitude = cellNumber(a, r);
+      s.longitude = cellNumber(b, r);
+      s.latitudeText = a.numeric ? (s.latitude ? codeText(*s.latitude) : "") : cellText(a, r);
+      s.longitudeText = b.numeric ? (s.longitude ? codeText(*s.longitude) : "") : cellText(b, r);
+    }
+    out.societies.push_back(std::move(s));
+  }
+
+  // The variables: every other numeric column.
+  std::vector<std::string> leftOut;
+  std::set<std::string> ids;
+  for (size_t k = 0; k < t.columns.size(); ++k) {
+    const StatColumn& c = t.columns[k];
+    int at = static_cast<int>(k);
+    if (at == labels || at == lat || at == lon || at == region || at == caseColumn) continue;
+    bool shortCodes = c.numeric || c.textsKept;
+    for (size_t r = 0; r < c.texts.size() && shortCodes && !c.numeric; ++r) shortCodes = trim(c.texts[r]).size() <= 2;
+    if (!shortCodes) {
+      leftOut.push_back(c.name);
+      continue;
+    }
+    if (out.variables.size() == static_cast<size_t>(MaxImportVariables))
+      return problem = {where, 0, "more than 2,000 numeric columns: a dataset holds at most 2,000 variables"}, false;
+    Variable v;
+    v.line = at + 1;
+    v.id = c.name.empty() ? "col" + std::to_string(k + 1) : c.name;
+    for (int n = 2; ids.count(lower(v.id)); ++n) v.id = (c.name.empty() ? "col" + std::to_string(k + 1) : c.name) + "_" + std::to_string(n);
+    if (v.id != c.name) changes.push_back("column " + std::to_string(k + 1) + " (\"" + c.name + "\") is variable " + v.id + ": its name is empty or taken");
+    ids.insert(lower(v.id));
+    v.name = trim(c.label);
+    const int variable = static_cast<int>(out.variables.size());
+
+    if (!c.numeric) {
+      // Codes that are not numbers: each text a code, its value label the codebook line.
+      std::map<std::string, std::string> labelOfText;
+      for (const auto& [x, label] : c.textLabels)
+        if (!trim(x).empty()) labelOfText.emplace(trim(x), trim(label));
+      std::map<std::string, int> codeAt;
+      size_t userMissingCount = 0;
+      for (size_t r = 0; r < c.values.size(); ++r) {
+        if (c.values[r].kind == StatValue::Kind::UserMissing) ++userMissingCount;
+        if (c.values[r].kind == StatValue::Kind::Text && !missingText(c.texts[r])) codeAt.emplace(trim(c.texts[r]), 0);
+      }
+      for (const auto& [x, label] : labelOfText)
+        if (x.size() <= 2 && !missingText(x)) codeAt.emplace(x, 0);
+      if (codeAt.size() > 99)
+        return problem = {where, 0, "column " + c.name + " holds more than 99 different codes"}, false;
+      for (auto& [x, position] : codeAt) {
+        CodeEntry e;
+        e.value = x;
+        e.id = v.id + "-" + x;
+        e.variableId = v.id;
+        auto label = labelOfText.find(x);
+        e.name = label != labelOfText.end() ? label->second : "";
+        position = static_cast<int>(out.codes.size());
+        out.codes.push_back(std::move(e));
+      }
+      if (userMissingCount > 0)
+        changes.push_back(v.id + ": " + plural(userMissingCount, "user-missing value", "user-missing values") +
+                          " written as missing (\" .\")");
+      for (size_t r = 0; r < c.values.size(); ++r) {
+        if (c.values[r].kind != StatValue::Kind::Text || missingText(c.texts[r])) continue;
+        DataRow d;
+        d.line = static_cast<int>(r + 1);
+        d.society = static_cast<int>(r);
+        d.variable = variable;
+        d.code = codeAt[trim(c.texts[r])];
+        d.value = out.codes[static_cast<size_t>(d.code)].value;
+        out.data.push_back(std::move(d));
+      }
+      out.variables.push_back(std::move(v));
+      continue;
+    }
+
+    // Values, missing values and their labels.
+    std::set<double> distinct;
+    bool allWhole = true;
+    size_t userMissingCount = 0;
+    std::vector<std::string> missingLabels;
+    for (const auto& value : c.values) {
+      if (value.kind == StatValue::Kind::Number) {
+        distinct.insert(value.number);
+        allWhole = allWhole && whole(value.number);
+      } else if (value.kind == StatValue::Kind::UserMissing) {
+        ++userMissingCount;
+      }
+    }
+    std::set<double> labelled;
+    for (const auto& [x, label] : c.valueLabels) {
+      if (userMissing(c, x)) missingLabels.push_back(codeText(x) + " " + trim(label));
+      else labelled.insert(x);
+    }
+    for (const auto& [tag, label] : c.taggedLabels) missingLabels.push_back(std::string(".") + tag + " " + trim(label));
+    std::set<double> codes = distinct;
+    codes.insert(labelled.begin(), labelled.end());
+    bool categorical = (!labelled.empty() && codes.size() <= 99) || (allWhole && labelled.empty() && codes.size() <= 30);
+    if (userMissingCount > 0)
+      changes.push_back(v.id + ": " + plural(userMissingCount, "user-missing value", "user-missing values") +
+                        " written as missing (\" .\")");
+    if (!missingLabels.empty()) {
+      CodeEntry m;
+      m.id = v.id + "-NA";
+      m.variableId = v.id;
+      m.value = "NA";
+      m.missing = true;
+      m.name = "Missing data:";
+      for (size_t i = 0; i < missingLabels.size(); ++i) m.name += (i ? "; " : " ") + missingLabels[i];
+      out.codes.push_back(std::move(m));
+    }
+
+    if (!categorical) {
+      v.type = VariableType::Continuous;
+      if (!labelled.empty())
+        changes.push_back(v.id + ": its " + plural(labelled.size(), "value label is", "value labels are") +
+                          " not used: with " + std::to_string(codes.size()) + " values the column is binned");
+      for (size_t r = 0; r < c.values.size(); ++r) {
+        if (c.values[r].kind != StatValue::Kind::Number) continue;
+        DataRow d;
+        d.line = static_cast<int>(r + 1);
+        d.society = static_cast<int>(r);
+        d.variable = variable;
+        d.value = exactText(c.values[r].number);
+        out.data.push_back(std::move(d));
+      }
+    } else {
+      std::map<double, int> codeAt;
+      for (double x : codes) {
+        CodeEntry e;
+        e.value = codeText(x);
+        e.id = v.id + "-" + e.value;
+        e.variableId = v.id;
+        const std::string* label = labelOf(c, x);
+        e.name = label ? trim(*label) : "";
+        codeAt[x] = static_cast<int>(out.codes.size());
+        out.codes.push_back(std::move(e));
+      }
+      for (size_t r = 0; r < c.values.size(); ++r) {
+        if (c.values[r].kind != StatValue::Kind::Number) continue;
+        DataRow d;
+        d.line = static_cast<int>(r + 1);
+        d.society = static_cast<int>(r);
+        d.variable = variable;
+        d.code = codeAt[c.values[r].number];
+        d.value = out.codes[static_cast<size_t>(d.code)].value;
+        out.data.push_back(std::move(d));
+      }
+    }
+    out.variables.push_back(std::move(v));
+  }
+  if (out.variables.empty()) return problem = {where, 0, "has no numeric columns to import as variables"}, false;
+  if (!leftOut.empty()) {
+    std::string names;
+    for (size_t i = 0; i < leftOut.size() && i < 20; ++i) names += (i ? ", " : "") + leftOut[i];
+    if (leftOut.size() > 20) names += ", ...";
+    changes.push_back(plural(leftOut.size(), "string column", "string columns") +
+                      " not imported (texts longer than 2 characters are no codes): " + names);
+  }
+  return true;
+}
+
+std::string statReadLine(const StatTable& t, const StatImportOptions& options, const CldfDataset& d) {
+  size_t labels = 0;
+  for (const auto& c : t.columns) labels += c.valueLabels.size() + c.taggedLabels.size() + c.textLabels.size();
+  return "read " + options.file.string() + " (" + statFormatName(t.format) + "): " + plural(static_cast<size_t>(t.rows), "row", "rows") +
+         ", " + plural(t.columns.size(), "column", "columns") + ", " + plural(labels, "value label", "value labels") + "; " +
+         plural(d.societies.size(), "society", "societies") + ", " + plural(d.variables.size(), "variable", "variables");
+}
+
+bool statImport(const StatImportOptions& options, std::vector<std::string>& report, Problem& problem) {
+  std::error_code ec;
+  auto format = statFormatOf(options.file);
+  if (!format) {
+    problem = {options.file.string(), 0, "is not a .sav, .zsav, .por, .dta, .sas7bdat or .xpt file"};
+    return false;
+  }
+  if (!std::filesystem::is_directory(options.dbFolder, ec)) {
+    problem = {options.dbFolder.string(), 0, "is not a folder (create it first)"};
+    return false;
+  }
+  StatKeep keep;
+  for (const auto* name : {&options.labels, &options.lat, &options.lon, &options.region})
+    if (!name->empty()) keep.names.push_back(*name);
+  StatTable table;
+  if (!readStatFile(options.file, *format, keep, table, problem)) return false;
+  CldfDataset dataset;
+  std::vector<std::string> changes;
+  if (!statToDataset(table, options, dataset, changes, problem)) return false;
+  CodedDataset coded;
+  if (!codeDataset(dataset, coded, problem)) {
+    problem.file = options.file.string();
+    return false;
+  }
+  coded.changes.insert(coded.changes.end(), changes.begin(), changes.end());
+  std::string title = options.title;
+  if (title.empty()) title = trim(table.fileLabel);
+  if (title.empty())
+    title = options.file.filename().string() + ": " + plural(dataset.societies.size(), "society", "societies") + ", " +
+            plural(dataset.variables.size(), "variable", "variables");
+  ImportOptions write{options.file, options.dbFolder, title};
+  return writeDataset(write, dataset, coded, statReadLine(table, options, dataset), report, problem);
+}
+
+}  // namespace korvel::db
