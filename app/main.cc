@@ -41,9 +41,7 @@ constexpr const char* EditingHelp =
     "earlier ones, kept in $XDG_STATE_HOME/korvel/history (~/.local/state/korvel/history).\n";
 constexpr const char* NoEditingHelp = "This build has no line editing: answers are read as plain lines.\n";
 
-void showUsage(std::ostream& out) {
-  out << Usage << (korvel::lineEditingBuilt() ? EditingHelp : NoEditingHelp);
-}
+void showUsage(std::ostream& out) { out << Usage << (korvel::lineEditingBuilt() ? EditingHelp : NoEditingHelp); }
 
 bool historyWanted(bool noHistoryOption) {
   const char* setting = std::getenv("KORVEL_HISTORY");

@@ -43,9 +43,9 @@ inline std::string_view part(std::string_view padded, layout::Field field) {
 struct BookLine {
   enum class Kind { Header, Value, Broken };
   Kind kind = Kind::Value;
-  int number = 0;         // the variable number of a header line
-  std::string text;       // padded to 83 characters
-  int headerBefore = 0;   // number of the header line just before, 0 if none
+  int number = 0;        // the variable number of a header line
+  std::string text;      // padded to 83 characters
+  int headerBefore = 0;  // number of the header line just before, 0 if none
 };
 
 // One value line of a codebook section, as it is used.

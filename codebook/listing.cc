@@ -8,9 +8,9 @@
 
 #include "codebook/book_files.h"
 #include "codebook/societies_layout.h"
+#include "core/code_table.h"
 #include "core/format.h"
 #include "core/input.h"
-#include "core/code_table.h"
 
 namespace korvel {
 
@@ -143,7 +143,8 @@ void Lister::showNumberHeader() {
     if (labels_) {
       std::string name;
       if (society >= 1 && society <= MaxRows)
-        for (int k = 0; k < pieces; ++k) name += s_.data.caseLabels[static_cast<size_t>(society)][static_cast<size_t>(k)].str();
+        for (int k = 0; k < pieces; ++k)
+          name += s_.data.caseLabels[static_cast<size_t>(society)][static_cast<size_t>(k)].str();
       record += fit(name, static_cast<size_t>(layout_.nameWidth));
     }
     if (p == 1 && count == 2) record += "  ";

@@ -26,8 +26,7 @@ std::optional<CodebookEntry> findCodebookEntry(const Session& session, int varia
 
   std::optional<BookLine> line;
   while ((line = reader.next()))
-    if (line->kind == BookLine::Kind::Broken ||
-        (line->kind == BookLine::Kind::Header && line->number == variable))
+    if (line->kind == BookLine::Kind::Broken || (line->kind == BookLine::Kind::Header && line->number == variable))
       break;
   if (!line || line->kind != BookLine::Kind::Header) return std::nullopt;
 

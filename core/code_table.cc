@@ -41,8 +41,8 @@ std::array<unsigned char, 65536> buildPositions() {
   const auto& t = table();
   for (int p = CodeTableSize; p >= 1; --p) {
     Code c = t[static_cast<size_t>(p)];
-    positions[static_cast<size_t>(static_cast<unsigned char>(c.first)) * 256 +
-              static_cast<unsigned char>(c.second)] = static_cast<unsigned char>(p);
+    positions[static_cast<size_t>(static_cast<unsigned char>(c.first)) * 256 + static_cast<unsigned char>(c.second)] =
+        static_cast<unsigned char>(p);
   }
   return positions;
 }

@@ -165,8 +165,7 @@ void showVariables(Console& console, std::span<const int> numbers) {
 
 }  // namespace
 
-ListEntry enterNumberList(Session& session, std::span<const int> available, int& resultCount, int& mode,
-                          int capacity) {
+ListEntry enterNumberList(Session& session, std::span<const int> available, int& resultCount, int& mode, int capacity) {
   Console& console = session.console;
   constexpr int MaxFields = 200;
   std::vector<int> list;

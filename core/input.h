@@ -68,7 +68,6 @@ inline constexpr int SingleVariableMode = 9;
 // data's variable index. On Done the result is in session.data.selectionList
 // [1 .. resultCount]; in mode 9 a Return gives Done with resultCount 0; Return
 // in list mode takes every available variable and sets `mode` to 1.
-ListEntry enterNumberList(Session& session, std::span<const int> available, int& resultCount, int& mode,
-                          int capacity);
+ListEntry enterNumberList(Session& session, std::span<const int> available, int& resultCount, int& mode, int capacity);
 
 }  // namespace korvel

@@ -20,7 +20,7 @@
 
 namespace korvel {
 
-inline constexpr int MaxCategories = 18;   // categories kept per variable
+inline constexpr int MaxCategories = 18;  // categories kept per variable
 inline constexpr int MaxFrequencySlots = 50;
 
 struct MarginalsCache {

@@ -13,11 +13,11 @@
 #include "core/action.h"
 #include "core/console.h"
 #include "core/files.h"
+#include "core/marginals_cache.h"
 #include "core/working_data.h"
 #include "database/dataset.h"
 #include "database/selection_state.h"
 #include "map/map_state.h"
-#include "core/marginals_cache.h"
 
 namespace korvel {
 

@@ -198,8 +198,8 @@ TEST(StatisticsRecords, PValuesAsPrintedShowTheSame) {
     const TableStatistics exact = computeStatistics(gridOf(cells));
     const TableStatistics printed = computeStatistics(gridOf(cells), PValues::AsPrinted);
     EXPECT_EQ(recordsOf(printed), recordsOf(exact));
-    for (const auto& [e, a] : {std::pair{exact.pearsonP, printed.pearsonP},
-                               std::pair{exact.likelihoodRatioP, printed.likelihoodRatioP}}) {
+    for (const auto& [e, a] :
+         {std::pair{exact.pearsonP, printed.pearsonP}, std::pair{exact.likelihoodRatioP, printed.likelihoodRatioP}}) {
       if (a == e) continue;
       ++bounded;
       EXPECT_LT(a, 0.00001);  // an upper bound, far below what is shown as a figure

@@ -72,7 +72,8 @@ Outcome fromPartsList(Session& session) {
     auto line = list->next();
     if (!line) break;
     parts.names.push_back(layout::columnsOf(*line, layout::parts::Name));
-    console.line(rjust(static_cast<long>(parts.names.size()), 3) + " " + layout::columnsOf(*line, layout::parts::Description));
+    console.line(rjust(static_cast<long>(parts.names.size()), 3) + " " +
+                 layout::columnsOf(*line, layout::parts::Description));
   }
   const int count = static_cast<int>(parts.names.size());
   std::optional<int> option;
@@ -117,7 +118,6 @@ Outcome typedCases(Session& session) {
 }
 
 }  // namespace
-
 
 Step selectCases(Session& session, Next entry) {
   openChain(session);

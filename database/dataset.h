@@ -17,8 +17,8 @@ struct DataFileEntry {
   int variableCount = 0;
   int recordLength = 0;
   layout::Layout layoutKind = layout::Layout::TextPairs;  // any value the kind field holds
-  int lastVariable = 0;  // running total of the variable counts up to this entry
-  int formatIndex = 0;   // 1-based into DatasetTables::formats, 0 for none
+  int lastVariable = 0;                                   // running total of the variable counts up to this entry
+  int formatIndex = 0;                                    // 1-based into DatasetTables::formats, 0 for none
   std::string typeText = std::string(14, ' ');
 };
 

@@ -8,10 +8,9 @@
 namespace korvel {
 namespace {
 
-const std::string Head =
-    std::string("   300") + " SOCIETY      " + "ignored       " + "OPTIONS.TXT   \r\n" +
-    "PARTS.TXT\r\nCOORDS.DAT\r\nMAPSET.TXT\r\nBASE.MAP\r\n"
-    "BIB.NDX\r\nCB.NDX\r\n";
+const std::string Head = std::string("   300") + " SOCIETY      " + "ignored       " + "OPTIONS.TXT   \r\n" +
+                         "PARTS.TXT\r\nCOORDS.DAT\r\nMAPSET.TXT\r\nBASE.MAP\r\n"
+                         "BIB.NDX\r\nCB.NDX\r\n";
 
 struct Read {
   bool ok;

@@ -87,7 +87,7 @@ inline constexpr Field RecordLength{14, 3};
 inline constexpr Field LayoutKind{17, 2};
 inline constexpr Field TypeText{20, NameWidth};
 inline constexpr std::string_view LabelsType = "LABELS";  // the type text of the case-label entry
-inline constexpr size_t FormatWidth = 81;                  // characters of a format line
+inline constexpr size_t FormatWidth = 81;                 // characters of a format line
 // MaxFiles entries and MaxFormats format lines (core/working_data.h).
 }  // namespace descriptor
 
@@ -138,8 +138,8 @@ inline std::optional<int> caseNumberOf(std::string_view line) {
 // and 1 are the fixed choices (typed numbers, bibliography).
 namespace options {
 inline constexpr size_t TitleWidth = 37;
-inline constexpr size_t ShownList = 37;   // characters of a list shown beside its title
-inline constexpr int NumberWidth = 6;     // fields of a taken list
+inline constexpr size_t ShownList = 37;  // characters of a list shown beside its title
+inline constexpr int NumberWidth = 6;    // fields of a taken list
 inline constexpr int FixedOptions = 2;
 inline constexpr int MaxListed = MaxCols;  // variables a set may hold
 }  // namespace options

@@ -52,7 +52,8 @@ class FileRetrieval {
         // A record length that cannot hold anything makes every read fail.
         noLength_(!lines_ && !bytes_ && entry.recordLength <= 0) {
     fields_ = std::clamp(entry.variableCount, 0, MaxFields);
-    if (entry.formatIndex > 0) format_ = RecordFormat::parse(session.dataset.formats[static_cast<size_t>(entry.formatIndex)]);
+    if (entry.formatIndex > 0)
+      format_ = RecordFormat::parse(session.dataset.formats[static_cast<size_t>(entry.formatIndex)]);
   }
 
   // Opens the file, reads the record of every listed case and stores the
@@ -90,7 +91,8 @@ class FileRetrieval {
   // What kind of file the working data now came from.
   void noteSource() {
     if (layout_ == Layout::BytePairs) s_.dataSource = DataSource::BytePairs;
-    if (layout_ == Layout::SpacedPairs || layout_ == Layout::Formatted || kind_ > static_cast<int>(Layout::FormattedLines))
+    if (layout_ == Layout::SpacedPairs || layout_ == Layout::Formatted ||
+        kind_ > static_cast<int>(Layout::FormattedLines))
       s_.dataSource = DataSource::Formatted;
     if (layout_ == Layout::FormattedLines) s_.dataSource = DataSource::FormattedLines;
   }
@@ -198,9 +200,7 @@ class FileRetrieval {
     }
   }
 
-  void readError(int c) {
-    s_.console.line(" Read error, case" + rjust(c, 4) + ": check record length on file");
-  }
+  void readError(int c) { s_.console.line(" Read error, case" + rjust(c, 4) + ": check record length on file"); }
 
   Session& s_;
   const DataFileEntry& e_;

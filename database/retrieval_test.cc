@@ -40,8 +40,7 @@ struct Dataset {
   testing::ScriptedSession s;
 };
 
-const std::string Head =
-    "     9 SOCIETY                    OPT.TXT\r\nPARTS\r\nC\r\nM\r\nB\r\nBIB\r\nCB\r\n";
+const std::string Head = "     9 SOCIETY                    OPT.TXT\r\nPARTS\r\nC\r\nM\r\nB\r\nBIB\r\nCB\r\n";
 
 TEST(Retrieval, ReadsEveryLayoutKind) {
   struct Case {
@@ -57,8 +56,15 @@ TEST(Retrieval, ReadsEveryLayoutKind) {
       {"F.DAT       3  0-1 DATA\r\n", "3.1456", {2}, " 5|", DataSource::Database},
       {"F.DAT       3  6 2 DATA\r\n", "10-9 .11 1 2", {2, 1}, " 1|-9|", DataSource::BytePairs},
       {"F.DAT       3 11 3 DATA\r\n", " 11 22 33\r\n 44 55 66\r\n", {2}, "55|", DataSource::Formatted},
-      {"F.DAT       3  9 4 DATA\r\n(A2,1X,A1,A2)\r\n", "05 7  .\r\n00 3   \r\n", {1, 2}, " 7| 3|", DataSource::Formatted},
-      {"F.DAT       3  0 5 DATA\r\n(3A2)\r\n", "l1\r\nl2\r\n0112\r\nl4\r\nl5\r\nl6\r\n 7 8 9\r\n", {3, 7}, "12| 8|",
+      {"F.DAT       3  9 4 DATA\r\n(A2,1X,A1,A2)\r\n",
+       "05 7  .\r\n00 3   \r\n",
+       {1, 2},
+       " 7| 3|",
+       DataSource::Formatted},
+      {"F.DAT       3  0 5 DATA\r\n(3A2)\r\n",
+       "l1\r\nl2\r\n0112\r\nl4\r\nl5\r\nl6\r\n 7 8 9\r\n",
+       {3, 7},
+       "12| 8|",
        DataSource::FormattedLines},
       {"F.DAT       3  5 6 DATA\r\n(A1,A1,A1)\r\n", "12 \r\n340\r\n567\r\n", {2, 3}, " 4| 6|", DataSource::Formatted},
   };
@@ -81,8 +87,7 @@ TEST(Retrieval, NormalisesFieldsReadThroughAFormat) {
 
 TEST(Retrieval, FindsEachVariableInItsFile) {
   // Variables 1-2 in A, 3 (the labels) in L, 4-6 in B.
-  Dataset db{Head +
-             "A.DAT       2  4 0 DATA\r\nL.TXT       1  0 5 LABELS\r\n(A2)\r\nB.DAT       3  6 0 DATA\r\n"};
+  Dataset db{Head + "A.DAT       2  4 0 DATA\r\nL.TXT       1  0 5 LABELS\r\n(A2)\r\nB.DAT       3  6 0 DATA\r\n"};
   db.file("A.DAT", "a1a2");
   db.file("L.TXT", "n1\r\n");
   db.file("B.DAT", "b4b5b6");

@@ -26,9 +26,7 @@ Turn entry() { return Turn{}; }
 Turn go(Step step) { return Turn{Turn::Go, step, {}}; }
 Turn take(std::vector<int> numbers) { return Turn{Turn::Take, {}, std::move(numbers)}; }
 
-void refuse(Session& session, const std::string& message) {
-  session.console.line(message);
-}
+void refuse(Session& session, const std::string& message) { session.console.line(message); }
 
 // Checks an answer of variable numbers; nothing means: ask again.
 std::optional<Turn> checkList(Session& session, std::vector<int> list) {
@@ -77,8 +75,9 @@ std::optional<Turn> checkList(Session& session, std::vector<int> list) {
   for (int i = 0; i < entries; ++i) d.variableList[static_cast<size_t>(kept + 1 + i)] = list[static_cast<size_t>(i)];
   d.variableCount = kept + entries;
   session.console.line(" Variables");
-  showNumberRows(session.console, std::span<const int>(d.variableList).subspan(static_cast<size_t>(kept + 1),
-                                                                              static_cast<size_t>(entries)));
+  showNumberRows(
+      session.console,
+      std::span<const int>(d.variableList).subspan(static_cast<size_t>(kept + 1), static_cast<size_t>(entries)));
   return go(Step{Next::Retrieval});
 }
 

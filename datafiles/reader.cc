@@ -12,7 +12,7 @@ namespace korvel {
 namespace {
 
 constexpr size_t NameWidth = 14;
-constexpr int NumberWidth = 5;       // the row- and column-number lines
+constexpr int NumberWidth = 5;             // the row- and column-number lines
 constexpr int ReversedMaxCases = MaxCols;  // cases are columns when variables are rows
 constexpr Code TwoBlanks{' ', ' '};
 // The longest line a data file of the program holds: the trailer's row of
@@ -53,8 +53,13 @@ void registerVariables(WorkingData& data) {
 class Read {
  public:
   Read(Session& session, TextReader& file, std::string name, int fileVariables)
-      : session_(session), console_(session.console), data_(session.data), file_(file), name_(std::move(name)),
-        fileVariables_(fileVariables), before_(session.data) {}
+      : session_(session),
+        console_(session.console),
+        data_(session.data),
+        file_(file),
+        name_(std::move(name)),
+        fileVariables_(fileVariables),
+        before_(session.data) {}
 
   void run();
 

@@ -23,7 +23,9 @@ const char* const Three =
     " Variables as cols\r\n"
     "    4    8    9\r\n";
 
-std::vector<int> casesOf(const WorkingData& d) { return {d.caseList.begin() + 1, d.caseList.begin() + 1 + d.caseCount}; }
+std::vector<int> casesOf(const WorkingData& d) {
+  return {d.caseList.begin() + 1, d.caseList.begin() + 1 + d.caseCount};
+}
 std::vector<int> variablesOf(const WorkingData& d) {
   return {d.variableList.begin() + 1, d.variableList.begin() + 1 + d.variableCount};
 }
@@ -199,10 +201,10 @@ TEST(Reader, RefusalsAndFailuresLeaveTheWorkingDataAsTheyWere) {
       {"bad row numbers", badRows.c_str(), "F.DAT\nY\n", 2, 3, "Error reading the row numbers: file not read"},
       {"bad column numbers", badColumns.c_str(), "F.DAT\n\nY\n", 2, 2,
        "Error reading the column numbers: file not read"},
-      {"column numbers missing", " 1 2 3       \r\n ---SOCIETY\r\n   11\r\n V\r\n    4    5\r\n", "F.DAT\nN\n\nY\n", 1, 3,
-       "Error reading the column numbers: file not read"},
-      {"variable number out of range", " 1 2       \r\n ---SOCIETY\r\n   11\r\n V\r\n    4 2001\r\n", "F.DAT\n\nY\n", 1, 3,
-       "Error reading the column numbers: file not read"},
+      {"column numbers missing", " 1 2 3       \r\n ---SOCIETY\r\n   11\r\n V\r\n    4    5\r\n", "F.DAT\nN\n\nY\n", 1,
+       3, "Error reading the column numbers: file not read"},
+      {"variable number out of range", " 1 2       \r\n ---SOCIETY\r\n   11\r\n V\r\n    4 2001\r\n", "F.DAT\n\nY\n", 1,
+       3, "Error reading the column numbers: file not read"},
       {"no column line", " 1 2 3       \r\n ---SOCIETY\r\n   11\r\n", "F.DAT\nN\n\nY\n", 1, 3,
        "Error reading the column numbers: file not read"},
   };
@@ -256,9 +258,9 @@ TEST(Reader, TheFirstLineFixesTheVariableCount) {
   };
   const Case cases[] = {
       {" 1 2   3 4\r\n 5 6 7 8\r\n", 2, {1, 2}, " 5 6"},
-      {" 1\r\n 2\r\n V\r\n 4\r\n", 1, {1, 2}, " 2"},         // a single variable ends at " V"
-      {" 1\r\n 2\r\n -\r\n 4\r\n", 1, {1, 2}, " 2"},         // or at " -"
-      {" 1 2\r\n 3\r\n", 2, {1, 2}, " 3  "},                 // a short line reads as blanks
+      {" 1\r\n 2\r\n V\r\n 4\r\n", 1, {1, 2}, " 2"},  // a single variable ends at " V"
+      {" 1\r\n 2\r\n -\r\n 4\r\n", 1, {1, 2}, " 2"},  // or at " -"
+      {" 1 2\r\n 3\r\n", 2, {1, 2}, " 3  "},          // a short line reads as blanks
   };
   for (const auto& c : cases) {
     ScriptedSession s{"F.DAT\n\n"};

@@ -17,8 +17,16 @@ constexpr size_t NameWidth = 14;
 constexpr const char* NoSuffix = "       ";
 
 // The output choices of the format menu.
-enum Choice { Cancel = -1, TwoColumn = 0, OneColumn = 1, TwoColumnNumbered = 2, RapidOne = 3, RapidTwo = 4,
-              CaseList = 5, VariableList = 6 };
+enum Choice {
+  Cancel = -1,
+  TwoColumn = 0,
+  OneColumn = 1,
+  TwoColumnNumbered = 2,
+  RapidOne = 3,
+  RapidTwo = 4,
+  CaseList = 5,
+  VariableList = 6
+};
 // After the SYSTAT answer "Y", choices 0-2 mean these instead.
 enum SystatChoice { Plexa = 0, Systat = 1, SystatNumbered = 2 };
 
@@ -150,8 +158,8 @@ std::vector<int> systatWidths(const Session& session, const Saved& saved) {
   std::vector<int> widths;
   for (int p : saved.positions) {
     int count = session.marginals.categoryCount[static_cast<size_t>(p)];
-    bool wide = count > 0 && session.marginals.categoryLabel[static_cast<size_t>(p)][static_cast<size_t>(count)] >
-                                 Code(' ', '9');
+    bool wide = count > 0 &&
+                session.marginals.categoryLabel[static_cast<size_t>(p)][static_cast<size_t>(count)] > Code(' ', '9');
     widths.push_back(wide || holdsNegativeCode(session.data, p) ? 3 : 2);
   }
   return widths;
@@ -242,7 +250,8 @@ void writeNormal(Session& session, const NameCheck& isDatabaseFile) {
       writeTrailer(session, *saved);
       break;
     case OneColumn:
-      writeCaseRows(session, *saved, [](Code c) { return std::string(1, oneCharCode(c)); }, Suffix::None);
+      writeCaseRows(
+          session, *saved, [](Code c) { return std::string(1, oneCharCode(c)); }, Suffix::None);
       writeTrailer(session, *saved);
       break;
     case RapidTwo:

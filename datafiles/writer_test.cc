@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "database/database_files.h"
 #include <string>
 #include <utility>
 #include <vector>
+#include "database/database_files.h"
 
 #include "core/platform.h"
 #include "tests/scripted_session.h"
@@ -178,7 +178,7 @@ TEST(Writer, PlexaPairNamesTheVasFileAfterTheOutput) {
     const char* vas;  // nullptr: refused
   };
   const Case cases[] = {
-      {"A:TEST.DAT", "TEST.vas"}, {"OUT.DAT", "OUT.vas"}, {"X.DAT", "X.vas"},  {"TEST", nullptr},
+      {"A:TEST.DAT", "TEST.vas"}, {"OUT.DAT", "OUT.vas"}, {"X.DAT", "X.vas"},   {"TEST", nullptr},
       {"ABCDEFGH.DAT", nullptr},  {".DAT", nullptr},      {"TEST.DA", nullptr},
   };
   for (const auto& c : cases) {
@@ -238,9 +238,8 @@ TEST(Writer, VariablesAsRowsWriteTheSameFiles) {
 }
 
 TEST(Writer, NumberWidths) {
-  const std::pair<int, const char*> cases[] = {{7, "7"},       {42, "42"},     {999, "999"},
-                                               {1000, "1000"}, {9999, "9999"}, {12345, "****"},
-                                               {-5, "*"}};
+  const std::pair<int, const char*> cases[] = {{7, "7"},       {42, "42"},      {999, "999"}, {1000, "1000"},
+                                               {9999, "9999"}, {12345, "****"}, {-5, "*"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(narrowNumber(value), text) << value;
   EXPECT_EQ(caseNumberSuffix(7), "   0007");
   EXPECT_EQ(caseNumberSuffix(-3), "   ****");

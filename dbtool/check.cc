@@ -9,9 +9,9 @@
 
 #include "core/console.h"
 #include "core/files.h"
-#include "core/session.h"
 #include "core/format.h"
 #include "core/input.h"
+#include "core/session.h"
 #include "core/working_data.h"
 #include "database/directory.h"
 #include "database/layout.h"
@@ -71,8 +71,9 @@ class Checker {
     for (size_t k = 1; k < directory.lines.size(); ++k) {
       int line = static_cast<int>(k + 1);
       if (line > dir::MaxRecords) {
-        problem(D, line, "beyond the " + std::to_string(dir::MaxRecords) +
-                             " records KORVEL reads: this dataset is never offered");
+        problem(
+            D, line,
+            "beyond the " + std::to_string(dir::MaxRecords) + " records KORVEL reads: this dataset is never offered");
         continue;
       }
       std::string name = trimName(columnsOf(directory.lines[k], dir::Name));
@@ -106,8 +107,9 @@ class Checker {
       out.lines.push_back(*line);
       if (reader->lastLineCut() && !cutTold) {
         cutTold = true;
-        problem(name, static_cast<int>(out.lines.size()),
-                "longer than " + std::to_string(MaxLineLength) + " characters: KORVEL passes over the rest of the line");
+        problem(
+            name, static_cast<int>(out.lines.size()),
+            "longer than " + std::to_string(MaxLineLength) + " characters: KORVEL passes over the rest of the line");
       }
       bytes += line->size() + 1;
       if (bytes > MaxWholeFileBytes) {
@@ -157,11 +159,13 @@ class Checker {
     const std::string caseField = trimName(columnsOf(first, dsc::Cases));
     const bool digits = !caseField.empty() && caseField.find_first_not_of(" 0123456789") == std::string::npos;
     if (!cases && digits)
-      problem(D, 1, "the number of cases " + trimName(caseField.substr(caseField.find_first_not_of(' '))) +
-                        " is above 32767, the most the field holds: KORVEL reads it as 0");
+      problem(D, 1,
+              "the number of cases " + trimName(caseField.substr(caseField.find_first_not_of(' '))) +
+                  " is above 32767, the most the field holds: KORVEL reads it as 0");
     else if (!cases || *cases <= 0)
       problem(D, 1, columnsText(dsc::Cases) + " do not hold the number of cases");
-    else datasetCases = *cases;
+    else
+      datasetCases = *cases;
     std::string optionsFile = trimName(columnsOf(first, dsc::OptionsFile));
     static const char* what[dsc::AuxiliaryLines] = {"sample-parts list", "coordinates file",   "map-set file",
                                                     "base map",          "bibliography index", "codebook index"};
@@ -191,8 +195,8 @@ class Checker {
       }
       if (*count == 0) break;
       if (entries.size() == static_cast<size_t>(MaxFiles)) {
-        problem(D, e.line, "more than " + std::to_string(MaxFiles) +
-                               " data files: this entry and those after it are not read");
+        problem(D, e.line,
+                "more than " + std::to_string(MaxFiles) + " data files: this entry and those after it are not read");
         break;
       }
       e.name = trimName(columnsOf(text, dsc::EntryName));
@@ -213,19 +217,21 @@ class Checker {
           break;
         }
         if (at >= desc.lines.size()) {
-          problem(D, e.line, "the format line of " + e.name + " is missing; KORVEL ends the list of data files before this entry");
+          problem(D, e.line,
+                  "the format line of " + e.name + " is missing; KORVEL ends the list of data files before this entry");
           break;
         }
         e.format = fit(desc.lines[at], dsc::FormatWidth);
         ++at;
         if (!RecordFormat::parse(e.format)) {
-          problem(D, e.line + 1, "the format line of " + e.name + " does not parse: " + trimName(e.format) +
-                                     "; KORVEL ends the list of data files before this entry");
+          problem(D, e.line + 1,
+                  "the format line of " + e.name + " does not parse: " + trimName(e.format) +
+                      "; KORVEL ends the list of data files before this entry");
           break;
         }
         if (e.labels && !files_.exists(e.name)) {
-          problem(D, e.line, "case-label file " + e.name +
-                                 " not found; KORVEL ends the list of data files before this entry");
+          problem(D, e.line,
+                  "case-label file " + e.name + " not found; KORVEL ends the list of data files before this entry");
           break;
         }
       }
@@ -274,13 +280,15 @@ class Checker {
     DiskFileSystem fileSystem(files_.root());
     Session session(console, fileSystem);
     auto reader = fileSystem.openText(D);
-    if (!reader || !readDescriptor(session, *reader, fit(D, layout::NameWidth))) return;  // the stop is reported already
+    if (!reader || !readDescriptor(session, *reader, fit(D, layout::NameWidth)))
+      return;  // the stop is reported already
     if (screen.str().find("Error reading Society LABELS") != std::string::npos)
       problem(D, 0, "KORVEL cannot read a line of the case-label file (\" Error reading Society LABELS \")");
     if (session.dataset.fileCount != files || session.data.totalVariables != totalVariables)
-      problem(D, 0, "KORVEL reads " + std::to_string(session.dataset.fileCount) + " data files and " +
-                        std::to_string(session.data.totalVariables) + " variables here, the check " +
-                        std::to_string(files) + " and " + std::to_string(totalVariables));
+      problem(D, 0,
+              "KORVEL reads " + std::to_string(session.dataset.fileCount) + " data files and " +
+                  std::to_string(session.data.totalVariables) + " variables here, the check " + std::to_string(files) +
+                  " and " + std::to_string(totalVariables));
   }
 
   void checkEntry(const std::string& D, const Entry& e, int cases) {
@@ -288,10 +296,12 @@ class Checker {
       problem(D, e.line, std::to_string(e.count) + " variables in " + e.name + ": a data file holds at most 150");
     const int kind = static_cast<int>(e.kind);
     if (kind > static_cast<int>(Layout::FormattedLines))
-      problem(D, e.line, "layout kind " + std::to_string(kind) + " is none of 0-5 (KORVEL reads its records one after another)");
+      problem(D, e.line,
+              "layout kind " + std::to_string(kind) + " is none of 0-5 (KORVEL reads its records one after another)");
     if (e.labels && !layout::hasFormat(e.kind))
-      problem(D, e.line, "the case-label entry has layout kind " + std::to_string(kind) +
-                             ": labels are read only through a format (kind 4 or 5)");
+      problem(D, e.line,
+              "the case-label entry has layout kind " + std::to_string(kind) +
+                  ": labels are read only through a format (kind 4 or 5)");
     std::optional<RecordFormat> format;
     bool countOk = true;
     // A format with "/" spreads a case over several records; only one-record formats are measured.
@@ -303,8 +313,10 @@ class Checker {
         int given = fieldsFromOneRecord(*format, wanted + 1);
         countOk = given == wanted;
         if (!countOk)
-          problem(D, e.line + 1, "the format gives " + (given > wanted ? "more than " + std::to_string(wanted) : std::to_string(given)) +
-                                     " fields a record, the entry " + std::to_string(e.count) + " variables");
+          problem(D, e.line + 1,
+                  "the format gives " +
+                      (given > wanted ? "more than " + std::to_string(wanted) : std::to_string(given)) +
+                      " fields a record, the entry " + std::to_string(e.count) + " variables");
       }
     }
     if (e.name.empty()) return problem(D, e.line, "no data file named in columns 1-10");
@@ -312,21 +324,25 @@ class Checker {
     const auto size = sizeOf(e.name);
     const std::string where = e.name;
     auto records = [&](int recordLength) {
-      if (recordLength <= 0) return problem(D, e.line, "record length " + std::to_string(recordLength) + " for " + e.name);
+      if (recordLength <= 0)
+        return problem(D, e.line, "record length " + std::to_string(recordLength) + " for " + e.name);
       const auto length = static_cast<std::uintmax_t>(recordLength);
       if (size % length != 0)
-        problem(where, 0, "the record length " + std::to_string(length) + " does not divide the file size " +
-                              std::to_string(size));
+        problem(
+            where, 0,
+            "the record length " + std::to_string(length) + " does not divide the file size " + std::to_string(size));
       if (size / length < static_cast<std::uintmax_t>(cases))
-        problem(where, 0, std::to_string(size / length) + " records for " + std::to_string(cases) +
-                              " cases: the others cannot be read");
+        problem(where, 0,
+                std::to_string(size / length) + " records for " + std::to_string(cases) +
+                    " cases: the others cannot be read");
     };
     const int nv = e.count;
     if (e.kind == Layout::TextPairs || e.kind == Layout::SpacedPairs) {
       int need = e.kind == Layout::TextPairs ? 2 * nv : 3 * nv;
       if (e.recordLength < need)
-        problem(D, e.line, "records of " + std::to_string(e.recordLength) + " bytes cannot hold " + std::to_string(nv) +
-                               " fields (they need " + std::to_string(need) + ")");
+        problem(D, e.line,
+                "records of " + std::to_string(e.recordLength) + " bytes cannot hold " + std::to_string(nv) +
+                    " fields (they need " + std::to_string(need) + ")");
       records(e.recordLength);
       // The program reads a record without its line end.
       std::string first;
@@ -334,15 +350,17 @@ class Checker {
       if (e.recordLength >= need && file && file->read(1, first)) {
         stripLineEnd(first);
         if (static_cast<int>(first.size()) < need)
-          problem(where, 1, "record 1 holds " + std::to_string(first.size()) + " bytes before its line end, the " +
-                                std::to_string(nv) + " fields need " + std::to_string(need));
+          problem(where, 1,
+                  "record 1 holds " + std::to_string(first.size()) + " bytes before its line end, the " +
+                      std::to_string(nv) + " fields need " + std::to_string(need));
       }
     } else if (e.kind == Layout::Bytes || kind < 0) {
       records(nv);
     } else if (e.kind == Layout::BytePairs) {
       if (e.recordLength < 2 * nv)
-        problem(D, e.line, "records of " + std::to_string(e.recordLength) + " bytes cannot hold " + std::to_string(nv) +
-                               " fields of 2 bytes");
+        problem(D, e.line,
+                "records of " + std::to_string(e.recordLength) + " bytes cannot hold " + std::to_string(nv) +
+                    " fields of 2 bytes");
       records(e.recordLength);
     } else if (e.kind == Layout::Formatted) {
       records(e.recordLength);
@@ -355,8 +373,9 @@ class Checker {
       Lines lines = readLines(e.name);
       int needed = e.labels ? std::min(cases, MaxRows) : cases;
       if (oneRecord && static_cast<int>(lines.lines.size()) < needed)
-        problem(where, 0, std::to_string(lines.lines.size()) + (e.labels ? " labels for " : " lines for ") +
-                              std::to_string(needed) + " cases");
+        problem(where, 0,
+                std::to_string(lines.lines.size()) + (e.labels ? " labels for " : " lines for ") +
+                    std::to_string(needed) + " cases");
     }
   }
 
@@ -411,8 +430,9 @@ class Checker {
       if (count > MaxCols) problem(name, line, std::to_string(count) + " variables: at most 149 can be taken");
       for (int i = 0; i < count && i < MaxVars; ++i)
         if (list[static_cast<size_t>(i)] > totalVariables) {
-          problem(name, line, "variable " + std::to_string(list[static_cast<size_t>(i)]) + " is beyond the " +
-                                  std::to_string(totalVariables) + " of the dataset");
+          problem(name, line,
+                  "variable " + std::to_string(list[static_cast<size_t>(i)]) + " is beyond the " +
+                      std::to_string(totalVariables) + " of the dataset");
           break;
         }
     }
@@ -420,7 +440,8 @@ class Checker {
 
   void checkParts(const std::string& name, int cases) {
     Lines f = readLines(name);
-    if (f.lines.size() < layout::parts::FixedLines) problem(name, 0, "fewer than the two fixed lines (whole sample, typed numbers)");
+    if (f.lines.size() < layout::parts::FixedLines)
+      problem(name, 0, "fewer than the two fixed lines (whole sample, typed numbers)");
     for (size_t k = layout::parts::FixedLines; k < f.lines.size(); ++k) {
       int line = static_cast<int>(k + 1);
       if (line > layout::parts::MaxLines) {
@@ -441,13 +462,13 @@ class Checker {
         std::string text = p.lines[j];
         size_t b = text.find_first_not_of(' ');
         size_t e = b == std::string::npos ? b : text.find_first_of(" ,", b);
-        auto n = b == std::string::npos ? std::nullopt
-                                        : parseNumber(text.substr(b, e == std::string::npos ? e : e - b), 6);
+        auto n =
+            b == std::string::npos ? std::nullopt : parseNumber(text.substr(b, e == std::string::npos ? e : e - b), 6);
         if (!n) {
           problem(part, static_cast<int>(j + 1), "not a case number");
         } else if (*n < 1 || *n > cases) {
-          problem(part, static_cast<int>(j + 1), "case " + std::to_string(*n) + " is not one of 1-" +
-                                                     std::to_string(cases));
+          problem(part, static_cast<int>(j + 1),
+                  "case " + std::to_string(*n) + " is not one of 1-" + std::to_string(cases));
         }
       }
     }
@@ -461,8 +482,9 @@ class Checker {
     if (size % CoordinateRecord != 0)
       problem(name, 0, "the file size " + std::to_string(size) + " is not a whole number of 16-byte records");
     if (size / CoordinateRecord < static_cast<std::uintmax_t>(cases))
-      problem(name, 0, std::to_string(size / CoordinateRecord) + " records for " + std::to_string(cases) +
-                           " cases: the map fails for cases beyond them");
+      problem(name, 0,
+              std::to_string(size / CoordinateRecord) + " records for " + std::to_string(cases) +
+                  " cases: the map fails for cases beyond them");
     std::string record;
     for (int r = 1; file && r <= cases && file->read(r, record); ++r) {
       auto number = [](const std::string& field) {
@@ -551,8 +573,9 @@ class Checker {
         }
         if (number == 0) continue;
         if (number < previous)
-          problem(file, at, std::to_string(number) + " after " + std::to_string(previous) +
-                                ": the sections must rise, a search reads forward only");
+          problem(file, at,
+                  std::to_string(number) + " after " + std::to_string(previous) +
+                      ": the sections must rise, a search reads forward only");
         previous = number;
         if (number >= *a && number <= *b && number >= 1 && number <= highest) found[static_cast<size_t>(number)] = true;
       }
@@ -563,8 +586,10 @@ class Checker {
       bool needed = codebook ? (static_cast<size_t>(n) < wanted.size() && wanted[static_cast<size_t>(n)])
                              : n <= layout::bibliography::MaxSociety;
       if (!needed) continue;
-      if (!covered[static_cast<size_t>(n)]) uncovered.push_back(n);
-      else if (!found[static_cast<size_t>(n)]) missing.push_back(n);
+      if (!covered[static_cast<size_t>(n)])
+        uncovered.push_back(n);
+      else if (!found[static_cast<size_t>(n)])
+        missing.push_back(n);
     }
     auto items = [&](const std::vector<int>& numbers) {
       bool one = numbers.size() == 1;

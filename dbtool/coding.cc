@@ -115,8 +115,8 @@ void codeContinuous(const CldfDataset& in, const std::vector<int>& chosen, int v
   for (size_t k = 0; k < n; ++k) {
     if (k > 0 && numbers[k].first > numbers[k - 1].first) less = k;
     int bin = 1 + static_cast<int>(9 * less / n);
-    out.cells[static_cast<size_t>(numbers[k].second) * static_cast<size_t>(out.variables) +
-              static_cast<size_t>(v)] = Code{' ', static_cast<char>('0' + bin)};
+    out.cells[static_cast<size_t>(numbers[k].second) * static_cast<size_t>(out.variables) + static_cast<size_t>(v)] =
+        Code{' ', static_cast<char>('0' + bin)};
     if (count[static_cast<size_t>(bin)]++ == 0) lo[static_cast<size_t>(bin)] = numbers[k].first;
     hi[static_cast<size_t>(bin)] = numbers[k].first;
   }
@@ -126,14 +126,15 @@ void codeContinuous(const CldfDataset& in, const std::vector<int>& chosen, int v
     auto b = static_cast<size_t>(bin);
     if (count[b] == 0) continue;
     std::string range = lo[b] == hi[b] ? shortNumber(lo[b]) : shortNumber(lo[b]) + " to " + shortNumber(hi[b]);
-    coding.values.push_back({Code{' ', static_cast<char>('0' + bin)},
-                             range + unit + " (" + std::to_string(count[b]) +
-                                 (count[b] == 1 ? " society)" : " societies)")});
+    coding.values.push_back(
+        {Code{' ', static_cast<char>('0' + bin)},
+         range + unit + " (" + std::to_string(count[b]) + (count[b] == 1 ? " society)" : " societies)")});
   }
   if (n > 0)
-    out.changes.push_back(var.id + ": " + std::to_string(n) + " numbers binned into" +
-                          (coding.values.size() - 1 == 9 ? " 1..9" : " " + std::to_string(coding.values.size() - 1) + " bins of 1..9") +
-                          " by rank (ranges in the codebook)");
+    out.changes.push_back(
+        var.id + ": " + std::to_string(n) + " numbers binned into" +
+        (coding.values.size() - 1 == 9 ? " 1..9" : " " + std::to_string(coding.values.size() - 1) + " bins of 1..9") +
+        " by rank (ranges in the codebook)");
 }
 
 // A categorical or ordinal variable: the codes of codes.csv first, then values

@@ -173,8 +173,8 @@ bool retrieveDataset(const fs::path& dbFolder, const std::string& dataset, bool 
   return true;
 }
 
-bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const fs::path& outFile,
-                   ExportResult& result, Problem& problem) {
+bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const fs::path& outFile, ExportResult& result,
+                   Problem& problem) {
   result = {};
   std::error_code ec;
   RetrievedDataset retrieved;

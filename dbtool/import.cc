@@ -26,9 +26,7 @@ std::string lower(std::string s) {
   return s;
 }
 
-std::string twoDigits(int k) {
-  return k < 10 ? "0" + std::to_string(k) : std::to_string(k);
-}
+std::string twoDigits(int k) { return k < 10 ? "0" + std::to_string(k) : std::to_string(k); }
 
 // Lines joined with CR LF, trailing blanks removed (the readers pad short lines).
 class TextFile {
@@ -76,8 +74,10 @@ std::string numberList(const std::vector<int>& numbers) {
     size_t e = k;
     while (e + 1 < numbers.size() && numbers[e + 1] == numbers[e] + 1) ++e;
     out += (out.empty() ? " " : ",") + std::to_string(numbers[k]);
-    if (e == k + 1) out += "," + std::to_string(numbers[e]);
-    else if (e > k + 1) out += ",-" + std::to_string(numbers[e]);
+    if (e == k + 1)
+      out += "," + std::to_string(numbers[e]);
+    else if (e > k + 1)
+      out += ",-" + std::to_string(numbers[e]);
     k = e + 1;
   }
   return out;
@@ -123,8 +123,15 @@ class DatasetBuilder {
  public:
   DatasetBuilder(const CldfDataset& cldf, const CodedDataset& codedData, const std::string& prefix,
                  const std::string& title, TextLog& textLog, DatasetFiles& files)
-      : in(cldf), coded(codedData), P(prefix), description(title), log(textLog), out(files),
-        N(codedData.societies), M(codedData.variables), dataFileCount((M + VariablesPerDataFile - 1) / VariablesPerDataFile) {}
+      : in(cldf),
+        coded(codedData),
+        P(prefix),
+        description(title),
+        log(textLog),
+        out(files),
+        N(codedData.societies),
+        M(codedData.variables),
+        dataFileCount((M + VariablesPerDataFile - 1) / VariablesPerDataFile) {}
 
   void build() {
     out = {};
@@ -184,8 +191,9 @@ class DatasetBuilder {
     }
     entry(labels, layout::MaxLabelPieces, layout::Layout::FormattedLines, dsc::LabelsType);
     d.line("(" + std::to_string(layout::MaxLabelPieces) + "A2)");
-    add(descriptor, d.take(), "descriptor: " + plural(static_cast<size_t>(N), "society", "societies") + ", " +
-                                  plural(static_cast<size_t>(dataFileCount), "data file", "data files") + " and the case labels");
+    add(descriptor, d.take(),
+        "descriptor: " + plural(static_cast<size_t>(N), "society", "societies") + ", " +
+            plural(static_cast<size_t>(dataFileCount), "data file", "data files") + " and the case labels");
   }
 
   // Data files: one record per society, two characters per variable, CR LF.
@@ -237,11 +245,12 @@ class DatasetBuilder {
       std::string name = P + twoDigits(static_cast<int>(k + 1)) + ".LST";
       const auto& numbers = members[regions[k]];
       listPart(name, fieldText(regions[k] + " (" + std::to_string(numbers.size()) +
-                               (numbers.size() == 1 ? " society)" : " societies)"),
-                           pl::Description.width, log));
+                                   (numbers.size() == 1 ? " society)" : " societies)"),
+                               pl::Description.width, log));
       TextFile part;
       for (int n : numbers) part.line(std::to_string(n));
-      add(name, part.take(), "part of the sample: " + regions[k] + ", " + plural(numbers.size(), "society", "societies"));
+      add(name, part.take(),
+          "part of the sample: " + regions[k] + ", " + plural(numbers.size(), "society", "societies"));
     }
     if (regions.size() > listed)
       out.changes.push_back(std::to_string(regions.size() - listed) +
@@ -279,8 +288,9 @@ class DatasetBuilder {
       const auto& numbers = byCategory[c];
       size_t pieces = (numbers.size() + VariablesPerOption - 1) / VariablesPerOption;
       for (size_t k = 0; k < pieces; ++k) {
-        std::vector<int> part(numbers.begin() + static_cast<long>(k * VariablesPerOption),
-                              numbers.begin() + static_cast<long>(std::min(numbers.size(), (k + 1) * VariablesPerOption)));
+        std::vector<int> part(
+            numbers.begin() + static_cast<long>(k * VariablesPerOption),
+            numbers.begin() + static_cast<long>(std::min(numbers.size(), (k + 1) * VariablesPerOption)));
         std::string title = c;
         if (pieces > 1) title += " " + std::to_string(k + 1) + "/" + std::to_string(pieces);
         sets.emplace_back(title, part);
@@ -321,9 +331,7 @@ class DatasetBuilder {
   }
 
   // Map set: empty; the societies are placed by their coordinates.
-  void mapSetFile() {
-    add(mapSet, "", "map set: empty");
-  }
+  void mapSetFile() { add(mapSet, "", "map set: empty"); }
 
   // Base map: three title lines, the 24 rows of land, the title line below the map.
   void baseMapFile() {
@@ -343,9 +351,7 @@ class DatasetBuilder {
     std::map<std::string, int> unknown;
     TextFile index;
     namespace bib = layout::bibliography;
-    auto indexLine = [&](int first, int last, const std::string& name) {
-      index.line(indexRecord(first, last, name));
-    };
+    auto indexLine = [&](int first, int last, const std::string& name) { index.line(indexRecord(first, last, name)); };
     int covered = std::min(N, bib::MaxSociety);
     for (int first = 1, k = 1; first <= covered; first += SocietiesPerBibliographyFile, ++k) {
       int last = std::min(covered, first + SocietiesPerBibliographyFile - 1);
@@ -379,11 +385,11 @@ class DatasetBuilder {
     }
     add(bibIndex, index.take(), "bibliography index");
     for (const auto& [key, count] : unknown)
-      out.changes.push_back("source " + key + (in.hasSources ? " is not in sources.bib" : " (there is no sources.bib)") +
+      out.changes.push_back("source " + key +
+                            (in.hasSources ? " is not in sources.bib" : " (there is no sources.bib)") +
                             ": its key stands in the bibliography");
     if (N > covered)
-      out.changes.push_back(std::to_string(N - covered) +
-                            " societies above number " + std::to_string(bib::MaxSociety) +
+      out.changes.push_back(std::to_string(N - covered) + " societies above number " + std::to_string(bib::MaxSociety) +
                             " have no bibliography entry (the number has 3 columns)");
   }
 
@@ -401,8 +407,10 @@ class DatasetBuilder {
         std::string id = toKorvelText(var.id, log), title = var.name.empty() ? var.id : var.name;
         const size_t tagWidth = book::HeaderTag.width;
         std::string idField(tagWidth, ' ');
-        if (id.size() <= tagWidth) idField = std::string(tagWidth - id.size(), ' ') + id;
-        else title = var.id + " " + title;
+        if (id.size() <= tagWidth)
+          idField = std::string(tagWidth - id.size(), ' ') + id;
+        else
+          title = var.id + " " + title;
         f.line(LineBuilder()
                    .number(book::Number, v + 1)
                    .text(book::HeaderTag, idField)
@@ -430,8 +438,8 @@ class DatasetBuilder {
   const int N, M;
   const int dataFileCount;
   const std::string descriptor = P + ".DSC", labels = P + ".LAB", parts = P + "PRT.LST", options = P + "OPT.LST",
-                    coords = P + "CRD.DAT", mapSet = P + "MAP.SET", baseMap = P + "WLD.MAP",
-                    bibIndex = P + "BIB.IDX", codebookIndex = P + "CBK.IDX";
+                    coords = P + "CRD.DAT", mapSet = P + "MAP.SET", baseMap = P + "WLD.MAP", bibIndex = P + "BIB.IDX",
+                    codebookIndex = P + "CBK.IDX";
 };
 
 }  // namespace
@@ -441,9 +449,7 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
   DatasetBuilder(in, coded, P, description, log, out).build();
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 bool writeDataset(const std::filesystem::path& dbFolder, const DatasetFiles& files,
                   const std::filesystem::path& directoryPath, const std::string& newDirectory, Problem& problem) {
@@ -481,9 +487,10 @@ bool importDataset(const ImportOptions& options, std::vector<std::string>& repor
   if (!readCldfFolder(options.cldfFolder, in, problem)) return false;
   CodedDataset coded;
   if (!codeDataset(in, coded, problem)) return false;
-  std::string readLine = "read " + options.cldfFolder.string() + ": " + std::to_string(coded.societies) + " societies, " +
-                         std::to_string(coded.variables) + " variables, " + std::to_string(in.codes.size()) + " codes, " +
-                         std::to_string(in.data.size()) + " data rows, " +
+  std::string readLine = "read " + options.cldfFolder.string() + ": " + std::to_string(coded.societies) +
+                         " societies, " + std::to_string(coded.variables) + " variables, " +
+                         std::to_string(in.codes.size()) + " codes, " + std::to_string(in.data.size()) +
+                         " data rows, " +
                          (in.hasSources ? std::to_string(in.sources.size()) + " sources" : "no sources.bib");
   return writeDataset(options, in, coded, readLine, report, problem);
 }
@@ -540,7 +547,8 @@ bool writeDataset(const ImportOptions& options, const CldfDataset& in, const Cod
     std::string title = options.dbFolder.filename().string();
     if (title.empty() || title == ".") title = fs::absolute(options.dbFolder).lexically_normal().filename().string();
     for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    newDirectory = fit(toKorvelText(title, log), layout::directory::Name.width) + "Datasets imported with korvel-db" + LineEnd;
+    newDirectory =
+        fit(toKorvelText(title, log), layout::directory::Name.width) + "Datasets imported with korvel-db" + LineEnd;
   } else if (!newDirectory.empty() && newDirectory.back() != '\n') {
     newDirectory += LineEnd;
   }

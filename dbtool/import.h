@@ -54,8 +54,8 @@ struct BuiltFile {
 struct DatasetFiles {
   std::string prefix;
   std::string descriptor;
-  std::vector<BuiltFile> files;  // the descriptor first
-  std::string directoryRecord;  // the KORVEL.DIR line, without its line end
+  std::vector<BuiltFile> files;      // the descriptor first
+  std::string directoryRecord;       // the KORVEL.DIR line, without its line end
   std::vector<std::string> changes;  // what had to change beyond the coding
 };
 

@@ -20,8 +20,10 @@ namespace {
 std::string utf8Of(std::string_view text) {
   std::string out;
   for (unsigned char c : trim(text)) {
-    if (c < 128) out += static_cast<char>(c < 32 ? ' ' : c);
-    else out += cp437Utf8(c);
+    if (c < 128)
+      out += static_cast<char>(c < 32 ? ' ' : c);
+    else
+      out += cp437Utf8(c);
   }
   return out;
 }
@@ -62,8 +64,10 @@ std::optional<double> codeNumber(Code c) {
   if (t.empty() || t == ".") return std::nullopt;
   size_t digits = 0;
   for (size_t i = 0; i < t.size(); ++i) {
-    if (std::isdigit(static_cast<unsigned char>(t[i]))) ++digits;
-    else if (!(i == 0 && t[i] == '-')) return std::nullopt;
+    if (std::isdigit(static_cast<unsigned char>(t[i])))
+      ++digits;
+    else if (!(i == 0 && t[i] == '-'))
+      return std::nullopt;
   }
   // Only the plain form of a number: "05" stays a code of its own.
   if (digits == 0 || digits > 2 || (t.size() > 1 && t[t[0] == '-' ? 1 : 0] == '0') || t == "-0") return std::nullopt;
@@ -160,8 +164,10 @@ bool statTableOf(const std::filesystem::path& dbFolder, const std::string& datas
       for (const auto& [code, label] : entry->second.values) {
         if (code == MISSING) continue;
         if (numeric) {
-          if (auto x = codeNumber(code)) c.valueLabels.emplace_back(*x, label);
-          else c.textLabels.emplace_back(utf8Of(code.str()), label);  // not written: the column is numeric
+          if (auto x = codeNumber(code))
+            c.valueLabels.emplace_back(*x, label);
+          else
+            c.textLabels.emplace_back(utf8Of(code.str()), label);  // not written: the column is numeric
         } else {
           c.textLabels.emplace_back(utf8Of(code.str()), label);
         }

@@ -179,8 +179,8 @@ inline bool toTheMainMenu(const Step& step) { return step.next != Next::MainLoop
 // again after any of them.
 inline StepFilter withActions(std::initializer_list<Action> actions) {
   std::vector<Action> allowed(actions);
-  for (Action a : {Action::NewVariables, Action::NewCases, Action::NewCasesAndVariables, Action::Exit,
-                   Action::NewDatabase})
+  for (Action a :
+       {Action::NewVariables, Action::NewCases, Action::NewCasesAndVariables, Action::Exit, Action::NewDatabase})
     allowed.push_back(a);
   const bool analysis = std::find(allowed.begin(), allowed.end(), Action::ReadDataFile) != allowed.end();
   return [allowed, analysis](const Step& step) {
@@ -210,7 +210,9 @@ inline void runProgramOn(Folder& folder, const std::string& answers, const StepF
 }
 
 // A folder of the source tree, for the base databases of the targets.
-inline std::filesystem::path sourcePath(const char* relative) { return std::filesystem::path(KORVEL_SOURCE_DIR) / relative; }
+inline std::filesystem::path sourcePath(const char* relative) {
+  return std::filesystem::path(KORVEL_SOURCE_DIR) / relative;
+}
 
 // Runs the program on `folder` with the files named in `names` taken from
 // pieces 1.. of the input and the answers from piece 0, then restores it.
@@ -241,18 +243,18 @@ struct Register {
 }  // namespace korvel::fuzz
 
 #ifdef KORVEL_FUZZ_MAIN
-#define KORVEL_FUZZ_ENTRY(fn)                                                   \
+#define KORVEL_FUZZ_ENTRY(fn)                                               \
   extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { \
-    fn(data, size);                                                             \
-    return 0;                                                                   \
+    fn(data, size);                                                         \
+    return 0;                                                               \
   }
 #else
 #define KORVEL_FUZZ_ENTRY(fn)
 #endif
 
 // Defines target NAME: its body sees `data` and `size`.
-#define KORVEL_FUZZ_TARGET(NAME)                                                     \
-  static void NAME##_fuzz_one(const uint8_t* data, size_t size);                    \
+#define KORVEL_FUZZ_TARGET(NAME)                                                        \
+  static void NAME##_fuzz_one(const uint8_t* data, size_t size);                        \
   static const ::korvel::fuzz::Register NAME##_fuzz_registered{#NAME, NAME##_fuzz_one}; \
-  KORVEL_FUZZ_ENTRY(NAME##_fuzz_one)                                                \
+  KORVEL_FUZZ_ENTRY(NAME##_fuzz_one)                                                    \
   static void NAME##_fuzz_one(const uint8_t* data, size_t size)

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <optional>
 
-#include "core/format.h"
-#include "map/map_grid.h"
-#include "map/moran.h"
 #include "core/code_table.h"
+#include "core/format.h"
 #include "core/statistics.h"
 #include "core/statistics_records.h"
+#include "map/map_grid.h"
+#include "map/moran.h"
 
 namespace korvel {
 

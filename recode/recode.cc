@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/code_table.h"
 #include "core/format.h"
 #include "core/input.h"
-#include "core/code_table.h"
 #include "core/marginals_cache.h"
 
 namespace korvel {
@@ -375,7 +375,7 @@ void runRecoding(Session& session, Action action) {
   if (list.size() > 1) {
     const char* question = action == Action::Dichotomize    ? " Cutpoints all at median  Y/N <Rtn> ? "
                            : action == Action::Polycotomize ? " All same # of Cutpoints  Y/N <Rtn> ? "
-                                                  : " Recodes all the same  Y/N <Rtn> ? ";
+                                                            : " Recodes all the same  Y/N <Rtn> ? ";
     while (true) {
       console.stay(question);
       const char answer = readYesNo(console);

@@ -8,13 +8,13 @@
 #include <optional>
 #include <vector>
 
+#include "core/code_table.h"
 #include "core/format.h"
 #include "core/input.h"
-#include "core/code_table.h"
+#include "core/statistics.h"
 #include "tabulate/cross_tab_statistics.h"
 #include "tabulate/cross_tab_strata.h"
 #include "tabulate/marginals.h"
-#include "core/statistics.h"
 
 namespace korvel {
 
@@ -34,7 +34,7 @@ std::optional<TableFormat> tableFormatOf(char digit) {
 struct Settings {
   TableFormat primary = TableFormat::Frequencies;
   std::optional<TableFormat> second;  // none when the answer names no format
-  bool sameTable = false;  // means and standard deviations appended
+  bool sameTable = false;             // means and standard deviations appended
   bool includeMissing = false;
 };
 
@@ -227,8 +227,8 @@ class Table {
       }
     }
     if (controlVar_)
-      session_.both(" Var " + rjust(controlVar_, 4) + " Control =" +
-                    cache_.distinctCodes[k_][static_cast<size_t>(controlCategory)].str());
+      session_.both(" Var " + rjust(controlVar_, 4) +
+                    " Control =" + cache_.distinctCodes[k_][static_cast<size_t>(controlCategory)].str());
     if (format == TableFormat::RowMeans) {
       session_.both("       MEAN   STD.DEV.");
     } else if (grid) {
@@ -261,7 +261,8 @@ class Table {
       const int denominator = include ? rowFrequency(r) : static_cast<int>(stats.s);
       char values[MaxColumnCodes * 4];
       char* end = values;
-      for (int n : counts) end = putRjust(end, format == TableFormat::Frequencies ? n : roundedPercent(n, denominator), 4);
+      for (int n : counts)
+        end = putRjust(end, format == TableFormat::Frequencies ? n : roundedPercent(n, denominator), 4);
       line_.append(values, static_cast<size_t>(end - values));
       session_.toFile(line_);
       // On the screen the row goes on with the means or a blank.
@@ -282,9 +283,8 @@ class Table {
     const int cols = cache_.categoryCount[c_];
     const std::span<const Code> rowCodes(cache_.distinctCodes[r_].data() + 1, static_cast<size_t>(rows));
     const std::span<const Code> colCodes(cache_.distinctCodes[c_].data() + 1, static_cast<size_t>(cols));
-    return countGrid(rowCodes, colCodes, [this](int r, int c) {
-      return cells_[static_cast<size_t>(r + 1)][static_cast<size_t>(c + 1)];
-    });
+    return countGrid(rowCodes, colCodes,
+                     [this](int r, int c) { return cells_[static_cast<size_t>(r + 1)][static_cast<size_t>(c + 1)]; });
   }
 
  private:

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/working_data.h"
 #include "tests/scripted_session.h"
+#include "tests/working_data.h"
 
 namespace korvel {
 namespace {
@@ -147,8 +147,8 @@ TEST(Marginals, DisplaysFrequenciesThenPercentsWithoutRecounting) {
 TEST(Marginals, PercentsOverAllCasesWithoutExclusion) {
   // Answers: percents, no exclusion; the unrecognised cell stays in the denominator.
   testing::ScriptedSession s{"n\n\n"};
-  fillWorkingData(s.session.data, {12, 3}, {{" .", " 1", " 1", " 2", " 2", " 2", " 2", "1 "},
-                                            {" 1", " 1", " 1", " 1", " 1", " 1", " 1", " 1"}});
+  fillWorkingData(s.session.data, {12, 3},
+                  {{" .", " 1", " 1", " 2", " 2", " 2", " 2", "1 "}, {" 1", " 1", " 1", " 1", " 1", " 1", " 1", " 1"}});
   countMarginals(s.session);
   showMarginals(s.session);
   const std::string screen = s.screen();

@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "core/format.h"
-#include "database/layout.h"
 #include "core/statistics.h"
+#include "database/layout.h"
 
 namespace korvel {
 
@@ -71,7 +71,8 @@ CaseStrata strataOfControl(std::span<const Code> controlCodes, std::span<const s
   strata.of.assign(controlOf.size(), -1);
   for (size_t i = 1; i < controlOf.size(); ++i) {
     const int k = controlOf[i];
-    if (k >= 1 && k <= strata.count && !missingForStatistics(controlCodes[static_cast<size_t>(k - 1)])) strata.of[i] = k - 1;
+    if (k >= 1 && k <= strata.count && !missingForStatistics(controlCodes[static_cast<size_t>(k - 1)]))
+      strata.of[i] = k - 1;
   }
   return strata;
 }
@@ -83,8 +84,10 @@ StratifiedCounts countWithinStrata(std::span<const Code> rowCodes, std::span<con
   const auto columns = static_cast<int>(columnCodes.size());
   StratifiedCounts counts(rows, columns, strata.count);
   // Whether each row and column position enters, position 0 (not counted) never.
-  std::vector<bool> rowEnters(static_cast<size_t>(rows) + 1, false), columnEnters(static_cast<size_t>(columns) + 1, false);
-  for (int r = 1; r <= rows; ++r) rowEnters[static_cast<size_t>(r)] = !missingForStatistics(rowCodes[static_cast<size_t>(r - 1)]);
+  std::vector<bool> rowEnters(static_cast<size_t>(rows) + 1, false),
+      columnEnters(static_cast<size_t>(columns) + 1, false);
+  for (int r = 1; r <= rows; ++r)
+    rowEnters[static_cast<size_t>(r)] = !missingForStatistics(rowCodes[static_cast<size_t>(r - 1)]);
   for (int c = 1; c <= columns; ++c)
     columnEnters[static_cast<size_t>(c)] = !missingForStatistics(columnCodes[static_cast<size_t>(c - 1)]);
   for (size_t i = 1; i < strata.of.size(); ++i) {

@@ -8,8 +8,8 @@
 
 #include "tabulate/cross_tab.h"
 #include "tabulate/marginals.h"
-#include "tests/working_data.h"
 #include "tests/scripted_session.h"
+#include "tests/working_data.h"
 
 namespace korvel {
 namespace {

@@ -21,9 +21,7 @@ namespace korvel::testing {
 
 class TempFolder {
  public:
-  TempFolder() {
-    path_ = platform::makeTemporaryFolder("korvel-test-");
-  }
+  TempFolder() { path_ = platform::makeTemporaryFolder("korvel-test-"); }
   ~TempFolder() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
