@@ -5,11 +5,11 @@
 #include <memory>
 #include <string_view>
 
+#include "app/program.h"
 #include "core/console.h"
 #include "core/files.h"
 #include "core/history.h"
 #include "core/line_editor.h"
-#include "core/main_loop.h"
 #include "core/platform.h"
 #include "core/sample_folder.h"
 #include "core/session.h"
@@ -41,9 +41,7 @@ constexpr const char* EditingHelp =
     "earlier ones, kept in $XDG_STATE_HOME/korvel/history (~/.local/state/korvel/history).\n";
 constexpr const char* NoEditingHelp = "This build has no line editing: answers are read as plain lines.\n";
 
-void showUsage(std::ostream& out) {
-  out << Usage << (korvel::lineEditingBuilt() ? EditingHelp : NoEditingHelp);
-}
+void showUsage(std::ostream& out) { out << Usage << (korvel::lineEditingBuilt() ? EditingHelp : NoEditingHelp); }
 
 bool historyWanted(bool noHistoryOption) {
   const char* setting = std::getenv("KORVEL_HISTORY");

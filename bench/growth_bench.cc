@@ -12,8 +12,8 @@
 #include "database/retrieval.h"
 #include "tabulate/cross_tab.h"
 #include "tabulate/marginals.h"
-#include "tabulate/test_data.h"
 #include "tests/scripted_session.h"
+#include "tests/working_data.h"
 
 namespace korvel {
 namespace {
@@ -75,7 +75,8 @@ void RetrievalByVariables(benchmark::State& state) {
   WorkingData& d = s.session.data;
   for (int j = 1; j <= MaxRows; ++j) d.caseList[static_cast<size_t>(j)] = j;
   d.caseCount = MaxRows;
-  for (int i = 1; i <= count; ++i) d.variableList[static_cast<size_t>(i)] = 1 + (i - 1) / 8 * PerFile + (i - 1) % 8 * 12;
+  for (int i = 1; i <= count; ++i)
+    d.variableList[static_cast<size_t>(i)] = 1 + (i - 1) / 8 * PerFile + (i - 1) % 8 * 12;
   d.variableCount = count;
   for (auto _ : state) {
     retrieveVariables(s.session);
@@ -132,7 +133,7 @@ void fillCounted(testing::ScriptedSession& s, int variables, int cases) {
     columns.push_back(column);
   }
   testing::fillWorkingData(s.session.data, numbers, columns);
-  refreshMarginals(s.session, 18, false);
+  countMarginals(s.session);
 }
 
 // The frequencies-and-percentages triangle into a file.
@@ -154,7 +155,13 @@ void CrossTabByCases(benchmark::State& state) {
   runTriangle(state, s);
   state.SetComplexityN(cases);
 }
-BENCHMARK(CrossTabByCases)->Arg(25)->Arg(50)->Arg(100)->Arg(225)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(CrossTabByCases)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(225)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 // The triangle of n variables for 225 cases: N = n(n-1)/2 tables.
 void CrossTabByPairs(benchmark::State& state) {
@@ -164,7 +171,14 @@ void CrossTabByPairs(benchmark::State& state) {
   runTriangle(state, s);
   state.SetComplexityN(variables * (variables - 1) / 2);
 }
-BENCHMARK(CrossTabByPairs)->Arg(20)->Arg(40)->Arg(75)->Arg(110)->Arg(149)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(CrossTabByPairs)
+    ->Arg(20)
+    ->Arg(40)
+    ->Arg(75)
+    ->Arg(110)
+    ->Arg(149)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvel

@@ -2,29 +2,33 @@
 
 #include "core/format.h"
 #include "core/input.h"
+#include "database/layout.h"
 
 namespace korvel {
 
-std::optional<int> numberField(std::string_view line, size_t column, size_t width) {
-  std::string field = fit(column < line.size() ? line.substr(column) : std::string_view{}, width);
+std::optional<int> numberField(std::string_view line, layout::Field f) {
+  std::string field = fit(f.offset() < line.size() ? line.substr(f.offset()) : std::string_view{}, f.width);
   if (field.find(',') != std::string::npos) return std::nullopt;
-  return parseNumber(field, static_cast<int>(width));
+  return parseNumber(field, static_cast<int>(f.width));
 }
+
+namespace book = layout::codebook;
+namespace bib = layout::bibliography;
 
 std::optional<ValueLine> valueLine(const std::string& text, bool shortLayout) {
   ValueLine value;
   std::string_view t{text};
   std::string_view mustBeBlank;
   if (shortLayout) {
-    mustBeBlank = t.substr(4, 2);
-    value.code = Code::from(t.substr(6, 2));
-    value.label = std::string(t.substr(11, LabelWidth));
+    mustBeBlank = part(t, book::ShortBlank);
+    value.code = Code::from(part(t, book::ShortCode));
+    value.label = std::string(part(t, book::ShortLabel));
     value.tail = "   ";
   } else {
-    mustBeBlank = t.substr(8, 2);
-    value.code = Code::from(t.substr(10, 2));
-    value.label = std::string(t.substr(15, LabelWidth));
-    value.tail = std::string(t.substr(4, 3));
+    mustBeBlank = part(t, book::ValueBlank);
+    value.code = Code::from(part(t, book::ValueCode));
+    value.label = std::string(part(t, book::ValueLabel));
+    value.tail = std::string(part(t, book::ValueTail));
   }
   if (mustBeBlank != "  " || value.code == Code{' ', ' '}) return std::nullopt;
   return value;
@@ -32,12 +36,12 @@ std::optional<ValueLine> valueLine(const std::string& text, bool shortLayout) {
 
 std::vector<IndexLine> readIndex(TextReader& in) {
   std::vector<IndexLine> lines;
-  while (static_cast<int>(lines.size()) < MaxIndexLines) {
+  while (static_cast<int>(lines.size()) < layout::index::MaxLines) {
     auto text = in.next();
     if (!text) break;
     IndexLine line;
-    auto first = numberField(*text, 0, 4);
-    auto last = numberField(*text, 4, 4);
+    auto first = numberField(*text, layout::index::First);
+    auto last = numberField(*text, layout::index::Last);
     if (first && last) {
       line.first = *first;
       line.last = *last;
@@ -45,7 +49,7 @@ std::vector<IndexLine> readIndex(TextReader& in) {
       line.first = 1;
       line.last = 0;
     }
-    line.name = fit(text->size() > 9 ? std::string_view(*text).substr(9) : std::string_view{}, 14);
+    line.name = layout::columnsOf(*text, layout::index::File);
     lines.push_back(std::move(line));
   }
   return lines;
@@ -61,11 +65,11 @@ std::optional<BookLine> BookReader::next() {
   auto text = in_.next();
   if (!text) return std::nullopt;
   BookLine line;
-  line.text = padTo(*text, 83);
+  line.text = padTo(*text, book::LineWidth);
   line.headerBefore = lastHeader_;
   if (layout_ == Layout::Codebook) {
     // Columns 1-4: a variable number starts a header, blank (or 0) a value line.
-    auto number = numberField(line.text, 0, 4);
+    auto number = numberField(line.text, book::Number);
     if (!number) {
       line.kind = BookLine::Kind::Broken;
     } else if (*number != 0) {
@@ -74,10 +78,10 @@ std::optional<BookLine> BookReader::next() {
     }
   } else {
     // Columns 1-5 a key, 6-8 a number; a society's entries begin at key QRSN#.
-    auto number = numberField(line.text, 5, 3);
+    auto number = numberField(line.text, bib::Number);
     if (!number) {
       line.kind = BookLine::Kind::Broken;
-    } else if (line.text.compare(0, 5, "QRSN#") == 0) {
+    } else if (part(line.text, bib::Key) == bib::SocietyKey) {
       line.kind = BookLine::Kind::Header;
       line.number = *number;
     }

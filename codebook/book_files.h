@@ -14,10 +14,9 @@
 #include "codebook/codebook_state.h"
 #include "core/files.h"
 #include "core/working_data.h"
+#include "database/layout.h"
 
 namespace korvel {
-
-inline constexpr int MaxIndexLines = 71;
 
 // One index line: columns 1-4 and 5-8 the range, 10-23 the file name.
 struct IndexLine {
@@ -27,21 +26,26 @@ struct IndexLine {
   bool holds(int number) const { return number >= first && number <= last; }
 };
 
-// The first MaxIndexLines lines of an open index file. A line whose range
+// The first layout::index::MaxLines lines of an open index file. A line whose range
 // cannot be read as numbers holds no numbers (first 1, last 0); its name is
 // kept.
 std::vector<IndexLine> readIndex(TextReader& in);
 
 // A number field: blank or a whole number. Nothing when it is anything else.
-std::optional<int> numberField(std::string_view line, size_t column, size_t width);
+std::optional<int> numberField(std::string_view line, layout::Field field);
+
+// The columns of a field of a line padded to the widest field it reads.
+inline std::string_view part(std::string_view padded, layout::Field field) {
+  return padded.substr(field.offset(), field.width);
+}
 
 // A line of a codebook file, classified by columns 1-4.
 struct BookLine {
   enum class Kind { Header, Value, Broken };
   Kind kind = Kind::Value;
-  int number = 0;         // the variable number of a header line
-  std::string text;       // padded to 83 characters
-  int headerBefore = 0;   // number of the header line just before, 0 if none
+  int number = 0;        // the variable number of a header line
+  std::string text;      // padded to 83 characters
+  int headerBefore = 0;  // number of the header line just before, 0 if none
 };
 
 // One value line of a codebook section, as it is used.

@@ -1,8 +1,7 @@
 #include "codebook/codebook.h"
 
-#include "datafiles/code_grid.h"
-
 #include "codebook/listing.h"
+#include "core/notices.h"
 
 namespace korvel {
 

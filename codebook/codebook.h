@@ -1,6 +1,7 @@
 // The codebook display in its three uses: the codebook of the working
-// variables (codes 11 and 12), the codes and value labels of the selected
-// societies (codes 1 and 2 with flag 1), and the bibliography requested in the
+// variables (Codebook, CodebookIntoFile), the codes and value labels of the
+// selected societies (ShowCodes and WriteCodes with the ValueLabels
+// variant), and the bibliography requested in the
 // variable selection. Each closes the output file and says where the program
 // goes next.
 //
@@ -14,11 +15,11 @@
 
 namespace korvel {
 
-// Codes 11 and 12: title and value lines of every working variable, into the
+// Codebook and CodebookIntoFile: title and value lines of every working variable, into the
 // output file when one is open, else on the screen. Then the main menu.
 Step listCodebook(Session& session);
 
-// Codes 1 and 2 with flag 1: every variable's codebook entry followed by the
+// ShowCodes and WriteCodes with value labels: every variable's codebook entry followed by the
 // code of every selected society with that code's label (or the codes only,
 // as the user chooses). On the screen, the missing-file warning comes first
 // when the last data-file check found no file. Then the main menu.

@@ -3,7 +3,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "core/working_data.h"
 
 namespace korvel {
 
@@ -18,6 +23,19 @@ struct ValueLabelCache {
 
   void clear() { set.fill(false); }
 };
+
+struct CodebookEntry {
+  std::string title;  // columns 16-83 of the variable's header line
+  struct Value {
+    Code code;
+    std::string label;  // 68 characters
+  };
+  std::vector<Value> values;  // in the order of the codebook's value lines
+};
+
+// A variable's codebook entry by its number, for outputs that show value
+// labels (the program's top hands them codebookLookup()).
+using CodebookLookup = std::function<std::optional<CodebookEntry>(int variable)>;
 
 struct CodebookState {
   // Failed opens of an index or a codebook file in a row. Kept over calls; it

@@ -63,7 +63,9 @@ std::string value(std::string code, std::string label, std::string tail = "   ")
 std::string shortValue(std::string code, std::string label) { return "      " + code + "   " + label; }
 
 // Expected records.
-std::string title(int number, std::string shown, std::string text) { return " " + rjust(number, 4) + shown + fit(text, 68); }
+std::string title(int number, std::string shown, std::string text) {
+  return " " + rjust(number, 4) + shown + fit(text, 68);
+}
 std::string listed(std::string code, std::string label, std::string tail = "   ") {
   return "    " + code + " " + fit(label, 68) + tail;
 }
@@ -75,7 +77,7 @@ struct Fixture : testing::ScriptedSession {
   explicit Fixture(std::string answers = {}) : ScriptedSession(std::move(answers)) {
     session.dataset.codebookIndex = fit("CB.NDX", 14);
     session.dataset.bibliographyIndex = fit("BIB.NDX", 14);
-    session.fileFound = true;
+    session.selection.lastFileFound = true;
   }
   void variables(std::initializer_list<int> numbers) {
     int p = 0;
@@ -91,7 +93,8 @@ struct Fixture : testing::ScriptedSession {
     session.data.caseCount = p;
   }
   void label(int society, const std::string& name) {
-    for (size_t k = 0; k < 8; ++k) session.data.caseLabels[static_cast<size_t>(society)][k] = Code::from(fit(name, 16).substr(2 * k, 2));
+    for (size_t k = 0; k < 8; ++k)
+      session.data.caseLabels[static_cast<size_t>(society)][k] = Code::from(fit(name, 16).substr(2 * k, 2));
   }
 };
 
@@ -99,7 +102,12 @@ const std::string Book1 = crlf({
     header(3, "ABC", "XY", "Z", "Title three"),
     value(" 1", "One", "a1"),
     value("  ", "a blank code is skipped"),
-    "    " "    " "XX" " 2" "   " "text where blanks belong is skipped",
+    "    "
+    "    "
+    "XX"
+    " 2"
+    "   "
+    "text where blanks belong is skipped",
     value(" 2", "Two"),
     header(4, "DEF123", "PQ", "RST", "Title four"),
     value(" 1", "Yes"),
@@ -114,8 +122,19 @@ TEST(Codebook, ListsAFileInAscendingOrderWhateverTheSelection) {
   f.variables({14, 3});
   EXPECT_EQ(listCodebook(f.session).next, Next::MainLoop);
   Screen want;
-  want.lines({" ", title(3, "AB" "XY" "Z  ", "Title three"), listed(" 1", "One", "a1 "), listed(" 2", "Two"), " ",
-              title(14, "GHI4  " "  " "   ", "Title fourteen"), listed("-9", "Missing")});
+  want.lines({" ",
+              title(3,
+                    "AB"
+                    "XY"
+                    "Z  ",
+                    "Title three"),
+              listed(" 1", "One", "a1 "), listed(" 2", "Two"), " ",
+              title(14,
+                    "GHI4  "
+                    "  "
+                    "   ",
+                    "Title fourteen"),
+              listed("-9", "Missing")});
   EXPECT_EQ(f.screen(), want.end());
 }
 
@@ -126,8 +145,19 @@ TEST(Codebook, AHeaderThatEndedTheLastSectionIsReadAgain) {
   f.variables({4, 3});
   listCodebook(f.session);
   Screen want;
-  want.lines({" ", title(3, "AB" "XY" "Z  ", "Title three"), listed(" 1", "One", "a1 "), listed(" 2", "Two"), " ",
-              title(4, "DEF123" "PQ" "RST", "Title four"), listed(" 1", "Yes")});
+  want.lines({" ",
+              title(3,
+                    "AB"
+                    "XY"
+                    "Z  ",
+                    "Title three"),
+              listed(" 1", "One", "a1 "), listed(" 2", "Two"), " ",
+              title(4,
+                    "DEF123"
+                    "PQ"
+                    "RST",
+                    "Title four"),
+              listed(" 1", "Yes")});
   EXPECT_EQ(f.screen(), want.end());
 }
 
@@ -175,16 +205,22 @@ TEST(Codebook, AVariableMissingFromItsFileEndsTheListing) {
   f.variables({3, 9, 21});
   EXPECT_EQ(listCodebook(f.session).next, Next::MainLoop);
   Screen want;
-  want.lines({" ", title(3, "AB" "XY" "Z  ", "Title three"), listed(" 1", "One", "a1 "), listed(" 2", "Two"),
-              " Error in finding Variable    9", " See VN KORVEL Manual"});
+  want.lines({" ",
+              title(3,
+                    "AB"
+                    "XY"
+                    "Z  ",
+                    "Title three"),
+              listed(" 1", "One", "a1 "), listed(" 2", "Two"), " Error in finding Variable    9",
+              " See VN KORVEL Manual"});
   EXPECT_EQ(f.screen(), want.end());
 }
 
 TEST(Codebook, ABrokenLineSkipsToTheNextVariable) {
   Fixture f;
   f.folder.write("CB.NDX", "   1  20 CB1.TXT\r\n");
-  f.folder.write("CB1.TXT", crlf({header(2, "", "", "", "Two"), "ab  this line is broken", header(3, "", "", "", "Three"),
-                                  value(" 1", "One")}));
+  f.folder.write("CB1.TXT", crlf({header(2, "", "", "", "Two"), "ab  this line is broken",
+                                  header(3, "", "", "", "Three"), value(" 1", "One")}));
   f.variables({2, 3, 4});
   listCodebook(f.session);
   Screen want;
@@ -204,9 +240,14 @@ TEST(Codebook, MissingIndexFailuresCarryOverUntilABookIsOpened) {
   f.folder.write("CB1.TXT", Book1);
   listCodebook(f.session);
   EXPECT_EQ(f.session.codebook.diskFailures, 0);
-  EXPECT_TRUE(f.session.fileFound);
+  EXPECT_TRUE(f.session.selection.lastFileFound);
   Screen want;
-  want.lines({NotFound3, NotFound3, NotFound3, NotFound3, " ", title(3, "AB" "XY" "Z  ", "Title three"),
+  want.lines({NotFound3, NotFound3, NotFound3, NotFound3, " ",
+              title(3,
+                    "AB"
+                    "XY"
+                    "Z  ",
+                    "Title three"),
               listed(" 1", "One", "a1 "), listed(" 2", "Two")});
   EXPECT_EQ(f.screen(), want.end());
 }
@@ -216,12 +257,13 @@ TEST(Codebook, AMissingBookAsksForItsDiskTwiceThenGivesUp) {
   f.folder.write("CB.NDX", "   1  20 CB1.TXT\r\n");
   f.variables({3});
   EXPECT_EQ(listCodebook(f.session).next, Next::MainLoop);
-  EXPECT_TRUE(f.session.fileFound);
+  EXPECT_TRUE(f.session.selection.lastFileFound);
   const std::string missing = " File CB1.TXT        not found";
   const std::string insert = " INSERT DISK CB1.TXT        IN DEFAULT OR SPECIFIED DRIVE";
   Screen want;
   want.line(" INSERT DISK with CODEBOOK(S) you wish to use IN DEFAULT OR SPECIFIED DRIVE")
-      .stay(" press <Return> when ready").answer("");
+      .stay(" press <Return> when ready")
+      .answer("");
   for (int k = 0; k < 2; ++k) want.line(missing).line(insert).stay(" press <Return> when ready").answer("");
   want.line(missing);
   EXPECT_EQ(f.screen(), want.end());
@@ -235,8 +277,15 @@ TEST(Codebook, AnIndexLineThatIsNotNumbersHoldsNoVariables) {
   listCodebook(f.session);
   Screen want;
   want.line(" INSERT DISK with CODEBOOK(S) you wish to use IN DEFAULT OR SPECIFIED DRIVE")
-      .stay(" press <Return> when ready").answer("");
-  want.lines({" ", title(4, "DEF123" "PQ" "RST", "Title four"), listed(" 1", "Yes")});
+      .stay(" press <Return> when ready")
+      .answer("");
+  want.lines({" ",
+              title(4,
+                    "DEF123"
+                    "PQ"
+                    "RST",
+                    "Title four"),
+              listed(" 1", "Yes")});
   EXPECT_EQ(f.screen(), want.end());
 }
 
@@ -249,7 +298,13 @@ TEST(Codebook, IntoTheOutputFile) {
   listCodebook(f.session);
   EXPECT_FALSE(f.session.output);
   EXPECT_EQ(f.screen(), "");
-  EXPECT_EQ(f.folder.read("OUT.TXT"), crlf({" ", title(4, "DEF123" "PQ" "RST", "Title four"), listed(" 1", "Yes")}));
+  EXPECT_EQ(f.folder.read("OUT.TXT"), crlf({" ",
+                                            title(4,
+                                                  "DEF123"
+                                                  "PQ"
+                                                  "RST",
+                                                  "Title four"),
+                                            listed(" 1", "Yes")}));
 }
 
 const std::string ValuesBook = crlf({
@@ -260,7 +315,12 @@ const std::string ValuesBook = crlf({
     header(4, "", "", "", "Odd codes"),
     value("1 ", "Left-justified"),
     value(" 0", "Zero"),
-    "    " "    " "XX" " 0" "   " "skipped, so never the label of 0",
+    "    "
+    "    "
+    "XX"
+    " 0"
+    "   "
+    "skipped, so never the label of 0",
 });
 
 TEST(CaseValues, CodesAndLabelsOfTwoSocieties) {
@@ -296,7 +356,7 @@ TEST(CaseValues, CodeNumbersOnlyIntoTheFileFifteenALine) {
   f.variables({3});
   f.cases({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
   for (int p = 1; p <= 17; ++p) f.session.data.cell(p, 1) = p == 2 ? MISSING : Code{' ', '1'};
-  f.session.fileFound = false;
+  f.session.selection.lastFileFound = false;
   f.session.output = f.files.create("OUT.TXT");
   showCaseValues(f.session, true);
   Screen want;
@@ -308,10 +368,10 @@ TEST(CaseValues, CodeNumbersOnlyIntoTheFileFifteenALine) {
     numbers += rjust(p, 4);
     codes += p == 2 ? "  . " : "  1 ";
   }
-  EXPECT_EQ(f.folder.read("OUT.TXT"),
-            crlf({" CASE     ", numbers + " ", "          16  17 ", " ", title(3, "       ", "Size"), labelled(" 1", "Small"),
-                  labelled("25", "Twenty-five"), labelled("40", "Forty"), " CASE", codes + " ",
-                  "           1   1  "}));
+  EXPECT_EQ(
+      f.folder.read("OUT.TXT"),
+      crlf({" CASE     ", numbers + " ", "          16  17 ", " ", title(3, "       ", "Size"), labelled(" 1", "Small"),
+            labelled("25", "Twenty-five"), labelled("40", "Forty"), " CASE", codes + " ", "           1   1  "}));
 }
 
 TEST(CaseValues, TheScreenFormWarnsOfMissingDataFiles) {
@@ -319,7 +379,7 @@ TEST(CaseValues, TheScreenFormWarnsOfMissingDataFiles) {
   f.folder.write("CB.NDX", "");
   f.variables({3});
   f.cases({1});
-  f.session.fileFound = false;
+  f.session.selection.lastFileFound = false;
   showCaseValues(f.session, false);
   Screen want;
   want.lines({" The file for some or all of your variables does not exist, so some of the ",
@@ -359,7 +419,9 @@ TEST(Bibliography, MissingFilesAndSocieties) {
     f.cases({1});
     EXPECT_EQ(listBibliography(f.session).next, Next::VariableSelection);
     Screen want;
-    want.line(" INSERT BIBLIOGRAPHY DISK  Volume 2 No. 1  IN DEFAULT DRIVE").stay(" press <Return> when ready").answer("");
+    want.line(" INSERT BIBLIOGRAPHY DISK  Volume 2 No. 1  IN DEFAULT DRIVE")
+        .stay(" press <Return> when ready")
+        .answer("");
     want.line(" File BIB1.TXT       not found");
     EXPECT_EQ(f.screen(), want.end());
   }

@@ -8,9 +8,9 @@
 
 #include "codebook/book_files.h"
 #include "codebook/societies_layout.h"
+#include "core/code_table.h"
 #include "core/format.h"
 #include "core/input.h"
-#include "tabulate/code_table.h"
 
 namespace korvel {
 
@@ -40,14 +40,8 @@ class Lister {
       s_.console.line(record);
   }
   void screen(std::string_view record) { s_.console.line(record); }
-  // Opens a file of the listing; the data-file check of the working data
-  // (session.fileFound) is not this listing's to change.
-  std::optional<TextReader> open(std::string_view name) {
-    const bool found = s_.fileFound;
-    auto reader = openExisting(s_, name);
-    s_.fileFound = found;
-    return reader;
-  }
+  // Opens a file of the listing.
+  std::optional<TextReader> open(std::string_view name) { return openExisting(s_, name); }
   int ended() const { return bibliography_ ? 2 : 1; }
 
   std::vector<int> wantedIn(const IndexLine& line) const;
@@ -149,7 +143,8 @@ void Lister::showNumberHeader() {
     if (labels_) {
       std::string name;
       if (society >= 1 && society <= MaxRows)
-        for (int k = 0; k < pieces; ++k) name += s_.data.caseLabels[static_cast<size_t>(society)][static_cast<size_t>(k)].str();
+        for (int k = 0; k < pieces; ++k)
+          name += s_.data.caseLabels[static_cast<size_t>(society)][static_cast<size_t>(k)].str();
       record += fit(name, static_cast<size_t>(layout_.nameWidth));
     }
     if (p == 1 && count == 2) record += "  ";
@@ -165,10 +160,12 @@ void Lister::showTitle(int variable, const std::string& header) {
   std::string_view h{header};
   out(" ");
   std::string title = " " + rjust(variable, 4);
-  title += h.substr(7, 3) == "   " ? h.substr(4, 2) : h.substr(4, 6);
-  title += h.substr(10, 2);
-  title += h.substr(12, 3);
-  title += h.substr(15, LabelWidth);
+  // The tag's columns 8-10 blank: only its first two are shown.
+  const std::string_view tag = part(h, layout::codebook::HeaderTag);
+  title += tag.substr(3, 3) == "   " ? tag.substr(0, 2) : tag;
+  title += part(h, layout::codebook::HeaderCode);
+  title += part(h, layout::codebook::HeaderExtra);
+  title += part(h, layout::codebook::Title);
   out(title);
 }
 
@@ -290,7 +287,8 @@ Lister::Outcome Lister::listBibliography(BookReader& reader, const std::vector<i
     if (found.broken) continue;
     if (!found.line) return Outcome::NotFound;
     std::optional<BookLine> line = std::move(found.line);
-    out(" " + line->text.substr(0, 5) + rjust(society, 3) + line->text.substr(8, LabelWidth));
+    out(" " + std::string(part(line->text, layout::bibliography::Key)) + rjust(society, 3) +
+        std::string(part(line->text, layout::bibliography::Text)));
     while ((line = reader.next())) {
       if (line->kind == BookLine::Kind::Broken) {
         screen(" Document Format Error");
@@ -300,7 +298,7 @@ Lister::Outcome Lister::listBibliography(BookReader& reader, const std::vector<i
         reader.unread(std::move(*line));
         break;
       }
-      out(" " + line->text.substr(8, LabelWidth));
+      out(" " + std::string(part(line->text, layout::bibliography::Text)));
     }
   }
   return Outcome::Done;

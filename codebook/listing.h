@@ -4,7 +4,7 @@
 // order within each file.
 //
 // After a call: the output file is still open (the callers close it);
-// session.fileFound is as before; session.codebook.diskFailures counts the
+// session.codebook.diskFailures counts the
 // failed opens in a row (cleared before each codebook or bibliography file);
 // session.codebook.labels holds the labels of the last variable listed.
 #pragma once

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tabulate/code_table.h"
+#include "core/code_table.h"
 
 namespace korvel {
 

@@ -11,9 +11,8 @@ TEST(SocietiesLayout, CodesAndLabels) {
     int perLine, labelWidth, nameWidth;
   };
   const Case cases[] = {
-      {1, 1, 66, 30},    {2, 2, 31, 30},   {5, 5, 10, 10},  {6, 3, 19, 19},
-      {7, 4, 13, 13},    {10, 5, 10, 10},  {11, 4, 13, 13}, {186, 5, 10, 10},
-      {225, 5, 10, 10},  {0, 1, 66, 30},
+      {1, 1, 66, 30},  {2, 2, 31, 30},  {5, 5, 10, 10},   {6, 3, 19, 19},   {7, 4, 13, 13},
+      {10, 5, 10, 10}, {11, 4, 13, 13}, {186, 5, 10, 10}, {225, 5, 10, 10}, {0, 1, 66, 30},
   };
   for (const auto& c : cases) {
     const SocietiesLayout layout = societiesLayout(c.societies, true);

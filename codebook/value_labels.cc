@@ -5,6 +5,10 @@
 
 namespace korvel {
 
+CodebookLookup codebookLookup(const Session& session) {
+  return [&session](int variable) { return findCodebookEntry(session, variable); };
+}
+
 std::optional<CodebookEntry> findCodebookEntry(const Session& session, int variable) {
   auto index = session.files.openText(session.dataset.codebookIndex);
   if (!index) return std::nullopt;
@@ -22,13 +26,12 @@ std::optional<CodebookEntry> findCodebookEntry(const Session& session, int varia
 
   std::optional<BookLine> line;
   while ((line = reader.next()))
-    if (line->kind == BookLine::Kind::Broken ||
-        (line->kind == BookLine::Kind::Header && line->number == variable))
+    if (line->kind == BookLine::Kind::Broken || (line->kind == BookLine::Kind::Header && line->number == variable))
       break;
   if (!line || line->kind != BookLine::Kind::Header) return std::nullopt;
 
   CodebookEntry entry;
-  entry.title = line->text.substr(15, LabelWidth);
+  entry.title = std::string(part(line->text, layout::codebook::Title));
   bool shortLayout = line->headerBefore != 0 && line->headerBefore == variable - 1;
   int blockEnd = variable;
   bool valuesSeen = false;

@@ -7,20 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "codebook/codebook_state.h"
 #include "core/working_data.h"
 
 namespace korvel {
 
 struct Session;
-
-struct CodebookEntry {
-  std::string title;  // columns 16-83 of the variable's header line
-  struct Value {
-    Code code;
-    std::string label;  // 68 characters
-  };
-  std::vector<Value> values;  // in the order of the codebook's value lines
-};
 
 // The entry of `variable`: found through the codebook index of the dataset
 // (the first index line whose range holds the variable), in the file that line
@@ -29,5 +21,9 @@ struct CodebookEntry {
 // section. Nothing when the index, the file or the variable's header cannot be
 // found. Writes nothing to the screen and changes no session state.
 std::optional<CodebookEntry> findCodebookEntry(const Session& session, int variable);
+
+// findCodebookEntry() for the variables of `session`, as outputs of other
+// subsystems are handed it.
+CodebookLookup codebookLookup(const Session& session);
 
 }  // namespace korvel

@@ -79,9 +79,11 @@ TEST(Console, CarriageControl) {
       {{{P::Line, " a"}, {P::Line, "+b"}}, "", "a\rb\n"},
       {{{P::Line, " a"}, {P::Line, ""}, {P::Line, " b"}}, "", "a\n\nb\n"},  // an empty record is " "
       {{{P::Line, " a"}, {P::Line, " "}}, "", "a\n\n"},
-      {{{P::Stay, " Q? "}, {P::Line, " next"}}, "", "Q?  next\n"},              // shown in full
+      {{{P::Stay, " Q? "}, {P::Line, " next"}}, "", "Q?  next\n"},  // shown in full
       {{{P::Stay, " Q? "}, {P::Answer, ""}, {P::Line, " next"}}, "7\n", "Q? 7\n next\n"},
-      {{{P::Line, " a"}, {P::Answer, ""}, {P::Line, " b"}}, "x\n", "ax\nb\n"},  // an answer after a full line is typed after it,
+      {{{P::Line, " a"}, {P::Answer, ""}, {P::Line, " b"}},
+       "x\n",
+       "ax\nb\n"},  // an answer after a full line is typed after it,
       {{{P::Stay, "."}, {P::Stay, "."}, {P::Stay, "."}, {P::Line, " "}}, "", ".. \n"},
       {{{P::Stay, " Q? "}, {P::Answer, ""}}, "yes\r\n", "Q? yes\n"},
       // A line break clears the stay mark: the next record's first character is carriage control.

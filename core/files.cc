@@ -97,8 +97,8 @@ bool RecordFile::read(long record, std::string& out) {
     // Reading on from the window's end reads a block ahead; a jump reads
     // little more than the record, as a jump is likely to be followed by
     // another.
-    const bool onward = !buffer_.empty() && from >= start_ + buffer_.size() &&
-                        from - (start_ + buffer_.size()) < BlockSize;
+    const bool onward =
+        !buffer_.empty() && from >= start_ + buffer_.size() && from - (start_ + buffer_.size()) < BlockSize;
     start_ = from;
     buffer_.resize(std::max(onward ? BlockSize : JumpSize, want));
     size_t got = 0;

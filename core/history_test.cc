@@ -125,8 +125,7 @@ TEST(AnswerHistory, FileOfTheEnvironment) {
       {nullptr, nullptr, ""},
       {"", "", ""},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(historyFileFor(c.xdg, c.home), fs::path(c.file)) << (c.xdg ? c.xdg : "(unset)");
+  for (const auto& c : cases) EXPECT_EQ(historyFileFor(c.xdg, c.home), fs::path(c.file)) << (c.xdg ? c.xdg : "(unset)");
 }
 
 }  // namespace

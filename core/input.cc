@@ -104,8 +104,7 @@ Code readCode(Console& console) { return codeOf(console.answer()); }
 
 std::optional<TextReader> openExisting(Session& session, std::string_view name) {
   FileKind kind = session.files.kind(name);
-  session.fileFound = kind == FileKind::Regular;
-  if (session.fileFound) {
+  if (kind == FileKind::Regular) {
     auto reader = session.files.openText(name);
     if (reader && reader->readable()) return reader;
   }
@@ -113,7 +112,6 @@ std::optional<TextReader> openExisting(Session& session, std::string_view name) 
     // It is there but cannot be read (or is no file, such as a FIFO or a
     // device, which is never opened): the reader then goes on as for a
     // missing file, told why.
-    session.fileFound = false;
     session.console.line(" File " + padTo(name, 14) + " cannot be read");
     return std::nullopt;
   }
@@ -167,8 +165,7 @@ void showVariables(Console& console, std::span<const int> numbers) {
 
 }  // namespace
 
-ListEntry enterNumberList(Session& session, std::span<const int> available, int& resultCount, int& mode,
-                          int capacity) {
+ListEntry enterNumberList(Session& session, std::span<const int> available, int& resultCount, int& mode, int capacity) {
   Console& console = session.console;
   constexpr int MaxFields = 200;
   std::vector<int> list;

@@ -43,10 +43,9 @@ char foldYesNo(char c);
 Code readCode(Console& console);
 Code codeOf(std::string_view answer);
 
-// Checks the file, sets session.fileFound, and opens it for reading. When it
-// does not exist, shows " File <name> not found" and returns nothing; when it
-// exists but cannot be read, shows " File <name> cannot be read", clears
-// fileFound and returns nothing.
+// Checks the file and opens it for reading. When it does not exist, shows
+// " File <name> not found" and returns nothing; when it exists but cannot be
+// read, shows " File <name> cannot be read" and returns nothing.
 std::optional<TextReader> openExisting(Session& session, std::string_view name);
 
 // Four digits with leading zeros (42 gives "0042"). REQUIRES 0 <= n <= 9999.
@@ -69,7 +68,6 @@ inline constexpr int SingleVariableMode = 9;
 // data's variable index. On Done the result is in session.data.selectionList
 // [1 .. resultCount]; in mode 9 a Return gives Done with resultCount 0; Return
 // in list mode takes every available variable and sets `mode` to 1.
-ListEntry enterNumberList(Session& session, std::span<const int> available, int& resultCount, int& mode,
-                          int capacity);
+ListEntry enterNumberList(Session& session, std::span<const int> available, int& resultCount, int& mode, int capacity);
 
 }  // namespace korvel

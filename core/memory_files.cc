@@ -9,9 +9,7 @@ namespace fs = std::filesystem;
 
 MemoryFileSystem::MemoryFileSystem(fs::path root) : FileSystem(std::move(root)) {}
 
-std::string MemoryFileSystem::key(const fs::path& path) const {
-  return path.lexically_normal().string();
-}
+std::string MemoryFileSystem::key(const fs::path& path) const { return path.lexically_normal().string(); }
 
 std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::node(const fs::path& path) const {
   auto it = nodes_.find(key(path));
@@ -26,7 +24,9 @@ std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::make(const std::string
   return n;
 }
 
-void MemoryFileSystem::add(const std::string& name, std::string bytes) { make(name, FileKind::Regular)->bytes = std::move(bytes); }
+void MemoryFileSystem::add(const std::string& name, std::string bytes) {
+  make(name, FileKind::Regular)->bytes = std::move(bytes);
+}
 void MemoryFileSystem::addFolder(const std::string& name) { make(name, FileKind::Folder); }
 void MemoryFileSystem::addOther(const std::string& name) { make(name, FileKind::Other); }
 

@@ -15,7 +15,8 @@ namespace {
 
 // A session on files in memory, its screen kept.
 struct MemorySession {
-  explicit MemorySession(std::string answers = {}) : in(std::move(answers)), console(in, out, true), session(console, files) {}
+  explicit MemorySession(std::string answers = {})
+      : in(std::move(answers)), console(in, out, true), session(console, files) {}
   std::string screen() {
     console.finish();
     return out.str();
@@ -80,7 +81,8 @@ TEST(MemoryFiles, ReadFaults) {
 TEST(MemoryFiles, LongLinesAreCutAndToldOncePerFile) {
   MemoryFileSystem files;
   const std::string exact(MaxLineLength, 'e');
-  files.add("L.TXT", std::string(3 * MaxLineLength + 7, 'x') + "\r\nnext\n" + exact + "\r\n" + std::string(70000, '\0'));
+  files.add("L.TXT",
+            std::string(3 * MaxLineLength + 7, 'x') + "\r\nnext\n" + exact + "\r\n" + std::string(70000, '\0'));
   std::vector<std::string> told;
   files.setLongLineNotice([&](const std::string& name) { told.push_back(name); });
   for (int pass = 0; pass < 2; ++pass) {
@@ -162,10 +164,8 @@ TEST(MemoryFiles, OpenExistingTellsMissingFromUnreadable) {
   s.files.addOther("FIFO.TXT");
   s.files.addFolder("DIR.TXT");
   EXPECT_TRUE(openExisting(s.session, "GOOD.TXT"));
-  EXPECT_TRUE(s.session.fileFound);
   for (const char* name : {"BAD.TXT", "FIFO.TXT", "DIR.TXT", "NONE.TXT"}) {
     EXPECT_FALSE(openExisting(s.session, name)) << name;
-    EXPECT_FALSE(s.session.fileFound) << name;
   }
   EXPECT_EQ(s.screen(),
             "File BAD.TXT        cannot be read\n"

@@ -15,8 +15,7 @@ namespace korvel {
 // executable is the one in its build folder `buildDir`, the sample of the
 // source tree `sourceSample`. Empty when there is none.
 std::filesystem::path installedSample(const std::filesystem::path& executable, const std::filesystem::path& relative,
-                                      const std::filesystem::path& buildDir,
-                                      const std::filesystem::path& sourceSample);
+                                      const std::filesystem::path& buildDir, const std::filesystem::path& sourceSample);
 
 // The path of the running executable (argv[0] where the system cannot say).
 std::filesystem::path runningExecutable(const char* argv0);

@@ -23,8 +23,7 @@ TEST(SampleFolder, TheInstalledSampleIsFoundFromTheExecutable) {
   EXPECT_EQ(installedSample(root.path() / "bin/korvel", relative, build, source), fs::path{});
   EXPECT_EQ(installedSample(root.path() / "build/korvel", relative, build, source), source);
   root.write("share/korvel/sample/KORVEL.DIR", "KORVEL SAMPLE\n");
-  EXPECT_EQ(installedSample(root.path() / "bin/korvel", relative, build, source),
-            root.path() / "share/korvel/sample");
+  EXPECT_EQ(installedSample(root.path() / "bin/korvel", relative, build, source), root.path() / "share/korvel/sample");
 }
 
 TEST(SampleFolder, CopiesIntoANewOrEmptyFolderOnly) {

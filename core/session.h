@@ -10,20 +10,21 @@
 #include <string_view>
 
 #include "codebook/codebook_state.h"
+#include "core/action.h"
 #include "core/console.h"
 #include "core/files.h"
+#include "core/marginals_cache.h"
 #include "core/working_data.h"
 #include "database/dataset.h"
 #include "database/selection_state.h"
 #include "map/map_state.h"
-#include "tabulate/marginals_cache.h"
 
 namespace korvel {
 
-// What MainMenu returns: the action code and its sub-option flag.
+// What the main menu returns: the action and its variant.
 struct MenuChoice {
-  int code = 0;
-  int flag = 0;
+  Action action = Action::None;
+  Variant variant = Variant::Plain;
   friend bool operator==(MenuChoice, MenuChoice) = default;
 };
 
@@ -36,11 +37,19 @@ enum class Next {
   VariableSelection,  // the variable selection from its start
   VariableEntry,      // the variable prompt, the start already done
   Retrieval,          // read the codes of the listed variables
+  Bibliography,       // the bibliography of the selected cases, asked for in the variable selection
   MainLoop,           // close the files, show the menu
   Dispatch,           // carry out `choice` as if the menu had returned it
   Exit,               // the exit was confirmed
   Stop,               // the orderly stop: the run ends with status 1
 };
+
+// What kind of file the working data came from last: the data files of the
+// database (as the retrieval starts, and for files of layout kinds 0 and 1),
+// records of 2 bytes a variable (kind 2, or a data file read back), records
+// read through a format or of spaced pairs (kinds 3, 4 and 6 on), or lines
+// read through a format (kind 5).
+enum class DataSource { Database = 1, BytePairs = 2, Formatted = 3, FormattedLines = 4 };
 
 struct Step {
   Next next = Next::MainLoop;
@@ -67,7 +76,7 @@ struct Session {
   bool casesOnly = false;
   int passCount = 0;
   bool bibliographyMode = false;
-  int subOptionFlag = 0;  // of the last MainMenu call
+  Variant variant = Variant::Plain;  // of the last main menu choice
 
   // Finding and deleting cases: the mode letter ('F' or 'D') chosen in the
   // first pass of one use, kept for the later passes of that use.
@@ -86,9 +95,8 @@ struct Session {
   // --stats: statistics records after cross-tabulation tables.
   bool stats = false;
 
-  // Where the working data came from last, and the last existence check.
-  int dataSourceKind = 1;
-  bool fileFound = false;
+  // Where the working data came from last.
+  DataSource dataSource = DataSource::Database;
 
   // The record on the screen and, when one is open, in the output file.
   void both(std::string_view record) {

@@ -12,7 +12,8 @@ TEST(WorkingData, OrientationRule) {
   const Case cases[] = {
       {150, 149, 1}, {150, 150, 0}, {149, 225, 0}, {150, 1, 1}, {151, 10, 0}, {1, 1, 0}, {0, 0, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(chooseOrientation(c.total, c.cases), c.orientation) << c.total << "/" << c.cases;
+  for (const auto& c : cases)
+    EXPECT_EQ(chooseOrientation(c.total, c.cases), c.orientation) << c.total << "/" << c.cases;
 }
 
 TEST(WorkingData, CellOfSwapsOnlyWhenReversed) {
@@ -39,8 +40,8 @@ TEST(WorkingData, VariableIndexOutsideItsRangeIsNotRetrieved) {
 TEST(WorkingData, CodesCompareByUnsignedByte) {
   // " ." < " 0" < " 9" < " A" < " z" < "-1" < "-9" < "10" < "99", and bytes
   // above 127 sort last.
-  const Code order[] = {{' ', '.'}, {' ', '0'}, {' ', '9'}, {' ', 'A'}, {' ', 'z'}, {'-', '1'},
-                        {'-', '9'}, {'1', '0'}, {'9', '9'}, {static_cast<char>(200), ' '}};
+  const Code order[] = {{' ', '.'}, {' ', '0'}, {' ', '9'}, {' ', 'A'}, {' ', 'z'},
+                        {'-', '1'}, {'-', '9'}, {'1', '0'}, {'9', '9'}, {static_cast<char>(200), ' '}};
   for (size_t i = 1; i < std::size(order); ++i) EXPECT_LT(order[i - 1], order[i]) << i;
   EXPECT_EQ(memoryK(), 256);
 }

@@ -8,6 +8,7 @@
 #include "core/console.h"
 #include "core/format.h"
 #include "core/input.h"
+#include "database/layout.h"
 #include "database/selection_chain.h"
 
 namespace korvel {
@@ -45,14 +46,14 @@ Outcome wholeSample(Session& session) {
 }
 
 Outcome partFile(Session& session, const std::string& name) {
-  auto file = openExisting(session, trimName(name));
+  auto file = openChainFile(session, trimName(name));
   if (!file) return Outcome::Typed;
   std::vector<int> cases;
   while (static_cast<int>(cases.size()) < session.data.caseCapacity) {
     auto line = file->next();
     if (!line) break;
     // Lines that hold no case number (none, or one below 1) are passed over.
-    auto number = partFileNumber(*line);
+    auto number = layout::parts::caseNumberOf(*line);
     if (number && *number >= 1) cases.push_back(*number);
   }
   acceptCases(session, cases);
@@ -63,16 +64,16 @@ Outcome partFile(Session& session, const std::string& name) {
 // The parts list and its question; nothing when the list is missing.
 Outcome fromPartsList(Session& session) {
   Console& console = session.console;
-  auto list = openExisting(session, trimName(session.dataset.partsFile));
+  auto list = openChainFile(session, trimName(session.dataset.partsFile));
   if (!list) return Outcome::Typed;
   PartsList parts;
   console.line(" Which part of the sample do you want:");
-  while (static_cast<int>(parts.names.size()) < MaxSampleParts) {
+  while (static_cast<int>(parts.names.size()) < layout::parts::MaxLines) {
     auto line = list->next();
     if (!line) break;
-    parts.names.push_back(fit(*line, 14));
-    std::string_view rest = line->size() > 14 ? std::string_view(*line).substr(14) : std::string_view{};
-    console.line(rjust(static_cast<long>(parts.names.size()), 3) + " " + fit(rest, 68));
+    parts.names.push_back(layout::columnsOf(*line, layout::parts::Name));
+    console.line(rjust(static_cast<long>(parts.names.size()), 3) + " " +
+                 layout::columnsOf(*line, layout::parts::Description));
   }
   const int count = static_cast<int>(parts.names.size());
   std::optional<int> option;
@@ -117,21 +118,6 @@ Outcome typedCases(Session& session) {
 }
 
 }  // namespace
-
-std::optional<int> partFileNumber(std::string_view line) {
-  size_t i = 0;
-  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-  size_t end = i;
-  if (end < line.size() && (line[end] == '-' || line[end] == '+')) ++end;
-  size_t digits = end;
-  while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
-  if (end == digits) return std::nullopt;
-  // The number ends at a blank, a comma or the end of the line.
-  if (end < line.size() && line[end] != ' ' && line[end] != ',' && line[end] != '\t' && line[end] != '/') {
-    return std::nullopt;
-  }
-  return parseNumber(line.substr(i, end - i), static_cast<int>(end - i));
-}
 
 Step selectCases(Session& session, Next entry) {
   openChain(session);

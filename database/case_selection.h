@@ -16,13 +16,8 @@
 
 namespace korvel {
 
-inline constexpr int MaxSampleParts = 100;
 inline constexpr int MaxTypedCases = 40;
 
 Step selectCases(Session& session, Next entry);
-
-// The first number of a part-file line, written in free form; nothing when the
-// line does not start with one.
-std::optional<int> partFileNumber(std::string_view line);
 
 }  // namespace korvel

@@ -6,6 +6,7 @@
 
 #include "core/format.h"
 #include "core/input.h"
+#include "database/layout.h"
 
 namespace korvel {
 
@@ -15,15 +16,12 @@ namespace {
 // where names are listed.
 constexpr int MaxListedLines = 1000;
 
-std::string columns(std::string_view line, size_t first, size_t width) {
-  std::string_view rest = line.size() >= first ? line.substr(first - 1) : std::string_view{};
-  return trimName(fit(rest, width));
-}
+namespace dsc = layout::descriptor;
 
-int numberAt(std::string_view line, size_t first, size_t width) {
-  std::string field = fit(line.size() >= first ? line.substr(first - 1) : std::string_view{}, width);
-  return parseNumber(field, static_cast<int>(width)).value_or(0);
-}
+// A name field, trailing blanks removed.
+std::string nameAt(std::string_view line, layout::Field field) { return trimName(layout::columnsOf(line, field)); }
+
+int numberAt(std::string_view line, layout::Field field) { return layout::numberOf(line, field).value_or(0); }
 
 class Collector {
  public:
@@ -35,16 +33,15 @@ class Collector {
     if (seen_.insert(key).second) names_.push_back(name);
   }
 
-  // Names in columns first .. first+13 of the lines of a list file, from
-  // line `from` on.
-  void listed(const std::string& list, size_t first, int from = 1) {
+  // The names in `field` of the lines of a list file, from line `from` on.
+  void listed(const std::string& list, layout::Field field, int from = 1) {
     if (list.empty()) return;
     auto reader = files_.openText(list);
     if (!reader) return;
     for (int k = 1; k <= MaxListedLines; ++k) {
       auto line = reader->next();
       if (!line) break;
-      if (k >= from) add(columns(*line, first, 14));
+      if (k >= from) add(nameAt(*line, field));
     }
   }
 
@@ -55,24 +52,25 @@ class Collector {
     if (!reader) return;
     auto first = reader->next();
     if (!first) return;
-    add(columns(*first, 35, 14));
-    std::string aux[6];
+    add(nameAt(*first, dsc::OptionsFile));
+    std::string aux[dsc::AuxiliaryLines];
     for (auto& file : aux) {
       auto line = reader->next();
       if (!line) break;
-      file = columns(*line, 1, 14);
+      file = nameAt(*line, dsc::AuxiliaryFile);
       add(file);
     }
-    listed(aux[0], 1, 3);  // the part files (lines 1 and 2 are the whole sample and typed cases)
-    listed(aux[4], 10);  // bibliography files
-    listed(aux[5], 10);  // codebook files
+    // The part files (the fixed lines are the whole sample and typed cases).
+    listed(aux[0], layout::parts::Name, layout::parts::FixedLines + 1);
+    listed(aux[4], layout::index::File);  // bibliography files
+    listed(aux[5], layout::index::File);  // codebook files
     // Data-file entries, each kind 4 or 5 followed by its format line.
     for (int k = 0; k < MaxListedLines; ++k) {
       auto line = reader->next();
       if (!line) break;
-      if (numberAt(*line, 11, 3) <= 0) break;
-      add(columns(*line, 1, 10));
-      if (numberAt(*line, 17, 2) >= 4 && !reader->next()) break;
+      if (numberAt(*line, dsc::VariableCount) <= 0) break;
+      add(nameAt(*line, dsc::EntryName));
+      if (layout::hasFormat(layout::layoutOf(numberAt(*line, dsc::LayoutKind))) && !reader->next()) break;
     }
   }
 
@@ -103,14 +101,14 @@ class Collector {
 
 std::vector<std::string> databaseFileNames(const FileSystem& files, const DatasetTables* open) {
   Collector c{files};
-  const std::string directory = "KORVEL.DIR";
+  const std::string directory = layout::directory::FileName;
   c.add(directory);
   if (auto reader = files.openText(directory)) {
     reader->next();  // the title record
     for (int k = 0; k < MaxListedLines; ++k) {
       auto line = reader->next();
       if (!line) break;
-      c.descriptor(columns(*line, 1, 14));
+      c.descriptor(nameAt(*line, layout::directory::Name));
     }
   }
   if (open) c.open(*open);

@@ -44,8 +44,8 @@ TEST(DatabaseFiles, ByNameWithoutCaseAndThroughLinks) {
   DatasetTables open;
   open.descriptorName = "MINE.DSC      ";
   open.codebookIndex = "MINECB.NDX    ";
-  for (const char* name : {"korvel.dir", "one2.dat  ", "ONEAFR.TXT", "onecb2.txt", "TWO.DSC", "two1.dat", "LINK.TXT",
-                           "./ONE.DSC"})
+  for (const char* name :
+       {"korvel.dir", "one2.dat  ", "ONEAFR.TXT", "onecb2.txt", "TWO.DSC", "two1.dat", "LINK.TXT", "./ONE.DSC"})
     EXPECT_TRUE(isDatabaseFile(files, name)) << name;
   // On Windows a drive letter names that drive, elsewhere the database folder.
   EXPECT_EQ(isDatabaseFile(files, "A:ONE1.DAT"), !platform::driveLetterNamesDrive());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/working_data.h"
+#include "database/layout.h"
 
 namespace korvel {
 
@@ -15,9 +16,9 @@ struct DataFileEntry {
   std::string name = std::string(14, ' ');  // 14 characters
   int variableCount = 0;
   int recordLength = 0;
-  int layoutKind = 0;
-  int lastVariable = 0;  // running total of the variable counts up to this entry
-  int formatIndex = 0;   // 1-based into DatasetTables::formats, 0 for none
+  layout::Layout layoutKind = layout::Layout::TextPairs;  // any value the kind field holds
+  int lastVariable = 0;                                   // running total of the variable counts up to this entry
+  int formatIndex = 0;                                    // 1-based into DatasetTables::formats, 0 for none
   std::string typeText = std::string(14, ' ');
 };
 

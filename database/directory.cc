@@ -7,6 +7,7 @@
 #include "core/console.h"
 #include "core/format.h"
 #include "core/input.h"
+#include "database/layout.h"
 #include "database/record_format.h"
 #include "database/selection_chain.h"
 
@@ -14,39 +15,33 @@ namespace korvel {
 
 namespace {
 
-const char* const DirectoryFile = "KORVEL.DIR";
+namespace dir = layout::directory;
+namespace dsc = layout::descriptor;
+using layout::columnsOf;
 
 struct DirectoryEntry {
   std::string name;         // 14 characters
   std::string description;  // 68 characters
 };
 
-// Columns `first` .. first+width-1 (from 1) of a line, blank-padded.
-std::string columns(std::string_view line, size_t first, size_t width) {
-  std::string_view rest = line.size() >= first ? line.substr(first - 1) : std::string_view{};
-  return fit(rest, width);
-}
-
-// A whole number from columns of a line; blanks or anything that is not a
-// number read as 0.
-int numberAt(std::string_view line, size_t first, size_t width) {
-  return parseNumber(columns(line, first, width), static_cast<int>(width)).value_or(0);
-}
+// A whole number field of a line; blanks or anything that is not a number
+// read as 0.
+int numberAt(std::string_view line, layout::Field field) { return layout::numberOf(line, field).value_or(0); }
 
 std::vector<DirectoryEntry> readDirectory(Session& session) {
   std::vector<DirectoryEntry> entries;
-  if (auto reader = openExisting(session, DirectoryFile)) {
-    while (static_cast<int>(entries.size()) < MaxDirectoryRecords) {
+  if (auto reader = openChainFile(session, dir::FileName)) {
+    while (static_cast<int>(entries.size()) < dir::MaxRecords) {
       auto line = reader->next();
       if (!line) break;
-      entries.push_back({columns(*line, 1, 14), columns(*line, 15, 68)});
+      entries.push_back({columnsOf(*line, dir::Name), columnsOf(*line, dir::Description)});
     }
   } else {
     // No directory: an empty title, so that the fixed entries are 1 and 2.
-    entries.push_back({std::string(14, ' '), std::string(68, ' ')});
+    entries.push_back({std::string(dir::Name.width, ' '), std::string(dir::Description.width, ' ')});
   }
-  entries.push_back({"OTHER DATABASE", fit(" such as those listed above", 68)});
-  entries.push_back({"A KORVEL FILE ", fit(" e.g., of your own making", 68)});
+  entries.push_back({"OTHER DATABASE", fit(" such as those listed above", dir::Description.width)});
+  entries.push_back({"A KORVEL FILE ", fit(" e.g., of your own making", dir::Description.width)});
   return entries;
 }
 
@@ -56,7 +51,7 @@ void clearLabels(WorkingData& data) {
 
 // Lines 1 .. 225 of the case-label file, read with the entry's format.
 void readLabels(Session& session, TextReader& file, const RecordFormat& format, int pieces) {
-  if (pieces > 8) pieces = 8;
+  if (pieces > layout::MaxLabelPieces) pieces = layout::MaxLabelPieces;
   bool ended = false;
   auto next = [&](std::string& out) {
     auto line = file.next();
@@ -68,7 +63,7 @@ void readLabels(Session& session, TextReader& file, const RecordFormat& format, 
     return true;
   };
   for (int j = 1; j <= MaxRows; ++j) {
-    std::array<Code, 8> read;
+    std::array<Code, layout::MaxLabelPieces> read;
     read.fill(Code{' ', ' '});
     auto result = format.read(next, pieces, read, true);
     for (int p = 0; p < result.fieldsRead; ++p) {
@@ -89,20 +84,20 @@ bool readDescriptor(Session& session, TextReader& descriptor, std::string_view n
   WorkingData& data = session.data;
   DatasetTables& tables = session.dataset;
   tables = DatasetTables{};
-  tables.descriptorName = fit(name, 14);
+  tables.descriptorName = fit(name, layout::NameWidth);
   session.marginals.invalidate();
 
   auto nextLine = [&]() { return descriptor.next().value_or(std::string()); };
   std::string first = nextLine();
-  data.datasetCases = numberAt(first, 1, 6);
+  data.datasetCases = numberAt(first, dsc::Cases);
   data.caseCapacity = std::max(0, std::min(MaxRows, data.datasetCases));
-  data.caseNoun = columns(first, 7, 14);
-  tables.optionsFile = columns(first, 35, 14);
+  data.caseNoun = columnsOf(first, dsc::CaseNoun);
+  tables.optionsFile = columnsOf(first, dsc::OptionsFile);
   console.line(" # of cases = " + rjust(data.datasetCases, 4));
 
   for (std::string* file : {&tables.partsFile, &tables.coordinatesFile, &tables.mapSetFile, &tables.baseMapFile,
                             &tables.bibliographyIndex, &tables.codebookIndex}) {
-    *file = columns(nextLine(), 1, 14);
+    *file = columnsOf(nextLine(), dsc::AuxiliaryFile);
   }
 
   clearLabels(data);
@@ -112,16 +107,16 @@ bool readDescriptor(Session& session, TextReader& descriptor, std::string_view n
     auto line = descriptor.next();
     if (!line) break;
     DataFileEntry entry;
-    entry.variableCount = numberAt(*line, 11, 3);
+    entry.variableCount = numberAt(*line, dsc::VariableCount);
     if (entry.variableCount <= 0) break;
-    entry.name = columns(*line, 1, 10) + "    ";
-    entry.recordLength = numberAt(*line, 14, 3);
-    entry.layoutKind = numberAt(*line, 17, 2);
-    entry.typeText = columns(*line, 20, 14);
+    entry.name = fit(columnsOf(*line, dsc::EntryName), layout::NameWidth);
+    entry.recordLength = numberAt(*line, dsc::RecordLength);
+    entry.layoutKind = layout::layoutOf(numberAt(*line, dsc::LayoutKind));
+    entry.typeText = columnsOf(*line, dsc::TypeText);
     running += entry.variableCount;
     entry.lastVariable = running;
 
-    if (entry.layoutKind >= 4) {
+    if (layout::hasFormat(entry.layoutKind)) {
       if (tables.formatCount + 1 > MaxFormats) {
         console.line(" Number of Allowable formats exceeded in " + tables.descriptorName);
         // The stop message stands on a line of its own, as the run ends.
@@ -130,16 +125,16 @@ bool readDescriptor(Session& session, TextReader& descriptor, std::string_view n
       }
       auto formatLine = descriptor.next();
       std::optional<RecordFormat> format;
-      if (formatLine) format = RecordFormat::parse(fit(*formatLine, 81));
+      if (formatLine) format = RecordFormat::parse(fit(*formatLine, dsc::FormatWidth));
       if (!format) {
         console.line(" Error in Formats for file" + entry.typeText + " on " + tables.descriptorName);
         break;
       }
-      tables.formats[static_cast<size_t>(++tables.formatCount)] = fit(*formatLine, 81);
+      tables.formats[static_cast<size_t>(++tables.formatCount)] = fit(*formatLine, dsc::FormatWidth);
       entry.formatIndex = tables.formatCount;
 
-      if (entry.typeText.starts_with("LABELS")) {
-        auto labels = openExisting(session, trimName(entry.name));
+      if (entry.typeText.starts_with(dsc::LabelsType)) {
+        auto labels = openChainFile(session, trimName(entry.name));
         if (!labels) break;
         readLabels(session, *labels, *format, entry.variableCount);
       }
@@ -151,7 +146,7 @@ bool readDescriptor(Session& session, TextReader& descriptor, std::string_view n
 
     if (i == MaxFiles) {
       auto more = descriptor.next();
-      if (more && numberAt(*more, 11, 3) > 0) {
+      if (more && numberAt(*more, dsc::VariableCount) > 0) {
         console.line(" Over " + rjust(MaxFiles, 4) + " Files: Memory Error");
       }
     }
@@ -171,13 +166,13 @@ Step chooseDataset(Session& session) {
   console.line("  <for 1st:>      The Datasets Available are:");
   for (int k = 2; k <= n + 2; ++k) {
     const DirectoryEntry& e = entries[static_cast<size_t>(k - 1)];
-    console.line(rjust(k - 1, 4) + " " + e.name + e.description.substr(0, 60));
+    console.line(rjust(k - 1, 4) + " " + e.name + e.description.substr(0, dir::ShownDescription));
   }
   console.line(" ");
 
   auto toKorvelFile = [&]() {
     closeChain(session);
-    return Step{Next::Dispatch, MenuChoice{15, 0}};
+    return Step{Next::Dispatch, MenuChoice{Action::ReadDataFile}};
   };
   auto read = [&](std::optional<TextReader>& reader, const std::string& name) {
     if (!readDescriptor(session, *reader, name)) {
@@ -197,7 +192,7 @@ Step chooseDataset(Session& session) {
     if (m == n + 1) return toKorvelFile();
     if (m <= n - 1) {
       const std::string& name = entries[static_cast<size_t>(m)].name;
-      auto reader = openExisting(session, trimName(name));
+      auto reader = openChainFile(session, trimName(name));
       if (!reader) continue;
       return read(reader, name);
     }
@@ -207,7 +202,7 @@ Step chooseDataset(Session& session) {
       std::string name = readText(console, 14);
       if (trimName(name) == "15") return toKorvelFile();
       if (trimName(name).empty()) name = firstListed;
-      auto reader = openExisting(session, trimName(name));
+      auto reader = openChainFile(session, trimName(name));
       if (!reader) continue;
       return read(reader, name);
     }

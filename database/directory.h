@@ -4,7 +4,7 @@
 // title, the others are datasets; OTHER DATABASE and A KORVEL FILE follow
 // them), lets the user choose one by number or name a descriptor, reads the
 // descriptor and goes on to the case selection. A KORVEL FILE leads to the
-// dispatch with code 15; the orderly stop (more than 24 format lines) to Stop.
+// dispatch of ReadDataFile; the orderly stop (more than 24 format lines) to Stop.
 // When KORVEL.DIR is missing, the two fixed entries are offered as 1 and 2.
 //
 // readDescriptor() reads an opened descriptor into session.dataset and sets
@@ -22,8 +22,6 @@
 #include "core/session.h"
 
 namespace korvel {
-
-inline constexpr int MaxDirectoryRecords = 71;
 
 Step chooseDataset(Session& session);
 

@@ -8,10 +8,9 @@
 namespace korvel {
 namespace {
 
-const std::string Head =
-    std::string("   300") + " SOCIETY      " + "ignored       " + "OPTIONS.TXT   \r\n" +
-    "PARTS.TXT\r\nCOORDS.DAT\r\nMAPSET.TXT\r\nBASE.MAP\r\n"
-    "BIB.NDX\r\nCB.NDX\r\n";
+const std::string Head = std::string("   300") + " SOCIETY      " + "ignored       " + "OPTIONS.TXT   \r\n" +
+                         "PARTS.TXT\r\nCOORDS.DAT\r\nMAPSET.TXT\r\nBASE.MAP\r\n"
+                         "BIB.NDX\r\nCB.NDX\r\n";
 
 struct Read {
   bool ok;
@@ -50,7 +49,7 @@ TEST(Descriptor, ReadsTheFactsAndTheEntries) {
   EXPECT_EQ(t.files[1].recordLength, 22);
   EXPECT_EQ(t.files[2].lastVariable, 13);  // the label entry counts
   EXPECT_EQ(t.files[3].lastVariable, 18);
-  EXPECT_EQ(t.files[3].layoutKind, 1);
+  EXPECT_EQ(t.files[3].layoutKind, layout::Layout::Bytes);
   EXPECT_EQ(t.files[4].formatIndex, 2);
   EXPECT_EQ(t.formats[2], fit("(T3,A2,A2)", 81));
   EXPECT_EQ(d.totalVariables, 20);
@@ -175,7 +174,7 @@ TEST(Directory, LeadsToAKorvelFileByNumberOrByName) {
     s.folder.write("KORVEL.DIR", Directory);
     Step step = chooseDataset(s.session);
     EXPECT_EQ(step.next, Next::Dispatch) << answers;
-    EXPECT_EQ(step.choice, (MenuChoice{15, 0})) << answers;
+    EXPECT_EQ(step.choice, (MenuChoice{Action::ReadDataFile})) << answers;
   }
 }
 
@@ -204,7 +203,7 @@ TEST(Directory, AnEmptyDirectoryOffersOnlyAKorvelFile) {
   testing::ScriptedSession s{"\n"};
   s.folder.write("KORVEL.DIR", "");
   Step step = chooseDataset(s.session);
-  EXPECT_EQ(step.choice, (MenuChoice{15, 0}));
+  EXPECT_EQ(step.choice, (MenuChoice{Action::ReadDataFile}));
   EXPECT_EQ(s.screen(),
             "Press <Rtn>      This version of KORVEL is programmed for OTHER DATABASE\n"
             " <for 1st:>      The Datasets Available are:\n"

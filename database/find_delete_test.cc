@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/main_loop.h"
+#include "app/program.h"
 #include "tests/scripted_session.h"
 
 namespace korvel {
@@ -63,8 +63,7 @@ TEST(FindDelete, OnePassAsSeen) {
 
 TEST(FindDelete, RangesCompareCodesAsStrings) {
   // Positions 1..13 carry case numbers 10..130.
-  const std::vector<const char*> codes = {" .", " 0", " 1", " 5", " 9", " A", " z",
-                                          "-1", "-9", "05", "10", "12", "99"};
+  const std::vector<const char*> codes = {" .", " 0", " 1", " 5", " 9", " A", " z", "-1", "-9", "05", "10", "12", "99"};
   struct Case {
     const char* answers;  // mode, low, high
     std::vector<int> kept;
@@ -110,7 +109,8 @@ TEST(FindDelete, CompactionMovesEveryCellWithItsCaseInBothOrientations) {
       ++k;
       ASSERT_EQ(after.caseList[k], before.caseList[j]);
       for (int i = 1; i <= c.variables; ++i)
-        ASSERT_EQ(after.cell(k, i), before.cell(j, i)) << "orientation " << c.orientation << " case " << j << " var " << i;
+        ASSERT_EQ(after.cell(k, i), before.cell(j, i))
+            << "orientation " << c.orientation << " case " << j << " var " << i;
     }
     EXPECT_EQ(after.caseCount, k);
     EXPECT_EQ(after.orientation, c.orientation);
@@ -154,8 +154,10 @@ TEST(FindDelete, RefusedAnswersAskAgain) {
   const std::string screen = s.screen();
   const std::string prompt = "Enter Variable by which to Find or Delete Cases? <Return> to end ";
   const std::string mode = "F)ind or D)elete Cases?  <Return to end> ";
-  EXPECT_NE(screen.find(prompt + "99\n Variable    99 not retrieved\nVariables\n   5\n" + prompt + "-2\n"
-                        " Variables\n   5\nVariable? 5\n Variables\n   5\n" + mode + "x\n " + mode + "F\n"),
+  EXPECT_NE(screen.find(prompt + "99\n Variable    99 not retrieved\nVariables\n   5\n" + prompt +
+                        "-2\n"
+                        " Variables\n   5\nVariable? 5\n Variables\n   5\n" +
+                        mode + "x\n " + mode + "F\n"),
             std::string::npos)
       << screen;
   EXPECT_EQ(screen.find("To Find"), screen.rfind("To Find"));  // the heading once
@@ -173,8 +175,13 @@ TEST(FindDelete, EmptySampleStaysEmpty) {
 
 TEST(FindDelete, MainLoopRunsPassesUntilTheUserEndsAndAsksTheModeAgainNextUse) {
   testing::ScriptedSession s{
-      "1\n1\n" "5\nF\n1\n1\n" "8\nDc\nDc\n" "\n"  // first use: two passes in mode F
-      "1\n1\n" "5\nD\n1\n1\n" "\n"                  // second use: the mode is asked again
+      "1\n1\n"
+      "5\nF\n1\n1\n"
+      "8\nDc\nDc\n"
+      "\n"  // first use: two passes in mode F
+      "1\n1\n"
+      "5\nD\n1\n1\n"
+      "\n"  // second use: the mode is asked again
       "9\ny\n"};
   fill(s.session, {" 1", " 2", " 1"}, {5, 8});
   s.session.passCount = 0;

@@ -133,8 +133,7 @@ bool hasField(const std::vector<Item>& items) {
 class Reader {
  public:
   Reader(const RecordFormat::NextRecord& next, int count, std::span<Code> fields, bool padShort)
-      : next_(next), count_(std::min<int>(count, static_cast<int>(fields.size()))), fields_(fields),
-        pad_(padShort) {}
+      : next_(next), count_(std::min<int>(count, static_cast<int>(fields.size()))), fields_(fields), pad_(padShort) {}
 
   bool start() { return newRecord(); }
   bool done() const { return read_ >= count_; }

@@ -52,7 +52,7 @@ class RecordFormat {
     enum Kind { Field, Skip, Tab, TabLeft, TabRight, Slash, Group };
     Kind kind = Field;
     int repeat = 1;
-    int n = 0;  // width, columns or column
+    int n = 0;                // width, columns or column
     std::vector<Item> items;  // of a group
   };
 

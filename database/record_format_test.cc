@@ -72,8 +72,8 @@ TEST(RecordFormat, FailsWhereTheRecordsEnd) {
 }
 
 TEST(RecordFormat, RefusesWhatIsNotAFormat) {
-  for (const char* text : {"", "4A2", "(4A2", "()", "(1X)", "(4I2)", "(A0)", "(0A2)", "(A2,,A2)", "(A2,)",
-                           "(T0,A2)", "(3T4,A2)", "(A2 A2)", "(2(A2)", "(F5.2)",
+  for (const char* text : {"", "4A2", "(4A2", "()", "(1X)", "(4I2)", "(A0)", "(0A2)", "(A2,,A2)", "(A2,)", "(T0,A2)",
+                           "(3T4,A2)", "(A2 A2)", "(2(A2)", "(F5.2)",
                            // Counts and widths beyond 9999 do not read as if they were left out.
                            "(99999A2)", "(A10000)", "(10000X,A2)", "(T99999,A2)", "(2(A2),12345(A1))"}) {
     EXPECT_FALSE(RecordFormat::parse(text)) << text;

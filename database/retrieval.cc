@@ -41,80 +41,116 @@ struct Wanted {
 
 class FileRetrieval {
  public:
-  FileRetrieval(Session& session, const DataFileEntry& entry) : s_(session), e_(entry) {
+  FileRetrieval(Session& session, const DataFileEntry& entry)
+      : s_(session),
+        e_(entry),
+        layout_(entry.layoutKind),
+        kind_(static_cast<int>(entry.layoutKind)),
+        lines_(layout_ == Layout::FormattedLines),
+        sequential_(kind_ >= static_cast<int>(Layout::FormattedLines)),
+        bytes_(layout_ == Layout::Bytes || kind_ < 0),
+        // A record length that cannot hold anything makes every read fail.
+        noLength_(!lines_ && !bytes_ && entry.recordLength <= 0) {
     fields_ = std::clamp(entry.variableCount, 0, MaxFields);
-    if (entry.formatIndex > 0) format_ = RecordFormat::parse(session.dataset.formats[static_cast<size_t>(entry.formatIndex)]);
+    if (entry.formatIndex > 0)
+      format_ = RecordFormat::parse(session.dataset.formats[static_cast<size_t>(entry.formatIndex)]);
   }
 
+  // Opens the file, reads the record of every listed case and stores the
+  // wanted fields.
   void run(const std::vector<Wanted>& wanted) {
-    const std::string name = trimName(e_.name);
-    const int kind = e_.layoutKind;
-    const bool lines = kind == 5;
-    const bool sequential = kind >= 5;
-    std::optional<RecordFile> records;
-    std::optional<TextReader> text;
-    if (lines) {
-      text = s_.files.openText(name);
-    } else {
-      records = s_.files.openRecords(name, kind == 1 || kind < 0 ? e_.variableCount : e_.recordLength);
-    }
-    // A record length that cannot hold anything makes every read fail.
-    const bool noLength = !lines && kind != 1 && kind >= 0 && e_.recordLength <= 0;
-    if ((lines && !text) || (!lines && !records)) {
-      s_.fileFound = false;
+    if (!open()) {
+      s_.selection.lastFileFound = false;
       s_.console.line(" File " + e_.name + " not found");
       return;
     }
-    if (kind == 2) s_.dataSourceKind = 2;
-    if (kind == 3 || kind == 4 || kind >= 6) s_.dataSourceKind = 3;
-    if (kind == 5) s_.dataSourceKind = 4;
+    noteSource();
     s_.console.line(" Reading file " + e_.name);
+    if (sequential_)
+      readForward(wanted);
+    else
+      readDirect(wanted);
+    if (layout_ == Layout::Formatted) s_.console.line(" ");
+  }
 
-    // The next line or record of a file read forward.
-    auto forward = [&](std::string& out) {
-      if (lines) {
-        auto line = text->next();
-        if (!line) return false;
-        out = std::move(*line);
-        return true;
-      }
-      if (noLength || !records->readNext(out)) return false;
-      stripLineEnd(out);
+ private:
+  using Layout = layout::Layout;
+
+  // Opens the file as its layout kind says: lines, or records of the record
+  // length (of the variable count for one byte a variable).
+  bool open() {
+    const std::string name = trimName(e_.name);
+    if (lines_) {
+      text_ = s_.files.openText(name);
+      return text_.has_value();
+    }
+    records_ = s_.files.openRecords(name, bytes_ ? e_.variableCount : e_.recordLength);
+    return records_.has_value();
+  }
+
+  // What kind of file the working data now came from.
+  void noteSource() {
+    if (layout_ == Layout::BytePairs) s_.dataSource = DataSource::BytePairs;
+    if (layout_ == Layout::SpacedPairs || layout_ == Layout::Formatted ||
+        kind_ > static_cast<int>(Layout::FormattedLines))
+      s_.dataSource = DataSource::Formatted;
+    if (layout_ == Layout::FormattedLines) s_.dataSource = DataSource::FormattedLines;
+  }
+
+  // The next line or record of a file read forward.
+  bool forward(std::string& out) {
+    if (lines_) {
+      auto line = text_->next();
+      if (!line) return false;
+      out = std::move(*line);
       return true;
-    };
+    }
+    if (noLength_ || !records_->readNext(out)) return false;
+    stripLineEnd(out);
+    return true;
+  }
 
-    int last = 0;  // case number read last from a file read forward
+  // Layout kinds 5 and above: the lines (or records) read forward through the
+  // format, skipping those of the cases not listed.
+  void readForward(const std::vector<Wanted>& wanted) {
+    auto next = [this](std::string& out) { return forward(out); };
+    int last = 0;  // case number read last
+    const auto cases = s_.cases();
+    for (size_t j = 0; j < cases.size(); ++j) {
+      const int c = cases[j];
+      RecordBuffer buffer;
+      bool ended = false;
+      for (int skip = c - last - 1; skip > 0 && !ended; --skip) {
+        std::string ignored;
+        ended = !forward(ignored);
+      }
+      auto result = ended || !format_ ? RecordFormat::Result{false, 0} : format_->read(next, fields_, buffer, lines_);
+      last = c;
+      const int reached = result.fieldsRead;
+      normalise(buffer, reached);
+      store(wanted, static_cast<int>(j) + 1, buffer, reached);
+      if (!result.ok) {
+        // The file ended early (or a record is short): the rest of its cases
+        // stay missing.
+        readError(c);
+        break;
+      }
+    }
+  }
+
+  // Layout kinds 0 to 4: the record of each listed case read by its number.
+  void readDirect(const std::vector<Wanted>& wanted) {
     const auto cases = s_.cases();
     for (size_t j = 0; j < cases.size(); ++j) {
       const int c = cases[j];
       RecordBuffer buffer;
       int reached = 0;
       bool ok = true;
-      if (sequential) {
-        bool ended = false;
-        for (int skip = c - last - 1; skip > 0 && !ended; --skip) {
-          std::string ignored;
-          ended = !forward(ignored);
-        }
-        auto result = ended || !format_ ? RecordFormat::Result{false, 0}
-                                        : format_->read(forward, fields_, buffer, lines);
-        last = c;
-        reached = result.fieldsRead;
-        normalise(buffer, reached);
-        store(wanted, static_cast<int>(j) + 1, buffer, reached);
-        if (!result.ok) {
-          // The file ended early (or a record is short): the rest of its cases
-          // stay missing.
-          readError(c);
-          break;
-        }
-        continue;
-      }
-      if (kind == 4) {
+      if (layout_ == Layout::Formatted) {
         s_.console.stay(".");
         long next = c;
         auto direct = [&](std::string& out) {
-          if (noLength || next < 1 || !records->read(next++, out)) return false;
+          if (noLength_ || next < 1 || !records_->read(next++, out)) return false;
           stripLineEnd(out);
           return true;
         };
@@ -124,27 +160,25 @@ class FileRetrieval {
         normalise(buffer, reached);
       } else {
         std::string record;
-        ok = !noLength && c >= 1 && records->read(c, record);
-        if (noLength) record.clear();
-        if (kind == 0 || kind == 3) stripLineEnd(record);
-        reached = split(kind, record, buffer);
+        ok = !noLength_ && c >= 1 && records_->read(c, record);
+        if (noLength_) record.clear();
+        if (layout_ == Layout::TextPairs || layout_ == Layout::SpacedPairs) stripLineEnd(record);
+        reached = split(record, buffer);
         ok = ok && reached == fields_;
       }
       store(wanted, static_cast<int>(j) + 1, buffer, reached);
       if (!ok) readError(c);
     }
-    if (kind == 4) s_.console.line(" ");
   }
 
- private:
   // The fields of a record of layouts 0 to 3; returns how many it holds.
-  int split(int kind, const std::string& record, RecordBuffer& buffer) const {
+  int split(const std::string& record, RecordBuffer& buffer) const {
     const int size = static_cast<int>(record.size());
     auto at = [&](int i) { return record[static_cast<size_t>(i)]; };
     int n = 0;
-    if (kind == 1 || kind < 0) {
+    if (bytes_) {
       for (; n < fields_ && n < size; ++n) buffer[static_cast<size_t>(n)] = Code{' ', at(n)};
-    } else if (kind == 3) {
+    } else if (layout_ == Layout::SpacedPairs) {
       for (; n < fields_ && 3 * n + 3 <= size; ++n) buffer[static_cast<size_t>(n)] = Code{at(3 * n + 1), at(3 * n + 2)};
     } else {
       for (; n < fields_ && 2 * n + 2 <= size; ++n) buffer[static_cast<size_t>(n)] = Code{at(2 * n), at(2 * n + 1)};
@@ -166,12 +200,18 @@ class FileRetrieval {
     }
   }
 
-  void readError(int c) {
-    s_.console.line(" Read error, case" + rjust(c, 4) + ": check record length on file");
-  }
+  void readError(int c) { s_.console.line(" Read error, case" + rjust(c, 4) + ": check record length on file"); }
 
   Session& s_;
   const DataFileEntry& e_;
+  const Layout layout_;
+  const int kind_;
+  const bool lines_;       // lines read forward (kind 5)
+  const bool sequential_;  // read forward (kinds 5 and above)
+  const bool bytes_;       // one byte a variable (kind 1, or negative)
+  const bool noLength_;
+  std::optional<RecordFile> records_;
+  std::optional<TextReader> text_;
   int fields_ = 0;
   std::optional<RecordFormat> format_;
 };
@@ -189,8 +229,8 @@ void retrieveVariables(Session& session) {
 
   // The data diskette: asked for once when the first data file is not there.
   if (t.fileCount >= 1) {
-    session.fileFound = session.files.exists(trimName(t.files[1].name));
-    if (!session.fileFound) {
+    session.selection.lastFileFound = session.files.exists(trimName(t.files[1].name));
+    if (!session.selection.lastFileFound) {
       console.line(" INSERT VN DATA DISKETTE");
       console.stay(" Press <Return>  when ready");
       console.answer();
@@ -217,14 +257,14 @@ void retrieveVariables(Session& session) {
     }
   }
 
-  session.dataSourceKind = 1;
+  session.dataSource = DataSource::Database;
   for (int f = 1; f <= t.fileCount; ++f) {
     const auto& list = wanted[static_cast<size_t>(f)];
     if (list.empty()) continue;
     const DataFileEntry& entry = t.files[static_cast<size_t>(f)];
     const FileKind kind = session.files.kind(trimName(entry.name));
-    session.fileFound = kind == FileKind::Regular;
-    if (!session.fileFound) {
+    session.selection.lastFileFound = kind == FileKind::Regular;
+    if (!session.selection.lastFileFound) {
       // A FIFO or a device in its place is never opened.
       console.line(" File " + entry.name + (kind == FileKind::Other ? " cannot be read" : " not found"));
       continue;

@@ -8,8 +8,8 @@
 // where a file is missing, a record could not be read, or a file of lines
 // ended early; the variable index points to every listed variable (a kept
 // variable wins over a new one with the same number); keptCount is 0;
-// dataSourceKind tells the kind of the files read; fileFound holds the last
-// existence check. Each data file that holds a wanted variable is opened once
+// session.dataSource tells the kind of the files read; the selection's
+// lastFileFound holds the last existence check. Each data file that holds a wanted variable is opened once
 // and read once per case, in case order; database files are only read.
 #pragma once
 

@@ -22,7 +22,10 @@ void writeDatabase(const testing::TempFolder& folder) {
   std::string descriptor = "   225 SOCIETY                    \r\n\r\n\r\n\r\n\r\n\r\n\r\n";
   for (int f = 0; f < Files; ++f) {
     const int kind = f % 6;
-    const int recordLength = kind == 1 ? PerFile : kind == 2 ? 2 * PerFile : kind == 3 ? 3 * PerFile + 2 : 2 * PerFile + 2;
+    const int recordLength = kind == 1   ? PerFile
+                             : kind == 2 ? 2 * PerFile
+                             : kind == 3 ? 3 * PerFile + 2
+                                         : 2 * PerFile + 2;
     char name[16];
     std::snprintf(name, sizeof name, "F%d.DAT", f);
     char entry[64];

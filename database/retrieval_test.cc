@@ -40,8 +40,7 @@ struct Dataset {
   testing::ScriptedSession s;
 };
 
-const std::string Head =
-    "     9 SOCIETY                    OPT.TXT\r\nPARTS\r\nC\r\nM\r\nB\r\nBIB\r\nCB\r\n";
+const std::string Head = "     9 SOCIETY                    OPT.TXT\r\nPARTS\r\nC\r\nM\r\nB\r\nBIB\r\nCB\r\n";
 
 TEST(Retrieval, ReadsEveryLayoutKind) {
   struct Case {
@@ -49,25 +48,32 @@ TEST(Retrieval, ReadsEveryLayoutKind) {
     std::string bytes;  // the data file
     std::vector<int> cases;
     const char* codes;  // of field 2
-    int sourceKind;
+    DataSource source;
   };
   const Case cases[] = {
-      {"F.DAT       3  8 0 DATA\r\n", " 1 2 3\r\n 4 5 6\r\n 7 8 9\r\n", {3, 1}, " 8| 2|", 1},
-      {"F.DAT       3  0 1 DATA\r\n", "3.1456", {1, 2}, " .| 5|", 1},
-      {"F.DAT       3  0-1 DATA\r\n", "3.1456", {2}, " 5|", 1},
-      {"F.DAT       3  6 2 DATA\r\n", "10-9 .11 1 2", {2, 1}, " 1|-9|", 2},
-      {"F.DAT       3 11 3 DATA\r\n", " 11 22 33\r\n 44 55 66\r\n", {2}, "55|", 3},
-      {"F.DAT       3  9 4 DATA\r\n(A2,1X,A1,A2)\r\n", "05 7  .\r\n00 3   \r\n", {1, 2}, " 7| 3|", 3},
-      {"F.DAT       3  0 5 DATA\r\n(3A2)\r\n", "l1\r\nl2\r\n0112\r\nl4\r\nl5\r\nl6\r\n 7 8 9\r\n", {3, 7}, "12| 8|",
-       4},
-      {"F.DAT       3  5 6 DATA\r\n(A1,A1,A1)\r\n", "12 \r\n340\r\n567\r\n", {2, 3}, " 4| 6|", 3},
+      {"F.DAT       3  8 0 DATA\r\n", " 1 2 3\r\n 4 5 6\r\n 7 8 9\r\n", {3, 1}, " 8| 2|", DataSource::Database},
+      {"F.DAT       3  0 1 DATA\r\n", "3.1456", {1, 2}, " .| 5|", DataSource::Database},
+      {"F.DAT       3  0-1 DATA\r\n", "3.1456", {2}, " 5|", DataSource::Database},
+      {"F.DAT       3  6 2 DATA\r\n", "10-9 .11 1 2", {2, 1}, " 1|-9|", DataSource::BytePairs},
+      {"F.DAT       3 11 3 DATA\r\n", " 11 22 33\r\n 44 55 66\r\n", {2}, "55|", DataSource::Formatted},
+      {"F.DAT       3  9 4 DATA\r\n(A2,1X,A1,A2)\r\n",
+       "05 7  .\r\n00 3   \r\n",
+       {1, 2},
+       " 7| 3|",
+       DataSource::Formatted},
+      {"F.DAT       3  0 5 DATA\r\n(3A2)\r\n",
+       "l1\r\nl2\r\n0112\r\nl4\r\nl5\r\nl6\r\n 7 8 9\r\n",
+       {3, 7},
+       "12| 8|",
+       DataSource::FormattedLines},
+      {"F.DAT       3  5 6 DATA\r\n(A1,A1,A1)\r\n", "12 \r\n340\r\n567\r\n", {2, 3}, " 4| 6|", DataSource::Formatted},
   };
   for (const auto& c : cases) {
     Dataset db{Head + c.entry};
     db.file("F.DAT", c.bytes);
     db.retrieve(c.cases, {2});
     EXPECT_EQ(db.codes(1), c.codes) << c.entry;
-    EXPECT_EQ(db.s.session.dataSourceKind, c.sourceKind) << c.entry;
+    EXPECT_EQ(db.s.session.dataSource, c.source) << c.entry;
     EXPECT_EQ(db.s.session.data.variableIndex(2), 1);
   }
 }
@@ -81,8 +87,7 @@ TEST(Retrieval, NormalisesFieldsReadThroughAFormat) {
 
 TEST(Retrieval, FindsEachVariableInItsFile) {
   // Variables 1-2 in A, 3 (the labels) in L, 4-6 in B.
-  Dataset db{Head +
-             "A.DAT       2  4 0 DATA\r\nL.TXT       1  0 5 LABELS\r\n(A2)\r\nB.DAT       3  6 0 DATA\r\n"};
+  Dataset db{Head + "A.DAT       2  4 0 DATA\r\nL.TXT       1  0 5 LABELS\r\n(A2)\r\nB.DAT       3  6 0 DATA\r\n"};
   db.file("A.DAT", "a1a2");
   db.file("L.TXT", "n1\r\n");
   db.file("B.DAT", "b4b5b6");
@@ -101,7 +106,7 @@ TEST(Retrieval, MissingFilesLeaveMissingCodes) {
   db.file("B.DAT", "b3b4");
   db.retrieve({1}, {1, 3});
   EXPECT_EQ(db.codes(1) + db.codes(2), " .|b3|");
-  EXPECT_TRUE(db.s.session.fileFound);
+  EXPECT_TRUE(db.s.session.selection.lastFileFound);
   EXPECT_EQ(db.s.screen(),
             "# of cases =    9\n"
             "INSERT VN DATA DISKETTE\n"

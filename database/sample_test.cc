@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/main_loop.h"
+#include "app/program.h"
 #include "database/record_format.h"
 #include "tests/scripted_session.h"
 
@@ -58,14 +58,14 @@ Readme readReadme() {
 // Code of variable v in a README row ("%4d " and then " xx" per variable).
 std::string codeIn(const std::string& row, int v) { return row.substr(static_cast<size_t>(3 * v + 3), 2); }
 
-void copySample(const testing::ScriptedSession& s) {
+void copySample(const testing::DiskScriptedSession& s) {
   for (const auto& entry : std::filesystem::directory_iterator(SampleFolder)) {
     std::filesystem::copy_file(entry.path(), s.folder.path() / entry.path().filename());
   }
 }
 
 TEST(SampleDatabase, EverySocietyCodeAndLabelComesBackAsItsReadmeSays) {
-  testing::ScriptedSession s{"\n\n1,-80\n9\ny\n"};
+  testing::DiskScriptedSession s{"\n\n1,-80\n9\ny\n"};
   copySample(s);
   ASSERT_EQ(runProgram(s.session), 0);
   const Readme readme = readReadme();
@@ -96,7 +96,7 @@ TEST(SampleDatabase, EverySocietyCodeAndLabelComesBackAsItsReadmeSays) {
 }
 
 TEST(SampleDatabase, TheCommunitiesFillTheWorkingDataToItsLimit) {
-  testing::ScriptedSession s{"2\n\n1,-6\n9\ny\n"};
+  testing::DiskScriptedSession s{"2\n\n1,-6\n9\ny\n"};
   copySample(s);
   ASSERT_EQ(runProgram(s.session), 0);
   const Readme readme = readReadme();

@@ -1,6 +1,14 @@
 #include "database/selection_chain.h"
 
+#include "core/input.h"
+
 namespace korvel {
+
+std::optional<TextReader> openChainFile(Session& session, std::string_view name) {
+  auto reader = openExisting(session, name);
+  session.selection.lastFileFound = reader.has_value();
+  return reader;
+}
 
 void openChain(Session& session) {
   SelectionState& state = session.selection;

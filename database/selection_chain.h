@@ -7,6 +7,10 @@
 // are then as they were when the chain opened.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "core/files.h"
 #include "core/session.h"
 
 namespace korvel {
@@ -14,6 +18,10 @@ namespace korvel {
 void openChain(Session& session);
 void closeChain(Session& session);
 void cancelChain(Session& session);
+
+// openExisting() for a file of the chain, noting in session.selection
+// whether it was found.
+std::optional<TextReader> openChainFile(Session& session, std::string_view name);
 
 // True for the steps that belong to the chain itself.
 bool withinChain(Next next);

@@ -32,6 +32,10 @@ struct SelectionState {
   // Add mode: the variables kept from before, 1 .. session.keptCount; the
   // retrieval places the new ones after them.
   std::array<int, MaxVars + 1> keptList{};
+  // Whether the chain's last existence check of a database file (a file the
+  // chain opened, or a data file the retrieval looked for) found it; the
+  // code grid warns of missing codes when it did not.
+  bool lastFileFound = false;
 };
 
 }  // namespace korvel

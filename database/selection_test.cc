@@ -51,12 +51,12 @@ TEST(CaseSelection, TakesTheSampleAPartOrTypedNumbers) {
       {300, "2\n\n", range(1, 225)},
       {300, "2\n1,-300\n", range(1, 225)},
       {300, "3\n", {4, 2, 9}},
-      {300, "x\n9\n2\n7\n", {7}},            // not a number, then beyond the parts: again
-      {300, "2\n8,-8\n2\n6\n", {6}},         // a range that does not rise starts over
+      {300, "x\n9\n2\n7\n", {7}},     // not a number, then beyond the parts: again
+      {300, "2\n8,-8\n2\n6\n", {6}},  // a range that does not rise starts over
       {300, "2\n-5\n2\n6\n", {6}},
       {300, "2\n301\n2\n6\n", {6}},
       {300, "2\n1,x\n2\n6\n", {6}},
-      {300, "5\n9\n", {9}},                  // a missing part file: the typed entry
+      {300, "5\n9\n", {9}},  // a missing part file: the typed entry
   };
   for (const auto& c : cases) {
     Selection sel{c.datasetCases, 10, c.answers};
@@ -105,7 +105,8 @@ TEST(CaseSelection, ReportsANumberBeyondTheDataset) {
       "SOCIETY      ?";
   EXPECT_EQ(sel.s.screen(), "File NOPARTS.TXT    not found\n" + typed + "3,13\n" +
                                 "   13 not valid, please re-enter\n"
-                                "File NOPARTS.TXT    not found\n" + typed + "-1\n");
+                                "File NOPARTS.TXT    not found\n" +
+                                typed + "-1\n");
 }
 
 TEST(CaseSelection, CancellingKeepsTheEarlierSelection) {
@@ -187,8 +188,8 @@ TEST(VariableSelection, RefusesANumberBeyondTheDataset) {
   selectVariables(sel.s.session, Next::VariableSelection);
   const std::string prompt =
       "Variable Numbers in ranges (e.g.   8, - 15, 85, 27)\n<Return> for HELP or BIBLIOGRAPHY\n?";
-  EXPECT_EQ(sel.s.screen(), prompt + "40,41\n OVER *Datafile* LIMIT OF   40 VARIABLES\n" + prompt +
-                                "40\n Variables\n  40\n");
+  EXPECT_EQ(sel.s.screen(),
+            prompt + "40,41\n OVER *Datafile* LIMIT OF   40 VARIABLES\n" + prompt + "40\n Variables\n  40\n");
 }
 
 TEST(VariableSelection, AddModeKeepsTheCurrentVariables) {
@@ -210,7 +211,7 @@ TEST(VariableSelection, AddModeKeepsTheCurrentVariables) {
     d.caseCount = 20;
     d.variableCount = c.kept;
     for (int i = 1; i <= c.kept; ++i) d.variableList[static_cast<size_t>(i)] = 300 + i;
-    sel.s.session.subOptionFlag = 2;
+    sel.s.session.variant = Variant::AddVariables;
     selectVariables(sel.s.session, Next::VariableSelection);
     EXPECT_EQ(sel.s.session.keptCount, c.kept) << c.answers;
     EXPECT_EQ(d.variableCount, c.count) << c.answers;
@@ -248,8 +249,8 @@ TEST(VariableSelection, MinusOneGoesToTheCaseSelection) {
 // An options file of `count` options: 0 and 1 fixed, then sets of two variables.
 std::string options(int count) {
   std::string text = "Type numbers\r\nunused\r\nBibliography\r\nunused\r\n";
-  for (int k = 2; k < count; ++k) text += "Set " + std::to_string(k) + "\r\n" + std::to_string(k) + ",-" +
-                                          std::to_string(k + 1) + "\r\n";
+  for (int k = 2; k < count; ++k)
+    text += "Set " + std::to_string(k) + "\r\n" + std::to_string(k) + ",-" + std::to_string(k + 1) + "\r\n";
   return text;
 }
 
@@ -259,12 +260,11 @@ TEST(VariableSelection, TakesAnOption) {
     std::vector<int> variables;
   };
   const Case cases[] = {
-      {"\n5\n", {5, 6}},
-      {"\n\n29\n", {29, 30}},           // the second page
-      {"\n\n0\n9\n", {9}},              // back to the prompt after the last page
-      {"\n-1\n9\n", {9}},               // back to the prompt at the first page
-      {"\n40\n-1\n\n3\n", {3, 4}},      // not recognized, then asked again
-      {"\n\n-1\n\n7\n", {7}},           // -1 is not an option at the end
+      {"\n5\n", {5, 6}},           {"\n\n29\n", {29, 30}},  // the second page
+      {"\n\n0\n9\n", {9}},                                  // back to the prompt after the last page
+      {"\n-1\n9\n", {9}},                                   // back to the prompt at the first page
+      {"\n40\n-1\n\n3\n", {3, 4}},                          // not recognized, then asked again
+      {"\n\n-1\n\n7\n", {7}},                               // -1 is not an option at the end
   };
   for (const auto& c : cases) {
     Selection sel{300, 400, c.answers};

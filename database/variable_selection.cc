@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "codebook/codebook.h"
 #include "core/console.h"
 #include "core/format.h"
 #include "core/input.h"
+#include "database/layout.h"
 #include "database/selection_chain.h"
 
 namespace korvel {
@@ -26,9 +26,7 @@ Turn entry() { return Turn{}; }
 Turn go(Step step) { return Turn{Turn::Go, step, {}}; }
 Turn take(std::vector<int> numbers) { return Turn{Turn::Take, {}, std::move(numbers)}; }
 
-void refuse(Session& session, const std::string& message) {
-  session.console.line(message);
-}
+void refuse(Session& session, const std::string& message) { session.console.line(message); }
 
 // Checks an answer of variable numbers; nothing means: ask again.
 std::optional<Turn> checkList(Session& session, std::vector<int> list) {
@@ -77,8 +75,9 @@ std::optional<Turn> checkList(Session& session, std::vector<int> list) {
   for (int i = 0; i < entries; ++i) d.variableList[static_cast<size_t>(kept + 1 + i)] = list[static_cast<size_t>(i)];
   d.variableCount = kept + entries;
   session.console.line(" Variables");
-  showNumberRows(session.console, std::span<const int>(d.variableList).subspan(static_cast<size_t>(kept + 1),
-                                                                              static_cast<size_t>(entries)));
+  showNumberRows(
+      session.console,
+      std::span<const int>(d.variableList).subspan(static_cast<size_t>(kept + 1), static_cast<size_t>(entries)));
   return go(Step{Next::Retrieval});
 }
 
@@ -91,10 +90,7 @@ Turn bibliography(Session& session) {
     if (readYesNo(console) != 'Y') return go(Step{Next::CaseSelection});
   }
   session.bibliographyMode = true;
-  Step next = listBibliography(session);
-  // Leaving the chain without a retrieval: the working lists as they were.
-  if (!withinChain(next.next)) cancelChain(session);
-  return go(next);
+  return go(Step{Next::Bibliography});
 }
 
 // The answer to one of the two option questions; nothing means: ask again.
@@ -113,7 +109,7 @@ std::optional<int> optionAnswer(Session& session, bool pageEnd, int last) {
 
 // The numbers of option k, read from its second line.
 Turn takeOption(Session& session, int k, bool& reachedEnd) {
-  auto file = openExisting(session, trimName(session.dataset.optionsFile));
+  auto file = openChainFile(session, trimName(session.dataset.optionsFile));
   if (!file) return go(Step{Next::TypedCaseEntry});
   std::optional<std::string> line;
   for (int i = 0; i < 2 * k + 2; ++i) {
@@ -123,14 +119,14 @@ Turn takeOption(Session& session, int k, bool& reachedEnd) {
       return entry();
     }
   }
-  auto numbers = parseFields(*line, 6, MaxVars);
+  auto numbers = parseFields(*line, layout::options::NumberWidth, MaxVars);
   if (!numbers) return entry();
   return take(*numbers);
 }
 
 Turn optionsDialogue(Session& session) {
   Console& console = session.console;
-  auto file = openExisting(session, trimName(session.dataset.optionsFile));
+  auto file = openChainFile(session, trimName(session.dataset.optionsFile));
   if (!file) return go(Step{Next::TypedCaseEntry});
   console.line(" Following selection of variables, use option 5 from main menu ");
   console.line(" to review or save the relevant codes");
@@ -148,10 +144,11 @@ Turn optionsDialogue(Session& session) {
         atEnd = true;
         break;
       }
-      std::string head = rjust(counter, 3) + " " + fit(*title, 37);
-      if (counter >= 2) {
+      namespace options = layout::options;
+      std::string head = rjust(counter, 3) + " " + fit(*title, options::TitleWidth);
+      if (counter >= options::FixedOptions) {
         console.stay(head);
-        console.line(fit(*second, 37));
+        console.line(fit(*second, options::ShownList));
       } else {
         console.line(head);
       }
@@ -186,7 +183,7 @@ Step selectVariables(Session& session, Next next) {
   SelectionState& state = session.selection;
   WorkingData& d = session.data;
   if (next == Next::VariableSelection) {
-    bool add = session.subOptionFlag == 2 && !state.afterCaseSelection;
+    bool add = session.variant == Variant::AddVariables && !state.afterCaseSelection;
     state.afterCaseSelection = false;
     session.keptCount = 0;
     if (add) {

@@ -10,7 +10,8 @@
 // variable index and the orientation; the retrieval fills the rest. Until a
 // list is accepted the working lists stay as they were. -1 goes to the case
 // selection; a missing options file to the typed case entry; the bibliography
-// to listBibliography() and wherever it leads.
+// (once its warning is accepted) to the Bibliography step, with
+// session.bibliographyMode set.
 #pragma once
 
 #include "core/session.h"

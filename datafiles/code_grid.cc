@@ -62,12 +62,6 @@ void showRow(Console& console, std::string& buffer, int number, int count, CodeA
 
 }  // namespace
 
-void warnIfFileMissing(Session& session) {
-  if (session.fileFound) return;
-  session.console.line(" The file for some or all of your variables does not exist, so some of the ");
-  session.console.line(" columns listed are filled wit h missing data (.) symbols");
-}
-
 void displayCodeGrid(Session& session, bool reversed) {
   Console& console = session.console;
   const WorkingData& data = session.data;

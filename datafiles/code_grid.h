@@ -20,17 +20,15 @@
 // Neither form changes the working data or its orientation.
 #pragma once
 
+#include "core/notices.h"
 #include "core/session.h"
 
 namespace korvel {
 
 // Shows the grid. The normal form is preceded by the missing-file warning
-// when the last existence check found no file (session.fileFound false); the
+// when the selection's last existence check found no database file
+// (session.selection.lastFileFound false); the
 // reversed form has no warning.
 void displayCodeGrid(Session& session, bool reversed);
-
-// The two records that warn that some columns hold only missing codes, shown
-// when the last existence check found no file.
-void warnIfFileMissing(Session& session);
 
 }  // namespace korvel

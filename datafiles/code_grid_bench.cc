@@ -25,7 +25,7 @@ void fullGrid(benchmark::State& state, bool reversed) {
   for (int i = 1; i <= MaxCols; ++i) d.variableList[i] = i * 3;
   for (int j = 1; j <= MaxRows; ++j)
     for (int i = 1; i <= MaxCols; ++i) d.cell(j, i) = Code{' ', char('0' + (i + j) % 10)};
-  session.fileFound = true;
+  session.selection.lastFileFound = true;
   for (auto _ : state) {
     out.str({});
     displayCodeGrid(session, reversed);

@@ -26,7 +26,7 @@ void fill(Session& s, const std::vector<int>& cases, const std::vector<int>& var
   }
   for (int j = 1; j <= d.caseCount; ++j)
     for (int i = 1; i <= d.variableCount; ++i) d.cell(j, i) = Code{char('!' + j % 90), char('!' + i % 90)};
-  s.fileFound = true;
+  s.selection.lastFileFound = true;
 }
 
 std::vector<int> numbers(int from, int count) {
@@ -61,7 +61,7 @@ TEST(CodeGrid, MissingFileWarningBeforeTheNormalGridOnly) {
   testing::ScriptedSession normal, reversed;
   fill(normal.session, {3}, {9});
   fill(reversed.session, {3}, {9});
-  normal.session.fileFound = reversed.session.fileFound = false;
+  normal.session.selection.lastFileFound = reversed.session.selection.lastFileFound = false;
   displayCodeGrid(normal.session, false);
   displayCodeGrid(reversed.session, true);
   const std::string cell = normal.session.data.cell(1, 1).str();

@@ -12,7 +12,7 @@ namespace korvel {
 namespace {
 
 constexpr size_t NameWidth = 14;
-constexpr int NumberWidth = 5;       // the row- and column-number lines
+constexpr int NumberWidth = 5;             // the row- and column-number lines
 constexpr int ReversedMaxCases = MaxCols;  // cases are columns when variables are rows
 constexpr Code TwoBlanks{' ', ' '};
 // The longest line a data file of the program holds: the trailer's row of
@@ -53,8 +53,13 @@ void registerVariables(WorkingData& data) {
 class Read {
  public:
   Read(Session& session, TextReader& file, std::string name, int fileVariables)
-      : session_(session), console_(session.console), data_(session.data), file_(file), name_(std::move(name)),
-        fileVariables_(fileVariables), before_(session.data) {}
+      : session_(session),
+        console_(session.console),
+        data_(session.data),
+        file_(file),
+        name_(std::move(name)),
+        fileVariables_(fileVariables),
+        before_(session.data) {}
 
   void run();
 
@@ -261,25 +266,11 @@ void Read::finish() {
   session_.map.clear();
 }
 
-// The existence flag tells about the database's files; reading a file of
-// one's own leaves it as it was.
-struct KeepFileFound {
-  explicit KeepFileFound(Session& session) : session_(session), found_(session.fileFound) {}
-  ~KeepFileFound() { session_.fileFound = found_; }
-  KeepFileFound(const KeepFileFound&) = delete;
-  KeepFileFound& operator=(const KeepFileFound&) = delete;
-
- private:
-  Session& session_;
-  bool found_;
-};
-
 }  // namespace
 
 void readDataFile(Session& session) {
   Console& console = session.console;
-  KeepFileFound keep{session};
-  session.dataSourceKind = 2;
+  session.dataSource = DataSource::BytePairs;
   console.line(" Option to Read RAW Data File, including those Created by KORVEL");
   console.line(" and Replace or Merge (if size correct) with Current Data File");
   console.line(" <-1> to Exit");

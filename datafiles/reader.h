@@ -4,9 +4,8 @@
 // (sideways).
 //
 // Contract of readDataFile:
-// - Always leaves session.dataSourceKind 2. Once the named file is found,
-//   session.marginals is invalid. session.fileFound, which tells about the
-//   database's data files, is left as it was.
+// - Always leaves session.dataSource BytePairs. Once the named file is
+//   found, session.marginals is invalid.
 // - On success the working data hold the file's rows as cases, the case and
 //   variable numbers kept from the file's trailer or renumbered by position,
 //   every variable registered in the variable index, and the map's placement

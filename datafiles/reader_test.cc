@@ -23,7 +23,9 @@ const char* const Three =
     " Variables as cols\r\n"
     "    4    8    9\r\n";
 
-std::vector<int> casesOf(const WorkingData& d) { return {d.caseList.begin() + 1, d.caseList.begin() + 1 + d.caseCount}; }
+std::vector<int> casesOf(const WorkingData& d) {
+  return {d.caseList.begin() + 1, d.caseList.begin() + 1 + d.caseCount};
+}
 std::vector<int> variablesOf(const WorkingData& d) {
   return {d.variableList.begin() + 1, d.variableList.begin() + 1 + d.variableCount};
 }
@@ -103,7 +105,7 @@ TEST(Reader, ReplaceKeepsOrRenumbersTheFileNumbers) {
   EXPECT_EQ(d.variableIndex(8), 2);
   EXPECT_EQ(row(d, 1), " 1 2 3");
   EXPECT_EQ(row(d, 2), " 4 5 .");
-  EXPECT_EQ(s.session.dataSourceKind, 2);
+  EXPECT_EQ(s.session.dataSource, DataSource::BytePairs);
   EXPECT_FALSE(s.session.marginals.valid);
 
   // Over current data: the sideways question answered with Return replaces.
@@ -199,10 +201,10 @@ TEST(Reader, RefusalsAndFailuresLeaveTheWorkingDataAsTheyWere) {
       {"bad row numbers", badRows.c_str(), "F.DAT\nY\n", 2, 3, "Error reading the row numbers: file not read"},
       {"bad column numbers", badColumns.c_str(), "F.DAT\n\nY\n", 2, 2,
        "Error reading the column numbers: file not read"},
-      {"column numbers missing", " 1 2 3       \r\n ---SOCIETY\r\n   11\r\n V\r\n    4    5\r\n", "F.DAT\nN\n\nY\n", 1, 3,
-       "Error reading the column numbers: file not read"},
-      {"variable number out of range", " 1 2       \r\n ---SOCIETY\r\n   11\r\n V\r\n    4 2001\r\n", "F.DAT\n\nY\n", 1, 3,
-       "Error reading the column numbers: file not read"},
+      {"column numbers missing", " 1 2 3       \r\n ---SOCIETY\r\n   11\r\n V\r\n    4    5\r\n", "F.DAT\nN\n\nY\n", 1,
+       3, "Error reading the column numbers: file not read"},
+      {"variable number out of range", " 1 2       \r\n ---SOCIETY\r\n   11\r\n V\r\n    4 2001\r\n", "F.DAT\n\nY\n", 1,
+       3, "Error reading the column numbers: file not read"},
       {"no column line", " 1 2 3       \r\n ---SOCIETY\r\n   11\r\n", "F.DAT\nN\n\nY\n", 1, 3,
        "Error reading the column numbers: file not read"},
   };
@@ -211,14 +213,12 @@ TEST(Reader, RefusalsAndFailuresLeaveTheWorkingDataAsTheyWere) {
     s.folder.write("F.DAT", c.file);
     fill(s.session.data, c.cases, c.variables);
     s.session.map.loaded = true;
-    s.session.fileFound = true;
     const std::string before = snapshot(s.session.data);
     SCOPED_TRACE(c.name);
     readDataFile(s.session);
     EXPECT_EQ(snapshot(s.session.data), before) << c.name;
-    EXPECT_EQ(s.session.dataSourceKind, 2) << c.name;
+    EXPECT_EQ(s.session.dataSource, DataSource::BytePairs) << c.name;
     EXPECT_TRUE(s.session.map.loaded) << c.name;
-    EXPECT_TRUE(s.session.fileFound) << c.name;  // a missing file of one's own is no missing data file
     std::string screen = s.screen();
     std::string last = screen.substr(0, screen.size() - 1);
     last = last.substr(last.rfind('\n') + 1);
@@ -258,9 +258,9 @@ TEST(Reader, TheFirstLineFixesTheVariableCount) {
   };
   const Case cases[] = {
       {" 1 2   3 4\r\n 5 6 7 8\r\n", 2, {1, 2}, " 5 6"},
-      {" 1\r\n 2\r\n V\r\n 4\r\n", 1, {1, 2}, " 2"},         // a single variable ends at " V"
-      {" 1\r\n 2\r\n -\r\n 4\r\n", 1, {1, 2}, " 2"},         // or at " -"
-      {" 1 2\r\n 3\r\n", 2, {1, 2}, " 3  "},                 // a short line reads as blanks
+      {" 1\r\n 2\r\n V\r\n 4\r\n", 1, {1, 2}, " 2"},  // a single variable ends at " V"
+      {" 1\r\n 2\r\n -\r\n 4\r\n", 1, {1, 2}, " 2"},  // or at " -"
+      {" 1 2\r\n 3\r\n", 2, {1, 2}, " 3  "},          // a short line reads as blanks
   };
   for (const auto& c : cases) {
     ScriptedSession s{"F.DAT\n\n"};
@@ -318,7 +318,10 @@ std::string writeOut(ScriptedSession& s, const std::string& answers, bool revers
   s.answers(answers);
   s.session.output = s.files.create("OUT.DAT");
   s.session.outputName = "OUT.DAT       ";
-  writeDataFile(s.session, reversed);
+  if (reversed)
+    writeReversedFile(s.session);
+  else
+    writeDataFile(s.session, [](std::string_view) { return false; });
   s.session.closeOutput();
   return s.folder.read("OUT.DAT");
 }

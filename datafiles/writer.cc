@@ -5,8 +5,7 @@
 
 #include "core/format.h"
 #include "core/input.h"
-#include "database/database_files.h"
-#include "tabulate/marginals.h"
+#include "core/marginals_cache.h"
 
 namespace korvel {
 
@@ -18,8 +17,16 @@ constexpr size_t NameWidth = 14;
 constexpr const char* NoSuffix = "       ";
 
 // The output choices of the format menu.
-enum Choice { Cancel = -1, TwoColumn = 0, OneColumn = 1, TwoColumnNumbered = 2, RapidOne = 3, RapidTwo = 4,
-              CaseList = 5, VariableList = 6 };
+enum Choice {
+  Cancel = -1,
+  TwoColumn = 0,
+  OneColumn = 1,
+  TwoColumnNumbered = 2,
+  RapidOne = 3,
+  RapidTwo = 4,
+  CaseList = 5,
+  VariableList = 6
+};
 // After the SYSTAT answer "Y", choices 0-2 mean these instead.
 enum SystatChoice { Plexa = 0, Systat = 1, SystatNumbered = 2 };
 
@@ -151,8 +158,8 @@ std::vector<int> systatWidths(const Session& session, const Saved& saved) {
   std::vector<int> widths;
   for (int p : saved.positions) {
     int count = session.marginals.categoryCount[static_cast<size_t>(p)];
-    bool wide = count > 0 && session.marginals.categoryLabel[static_cast<size_t>(p)][static_cast<size_t>(count)] >
-                                 Code(' ', '9');
+    bool wide = count > 0 &&
+                session.marginals.categoryLabel[static_cast<size_t>(p)][static_cast<size_t>(count)] > Code(' ', '9');
     widths.push_back(wide || holdsNegativeCode(session.data, p) ? 3 : 2);
   }
   return widths;
@@ -177,7 +184,7 @@ void writeSystatRows(Session& session, const Saved& saved, const std::vector<int
 
 // The .vas file of the PLEXA pair: the output name with its extension made
 // "vas". Closes the output file first.
-void writeVasFile(Session& session, const Saved& saved) {
+void writeVasFile(Session& session, const Saved& saved, const NameCheck& isDatabaseFile) {
   std::string name = fit(session.outputName, NameWidth);
   session.closeOutput();
   // The last non-blank character among the first 11 (1-based e >= 1).
@@ -188,7 +195,7 @@ void writeVasFile(Session& session, const Saved& saved) {
     return;
   }
   name.replace(e - 3, 3, "vas");
-  if (isDatabaseFile(session.files, name, &session.dataset)) {
+  if (isDatabaseFile(name)) {
     session.console.line(" File " + trimName(name) + " is part of the database: the .vas file is not written");
     return;
   }
@@ -207,11 +214,11 @@ void writeVasFile(Session& session, const Saved& saved) {
   writeNumberList(session, list);
 }
 
-void writeNormal(Session& session) {
+void writeNormal(Session& session, const NameCheck& isDatabaseFile) {
   auto saved = chooseVariables(session);
   if (!saved) return;
   bool systat = false;
-  if (session.dataSourceKind != 1) {
+  if (session.dataSource != DataSource::Database) {
     session.console.stay(" Make PLEXA files or SYSTAT.dat file? (KORVEL cannot read)");
     systat = readYesNo(session.console) == 'Y';
   }
@@ -226,11 +233,11 @@ void writeNormal(Session& session) {
     return;
   }
   if (systat) {
-    if (!session.marginals.valid && refreshMarginals(session, 2, false) == Refresh::Menu) return;
+    if (!session.marginals.valid) countMarginals(session);
     auto widths = systatWidths(session, *saved);
     writeSystatRows(session, *saved, widths, choice == SystatNumbered);
     if (choice == Plexa) {
-      writeVasFile(session, *saved);
+      writeVasFile(session, *saved, isDatabaseFile);
     } else {
       writeTrailer(session, *saved);
     }
@@ -243,7 +250,8 @@ void writeNormal(Session& session) {
       writeTrailer(session, *saved);
       break;
     case OneColumn:
-      writeCaseRows(session, *saved, [](Code c) { return std::string(1, oneCharCode(c)); }, Suffix::None);
+      writeCaseRows(
+          session, *saved, [](Code c) { return std::string(1, oneCharCode(c)); }, Suffix::None);
       writeTrailer(session, *saved);
       break;
     case RapidTwo:
@@ -293,12 +301,8 @@ std::string caseNumberSuffix(int caseNumber) {
   return "   " + digits4(caseNumber);
 }
 
-void writeDataFile(Session& session, bool reversed) {
-  if (reversed) {
-    writeReversed(session);
-  } else {
-    writeNormal(session);
-  }
-}
+void writeDataFile(Session& session, const NameCheck& isDatabaseFile) { writeNormal(session, isDatabaseFile); }
+
+void writeReversedFile(Session& session) { writeReversed(session); }
 
 }  // namespace korvel

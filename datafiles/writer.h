@@ -2,28 +2,35 @@
 // the layout the user chooses.
 //
 // Contract:
-// - writeDataFile REQUIRES session.output open (the main menu opened it under
-//   session.outputName). It asks for the variables to save and, for the
-//   normal writer, the output format, then writes that layout into the output
-//   file. Cancelling at either question writes nothing. The working data are
+// - writeDataFile and writeReversedFile REQUIRE session.output open (the
+//   main menu opened it under session.outputName). They ask for the
+//   variables to save and, writeDataFile, the output format, then write that
+//   layout into the output file. Cancelling at either question writes nothing. The working data are
 //   never changed; the SYSTAT layouts may bring session.marginals up to date.
 // - The PLEXA pair closes the output file after its rows and leaves the .vas
 //   file open in session.output (name in session.outputName) for the main
 //   loop to close; a name that is not NAME.EXT within its first 11 characters
 //   leaves the rows written, no .vas file, and the output closed.
-// - `reversed` writes one record per saved variable instead of one per case.
+// - writeReversedFile writes one record per saved variable instead of one per
+//   case.
 // - Every disk record ends in CR LF; the Rapid Access layouts are one record
 //   with nothing between the cells.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/session.h"
 
 namespace korvel {
 
-void writeDataFile(Session& session, bool reversed);
+// `isDatabaseFile` tells the names no output may replace (the .vas file of
+// the PLEXA pair is refused under one of them).
+using NameCheck = std::function<bool(std::string_view name)>;
+void writeDataFile(Session& session, const NameCheck& isDatabaseFile);
+void writeReversedFile(Session& session);
 
 // Each number in a record of its own, in the narrowest width: 1 column below
 // 10, 2 below 100, 3 below 1000, else 4. A number that does not fit its width

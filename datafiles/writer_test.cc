@@ -5,12 +5,17 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "database/database_files.h"
 
 #include "core/platform.h"
 #include "tests/scripted_session.h"
 
 namespace korvel {
 namespace {
+
+NameCheck databaseFiles(const Session& session) {
+  return [&session](std::string_view name) { return isDatabaseFile(session.files, name, &session.dataset); };
+}
 
 using testing::ScriptedSession;
 
@@ -47,13 +52,13 @@ void openOutput(ScriptedSession& s, const std::string& name) {
 }
 
 // Runs the writer on the fixture with `answers`; the output file's bytes.
-std::string written(const std::string& answers, int dataSourceKind, bool reversed = false,
+std::string written(const std::string& answers, DataSource source, bool reversed = false,
                     std::string* screen = nullptr) {
   ScriptedSession s{answers};
   fill(s.session);
-  s.session.dataSourceKind = dataSourceKind;
+  s.session.dataSource = source;
   openOutput(s, "OUT.DAT");
-  writeDataFile(s.session, reversed);
+  reversed ? writeReversedFile(s.session) : writeDataFile(s.session, databaseFiles(s.session));
   s.session.closeOutput();
   if (screen) *screen = s.screen();
   return s.folder.read("OUT.DAT");
@@ -79,7 +84,7 @@ TEST(Writer, EveryLayoutOfTheFormatMenus) {
       {"-1\n", ""},
       {"\n-1\n", ""},
   };
-  for (const auto& [answers, file] : n) EXPECT_EQ(written(answers, 1), file) << answers;
+  for (const auto& [answers, file] : n) EXPECT_EQ(written(answers, DataSource::Database), file) << answers;
 
   // The SYSTAT rows: variable 3 is 2 columns wide, variable 12 three.
   const std::pair<const char*, std::string> y[] = {
@@ -90,22 +95,22 @@ TEST(Writer, EveryLayoutOfTheFormatMenus) {
       {"\nN\n1\n", "31\r\n5.\r\n" + Trailer},
       {"\nx\n0\n", " 310       \r\n 5 .       \r\n" + Trailer},
   };
-  for (const auto& [answers, file] : y) EXPECT_EQ(written(answers, 2), file) << answers;
+  for (const auto& [answers, file] : y) EXPECT_EQ(written(answers, DataSource::BytePairs), file) << answers;
 }
 
 TEST(Writer, SystatRowsOfTheWorkedExample) {
   // Case 170 with A = " 3" (last category " 5") and B = "10" (last "12").
-  EXPECT_EQ(written("\nY\n1\n", 3).substr(0, 7), " 3 10\r\n");
-  EXPECT_EQ(written("\nY\n2\n", 4).substr(0, 15), " 3 10    0170\r\n");
+  EXPECT_EQ(written("\nY\n1\n", DataSource::Formatted).substr(0, 7), " 3 10\r\n");
+  EXPECT_EQ(written("\nY\n2\n", DataSource::FormattedLines).substr(0, 15), " 3 10    0170\r\n");
 }
 
 TEST(Writer, NegativeCodesKeepTheirSignInSystatRows) {
   ScriptedSession s{"\nY\n1\n"};
   fill(s.session);
   s.session.data.cell(2, 1) = Code('-', '1');  // last category stays " 5"
-  s.session.dataSourceKind = 2;
+  s.session.dataSource = DataSource::BytePairs;
   openOutput(s, "OUT.DAT");
-  writeDataFile(s.session, false);
+  writeDataFile(s.session, databaseFiles(s.session));
   s.session.closeOutput();
   EXPECT_EQ(s.folder.read("OUT.DAT").substr(0, 16), "  3 10\r\n -1  .\r\n");
 }
@@ -128,7 +133,7 @@ TEST(Writer, FormatMenusAndTheirRefusals) {
       "Choice ? ";
   std::string screen;
   // After "Y" the choices 4 to 6 are refused, as is a non-number.
-  EXPECT_EQ(written("\nY\n4\nx\n-1\n", 2, false, &screen), "");
+  EXPECT_EQ(written("\nY\n4\nx\n-1\n", DataSource::BytePairs, false, &screen), "");
   EXPECT_EQ(screen, prompt + "\nMake PLEXA files or SYSTAT.dat file? (KORVEL cannot read)Y\n " + systat + "4\n " +
                         systat + "x\n " + systat + "-1\n");
 
@@ -145,13 +150,13 @@ TEST(Writer, FormatMenusAndTheirRefusals) {
       "\n"
       "Choice ? ";
   // Without SYSTAT data the question is not asked; 7 and -2 are refused.
-  EXPECT_EQ(written("\n7\n-2\n-1\n", 1, false, &screen), "");
+  EXPECT_EQ(written("\n7\n-2\n-1\n", DataSource::Database, false, &screen), "");
   EXPECT_EQ(screen, prompt + "\n" + plain + "7\n " + plain + "-2\n " + plain + "-1\n");
 }
 
 TEST(Writer, AVariableNotRetrievedAsksAgain) {
   std::string screen;
-  EXPECT_EQ(written("99\n3\n0\n", 1, false, &screen),
+  EXPECT_EQ(written("99\n3\n0\n", DataSource::Database, false, &screen),
             " 3       \r\n 5       \r\n ---SOCIETY       \r\n  170    7\r\n Variables as cols\r\n    3\r\n");
   const std::string expected =
       "Variables to Save ?\n"
@@ -173,7 +178,7 @@ TEST(Writer, PlexaPairNamesTheVasFileAfterTheOutput) {
     const char* vas;  // nullptr: refused
   };
   const Case cases[] = {
-      {"A:TEST.DAT", "TEST.vas"}, {"OUT.DAT", "OUT.vas"}, {"X.DAT", "X.vas"},  {"TEST", nullptr},
+      {"A:TEST.DAT", "TEST.vas"}, {"OUT.DAT", "OUT.vas"}, {"X.DAT", "X.vas"},   {"TEST", nullptr},
       {"ABCDEFGH.DAT", nullptr},  {".DAT", nullptr},      {"TEST.DA", nullptr},
   };
   for (const auto& c : cases) {
@@ -181,9 +186,9 @@ TEST(Writer, PlexaPairNamesTheVasFileAfterTheOutput) {
     if (c.name[1] == ':' && platform::driveLetterNamesDrive()) continue;
     ScriptedSession s{"\nY\n\n"};
     fill(s.session);
-    s.session.dataSourceKind = 2;
+    s.session.dataSource = DataSource::BytePairs;
     openOutput(s, c.name);
-    writeDataFile(s.session, false);
+    writeDataFile(s.session, databaseFiles(s.session));
     // The .vas file stays open for the main loop; a refusal closes the output.
     EXPECT_EQ(s.session.output.has_value(), c.vas != nullptr) << c.name;
     s.session.closeOutput();
@@ -198,15 +203,15 @@ TEST(Writer, PlexaPairNamesTheVasFileAfterTheOutput) {
 }
 
 TEST(Writer, ReversedWriterGivesOneRecordPerVariable) {
-  EXPECT_EQ(written("\n", 1, true),
+  EXPECT_EQ(written("\n", DataSource::Database, true),
             " 3 5\r\n10 .\r\n"
             " Variables as rows\r\n"
             "    3   12\r\n"
             " ---SOCIETY        as cols\r\n"
             "  170    7\r\n");
-  EXPECT_EQ(written("12\n", 1, true),
+  EXPECT_EQ(written("12\n", DataSource::Database, true),
             "10 .\r\n Variables as rows\r\n   12\r\n ---SOCIETY        as cols\r\n  170    7\r\n");
-  EXPECT_EQ(written("-1\n", 1, true), "");
+  EXPECT_EQ(written("-1\n", DataSource::Database, true), "");
 }
 
 TEST(Writer, AllVariablesAreWrittenByPosition) {
@@ -217,7 +222,7 @@ TEST(Writer, AllVariablesAreWrittenByPosition) {
   s.session.data.setVariableIndex(3, 2);
   s.session.data.setVariableIndex(12, 0);
   openOutput(s, "OUT.DAT");
-  writeDataFile(s.session, false);
+  writeDataFile(s.session, databaseFiles(s.session));
   s.session.closeOutput();
   EXPECT_EQ(s.folder.read("OUT.DAT").substr(0, 26), " 310       \r\n 5 .       \r\n");
 }
@@ -227,15 +232,14 @@ TEST(Writer, VariablesAsRowsWriteTheSameFiles) {
   s.session.data.orientation = 1;
   fill(s.session);
   openOutput(s, "OUT.DAT");
-  writeDataFile(s.session, false);
+  writeDataFile(s.session, databaseFiles(s.session));
   s.session.closeOutput();
   EXPECT_EQ(s.folder.read("OUT.DAT"), " 310   0170\r\n 5 .   0007\r\n" + Trailer);
 }
 
 TEST(Writer, NumberWidths) {
-  const std::pair<int, const char*> cases[] = {{7, "7"},       {42, "42"},     {999, "999"},
-                                               {1000, "1000"}, {9999, "9999"}, {12345, "****"},
-                                               {-5, "*"}};
+  const std::pair<int, const char*> cases[] = {{7, "7"},       {42, "42"},      {999, "999"}, {1000, "1000"},
+                                               {9999, "9999"}, {12345, "****"}, {-5, "*"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(narrowNumber(value), text) << value;
   EXPECT_EQ(caseNumberSuffix(7), "   0007");
   EXPECT_EQ(caseNumberSuffix(-3), "   ****");

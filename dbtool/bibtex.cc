@@ -235,8 +235,10 @@ std::string latexToText(std::string_view v) {
            (v[k] == '{' || v[k] == ' '))) {
         char base = letterArg(k);
         if (base) {
-          if (char32_t a = accented(cmd, base)) appendUtf8(out, a);
-          else out += base;
+          if (char32_t a = accented(cmd, base))
+            appendUtf8(out, a);
+          else
+            out += base;
         }
         i = k;
       } else if (std::isalpha(static_cast<unsigned char>(cmd))) {
@@ -244,8 +246,8 @@ std::string latexToText(std::string_view v) {
         while (e < v.size() && std::isalpha(static_cast<unsigned char>(v[e]))) ++e;
         std::string name(v.substr(i + 1, e - i - 1));
         static const std::pair<const char*, char32_t> named[] = {
-            {"ss", 0xDF}, {"o", 0xF8}, {"O", 0xD8}, {"l", 0x142}, {"L", 0x141}, {"ae", 0xE6},
-            {"AE", 0xC6}, {"aa", 0xE5}, {"AA", 0xC5}, {"oe", 0x153}, {"OE", 0x152}, {"i", 'i'}, {"j", 'j'}};
+            {"ss", 0xDF}, {"o", 0xF8},  {"O", 0xD8},   {"l", 0x142},  {"L", 0x141}, {"ae", 0xE6}, {"AE", 0xC6},
+            {"aa", 0xE5}, {"AA", 0xC5}, {"oe", 0x153}, {"OE", 0x152}, {"i", 'i'},   {"j", 'j'}};
         bool known = false;
         for (const auto& [n, p] : named)
           if (name == n) appendUtf8(out, p), known = true;

@@ -8,16 +8,17 @@ namespace {
 TEST(Bibtex, ReadsEntriesInEveryValueForm) {
   std::vector<BibEntry> entries;
   Problem p;
-  ASSERT_TRUE(parseBibtex("@comment{skip {this}}\n"
-                          "@String{lp = \"Lowland Press\"}\n"
-                          "@Book{smith1950,\n"
-                          "  Author = {Smith, {A.} B.},\n"
-                          "  title = \"The {Aramu}\",\n"
-                          "  year = 1950,\n"
-                          "  note = {a} # \" and \" # {b},\n"
-                          "}\n"
-                          "@article(doe1972, title={X})\n",
-                          "s.bib", entries, p))
+  ASSERT_TRUE(
+      parseBibtex("@comment{skip {this}}\n"
+                  "@String{lp = \"Lowland Press\"}\n"
+                  "@Book{smith1950,\n"
+                  "  Author = {Smith, {A.} B.},\n"
+                  "  title = \"The {Aramu}\",\n"
+                  "  year = 1950,\n"
+                  "  note = {a} # \" and \" # {b},\n"
+                  "}\n"
+                  "@article(doe1972, title={X})\n",
+                  "s.bib", entries, p))
       << p.text();
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].type, "book");
@@ -55,8 +56,12 @@ TEST(Bibtex, LatexBecomesPlainText) {
     const char* text;
   } cases[] = {
       {"M{\\\"u}ller", "M\xC3\xBCller"},
-      {"Ma{\\l}ek and \\'Eva", "Ma\xC5\x82" "ek and \xC3\x89va"},
-      {"Fran\\c{c}ois, Stra\\ss e", "Fran\xC3\xA7ois, Stra\xC3\x9F" "e"},
+      {"Ma{\\l}ek and \\'Eva",
+       "Ma\xC5\x82"
+       "ek and \xC3\x89va"},
+      {"Fran\\c{c}ois, Stra\\ss e",
+       "Fran\xC3\xA7ois, Stra\xC3\x9F"
+       "e"},
       {"pp. 1--20 and 3---4", "pp. 1-20 and 3-4"},
       {"A~B  {C}\n D", "A B C D"},
       {"50\\% of \\&", "50% of &"},
@@ -67,11 +72,24 @@ TEST(Bibtex, LatexBecomesPlainText) {
 }
 
 TEST(Bibtex, CitationOfBookAndArticle) {
-  BibEntry book{1, "book", "s", {{"author", "Smith, A."}, {"year", "1950"}, {"title", "The Aramu"},
-                                 {"address", "Springfield"}, {"publisher", "Lowland Press"}}};
+  BibEntry book{1,
+                "book",
+                "s",
+                {{"author", "Smith, A."},
+                 {"year", "1950"},
+                 {"title", "The Aramu"},
+                 {"address", "Springfield"},
+                 {"publisher", "Lowland Press"}}};
   EXPECT_EQ(citation(book), "Smith, A. (1950) The Aramu. Springfield: Lowland Press");
-  BibEntry article{1, "article", "d", {{"author", "Doe, J."}, {"year", "1972"}, {"title", "Camps?"},
-                                       {"journal", "J. Studies"}, {"volume", "12"}, {"pages", "1--20"}}};
+  BibEntry article{1,
+                   "article",
+                   "d",
+                   {{"author", "Doe, J."},
+                    {"year", "1972"},
+                    {"title", "Camps?"},
+                    {"journal", "J. Studies"},
+                    {"volume", "12"},
+                    {"pages", "1--20"}}};
   EXPECT_EQ(citation(article), "Doe, J. (1972) Camps? J. Studies, 12, 1-20");
   EXPECT_EQ(citation(BibEntry{1, "misc", "onlykey", {}}), "onlykey");
 }

@@ -12,15 +12,19 @@ TEST(Charset, KeepsCodePageLettersAndTransliteratesTheRest) {
     int changed;  // characters counted as changed
   } cases[] = {
       {"Kung San", "Kung San", 0},
-      {"Tj\xC3\xABva", "Tj\x89va", 0},                    // ë is byte 137
-      {"\xC3\x84\xC3\xB1\xC3\xA9", "\x8E\xA4\x82", 0},     // Ä ñ é
-      {"Ma\xC5\x82" "ek", "Malek", 1},                     // ł
-      {"Stra\xC3\x9F" "e", "Strasse", 1},                   // ß
-      {"\xC5\x8B\xC3\xB8", "ngo", 2},                       // ŋ ø
+      {"Tj\xC3\xABva", "Tj\x89va", 0},                  // ë is byte 137
+      {"\xC3\x84\xC3\xB1\xC3\xA9", "\x8E\xA4\x82", 0},  // Ä ñ é
+      {"Ma\xC5\x82"
+       "ek",
+       "Malek", 1},  // ł
+      {"Stra\xC3\x9F"
+       "e",
+       "Strasse", 1},                  // ß
+      {"\xC5\x8B\xC3\xB8", "ngo", 2},  // ŋ ø
       {"\xE2\x80\x9Cq\xE2\x80\x9D \xE2\x80\x93 x", "\"q\" - x", 3},
-      {"\xC7\x83Kung", "!Kung", 1},                         // click letter
-      {"e\xCC\x81", "e", 1},                               // combining acute left out
-      {"\xE4\xB8\xAD", "?", 1},                             // no transliteration known
+      {"\xC7\x83Kung", "!Kung", 1},  // click letter
+      {"e\xCC\x81", "e", 1},         // combining acute left out
+      {"\xE4\xB8\xAD", "?", 1},      // no transliteration known
       {"two\nlines\tand tab", "two lines and tab", 0},
   };
   for (const auto& c : cases) {
@@ -41,14 +45,19 @@ TEST(Charset, ReportsEachChangedCharacterOnce) {
 
 TEST(Charset, FieldTextCutsAfterTransliterationAndCounts) {
   TextLog log;
-  EXPECT_EQ(fieldText("Stra\xC3\x9F" "e", 5, log), "Stras");
+  EXPECT_EQ(fieldText("Stra\xC3\x9F"
+                      "e",
+                      5, log),
+            "Stras");
   EXPECT_EQ(fieldText("short   ", 5, log), "short");
   EXPECT_EQ(log.cutTexts, 1);
 }
 
 TEST(Charset, FindsInvalidUtf8) {
   EXPECT_EQ(invalidUtf8At("plain"), std::string_view::npos);
-  EXPECT_EQ(invalidUtf8At("a\xC3\xAB" "b"), std::string_view::npos);
+  EXPECT_EQ(invalidUtf8At("a\xC3\xAB"
+                          "b"),
+            std::string_view::npos);
   EXPECT_EQ(invalidUtf8At("ab\xC3"), 2u);           // cut short at the end
   EXPECT_EQ(invalidUtf8At("ab\xE9t\xC3\xA9"), 2u);  // a Latin-1 byte
   EXPECT_EQ(invalidUtf8At("\xC0\x80"), 0u);         // overlong

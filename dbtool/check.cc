@@ -9,11 +9,12 @@
 
 #include "core/console.h"
 #include "core/files.h"
-#include "core/session.h"
-#include "database/directory.h"
 #include "core/format.h"
 #include "core/input.h"
+#include "core/session.h"
 #include "core/working_data.h"
+#include "database/directory.h"
+#include "database/layout.h"
 #include "database/record_format.h"
 #include "dbtool/write_files.h"
 
@@ -23,24 +24,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int MaxDirectoryRecords = 71;
-constexpr int MaxPartsLines = 100;
-constexpr int MaxMapSetLines = 1000;
-constexpr int BaseMapLines = 28;
-constexpr int CoordinateRecord = 16;
-constexpr int MaxLabelPieces = 8;
+using layout::columnsOf;
+using layout::Field;
+using layout::Layout;
+using layout::numberOf;
+namespace dir = layout::directory;
+namespace dsc = layout::descriptor;
 
-// Columns `from` .. `from + width - 1` (from 1) of a line, blank-padded.
-std::string columns(const std::string& line, size_t from, size_t width) {
-  std::string out = from - 1 < line.size() ? line.substr(from - 1, width) : std::string{};
-  out.resize(width, ' ');
-  return out;
-}
-
-// A whole number from fixed columns, read by the console's field rules.
-std::optional<int> numberAt(const std::string& line, size_t from, size_t width) {
-  return parseNumber(columns(line, from, width), static_cast<int>(width));
-}
+// "columns 11-13" for a message.
+std::string columnsText(Field f) { return "columns " + std::to_string(f.first) + "-" + std::to_string(f.last()); }
 
 std::string ranges(const std::vector<int>& numbers) {
   std::string out;
@@ -70,25 +62,28 @@ class Checker {
   Checker(const fs::path& folder, CheckReport& report) : files_(folder), report_(report) {}
 
   void run() {
-    Lines dir = readLines("KORVEL.DIR");
-    if (!dir.found) return problem("KORVEL.DIR", 0, "not found");
-    if (dir.lines.empty()) return problem("KORVEL.DIR", 0, "empty: no title record and no dataset");
-    if (dir.lines.size() == 1) problem("KORVEL.DIR", 0, "lists no dataset (line 1 is the title record)");
+    const std::string D = dir::FileName;
+    Lines directory = readLines(D);
+    if (!directory.found) return problem(D, 0, "not found");
+    if (directory.lines.empty()) return problem(D, 0, "empty: no title record and no dataset");
+    if (directory.lines.size() == 1) problem(D, 0, "lists no dataset (line 1 is the title record)");
     std::set<std::string> seen;
-    for (size_t k = 1; k < dir.lines.size(); ++k) {
+    for (size_t k = 1; k < directory.lines.size(); ++k) {
       int line = static_cast<int>(k + 1);
-      if (line > MaxDirectoryRecords) {
-        problem("KORVEL.DIR", line, "beyond the 71 records KORVEL reads: this dataset is never offered");
+      if (line > dir::MaxRecords) {
+        problem(
+            D, line,
+            "beyond the " + std::to_string(dir::MaxRecords) + " records KORVEL reads: this dataset is never offered");
         continue;
       }
-      std::string name = trimName(columns(dir.lines[k], 1, 14));
+      std::string name = trimName(columnsOf(directory.lines[k], dir::Name));
       if (name.empty()) {
-        problem("KORVEL.DIR", line, "no descriptor name in columns 1-14");
+        problem(D, line, "no descriptor name in " + columnsText(dir::Name));
         continue;
       }
       auto path = files_.resolve(name);
       if (!files_.exists(name)) {
-        problem("KORVEL.DIR", line, "descriptor " + name + " not found");
+        problem(D, line, "descriptor " + name + " not found");
         continue;
       }
       if (!seen.insert(path->string()).second) continue;
@@ -112,8 +107,9 @@ class Checker {
       out.lines.push_back(*line);
       if (reader->lastLineCut() && !cutTold) {
         cutTold = true;
-        problem(name, static_cast<int>(out.lines.size()),
-                "longer than " + std::to_string(MaxLineLength) + " characters: KORVEL passes over the rest of the line");
+        problem(
+            name, static_cast<int>(out.lines.size()),
+            "longer than " + std::to_string(MaxLineLength) + " characters: KORVEL passes over the rest of the line");
       }
       bytes += line->size() + 1;
       if (bytes > MaxWholeFileBytes) {
@@ -146,7 +142,8 @@ class Checker {
   struct Entry {
     int line = 0;
     std::string name;
-    int count = 0, recordLength = 0, kind = 0;
+    int count = 0, recordLength = 0;
+    Layout kind = Layout::TextPairs;
     int firstVariable = 0;
     bool labels = false;
     std::string format;
@@ -157,79 +154,84 @@ class Checker {
     Lines desc = readLines(D);
     if (desc.lines.empty()) return problem(D, 0, "empty");
     const std::string& first = desc.lines[0];
-    auto cases = numberAt(first, 1, 6);
+    auto cases = numberOf(first, dsc::Cases);
     int datasetCases = 0;
-    const std::string caseField = trimName(columns(first, 1, 6));
+    const std::string caseField = trimName(columnsOf(first, dsc::Cases));
     const bool digits = !caseField.empty() && caseField.find_first_not_of(" 0123456789") == std::string::npos;
     if (!cases && digits)
-      problem(D, 1, "the number of cases " + trimName(caseField.substr(caseField.find_first_not_of(' '))) +
-                        " is above 32767, the most the field holds: KORVEL reads it as 0");
+      problem(D, 1,
+              "the number of cases " + trimName(caseField.substr(caseField.find_first_not_of(' '))) +
+                  " is above 32767, the most the field holds: KORVEL reads it as 0");
     else if (!cases || *cases <= 0)
-      problem(D, 1, "columns 1-6 do not hold the number of cases");
-    else datasetCases = *cases;
-    std::string optionsFile = trimName(columns(first, 35, 14));
-    static const char* what[] = {"sample-parts list", "coordinates file", "map-set file",
-                                 "base map",          "bibliography index", "codebook index"};
-    std::string auxiliary[6];
-    for (int k = 0; k < 6; ++k) {
+      problem(D, 1, columnsText(dsc::Cases) + " do not hold the number of cases");
+    else
+      datasetCases = *cases;
+    std::string optionsFile = trimName(columnsOf(first, dsc::OptionsFile));
+    static const char* what[dsc::AuxiliaryLines] = {"sample-parts list", "coordinates file",   "map-set file",
+                                                    "base map",          "bibliography index", "codebook index"};
+    std::string auxiliary[dsc::AuxiliaryLines];
+    for (int k = 0; k < dsc::AuxiliaryLines; ++k) {
       if (desc.lines.size() <= static_cast<size_t>(k + 1)) {
         problem(D, k + 2, std::string("missing: the line of the ") + what[k]);
         continue;
       }
-      auxiliary[k] = trimName(columns(desc.lines[static_cast<size_t>(k + 1)], 1, 14));
+      auxiliary[k] = trimName(columnsOf(desc.lines[static_cast<size_t>(k + 1)], dsc::AuxiliaryFile));
     }
 
-    // Data-file entries from line 8 on.
+    // The data-file entries.
     std::vector<Entry> entries;
     int formats = 0, total = 0;
-    size_t at = 7;
+    size_t at = dsc::FirstEntryLine - 1;
     bool stopped = false;
     while (at < desc.lines.size() && !stopped) {
       const std::string& text = desc.lines[at];
       Entry e;
       e.line = static_cast<int>(at + 1);
       ++at;
-      auto count = numberAt(text, 11, 3);
+      auto count = numberOf(text, dsc::VariableCount);
       if (!count) {
-        problem(D, e.line, "columns 11-13 do not hold the number of variables");
+        problem(D, e.line, columnsText(dsc::VariableCount) + " do not hold the number of variables");
         break;
       }
       if (*count == 0) break;
       if (entries.size() == static_cast<size_t>(MaxFiles)) {
-        problem(D, e.line, "more than 71 data files: this entry and those after it are not read");
+        problem(D, e.line,
+                "more than " + std::to_string(MaxFiles) + " data files: this entry and those after it are not read");
         break;
       }
-      e.name = trimName(columns(text, 1, 10));
+      e.name = trimName(columnsOf(text, dsc::EntryName));
       e.count = *count;
-      auto length = numberAt(text, 14, 3);
-      auto kind = numberAt(text, 17, 2);
-      if (!length) problem(D, e.line, "columns 14-16 do not hold the record length");
-      if (!kind) problem(D, e.line, "columns 17-18 do not hold the layout kind");
+      auto length = numberOf(text, dsc::RecordLength);
+      auto kind = numberOf(text, dsc::LayoutKind);
+      if (!length) problem(D, e.line, columnsText(dsc::RecordLength) + " do not hold the record length");
+      if (!kind) problem(D, e.line, columnsText(dsc::LayoutKind) + " do not hold the layout kind");
       e.recordLength = length.value_or(0);
-      e.kind = kind.value_or(0);
-      e.labels = columns(text, 20, 14).rfind("LABELS", 0) == 0;
+      e.kind = layout::layoutOf(kind.value_or(0));
+      e.labels = columnsOf(text, dsc::TypeText).starts_with(dsc::LabelsType);
       e.firstVariable = total + 1;
       total += e.count;
-      if (e.kind >= 4) {
+      if (layout::hasFormat(e.kind)) {
         if (++formats > MaxFormats) {
           problem(D, e.line, "a 25th format line: KORVEL stops the program here");
           stopped = true;
           break;
         }
         if (at >= desc.lines.size()) {
-          problem(D, e.line, "the format line of " + e.name + " is missing; KORVEL ends the list of data files before this entry");
+          problem(D, e.line,
+                  "the format line of " + e.name + " is missing; KORVEL ends the list of data files before this entry");
           break;
         }
-        e.format = columns(desc.lines[at], 1, 81);
+        e.format = fit(desc.lines[at], dsc::FormatWidth);
         ++at;
         if (!RecordFormat::parse(e.format)) {
-          problem(D, e.line + 1, "the format line of " + e.name + " does not parse: " + trimName(e.format) +
-                                     "; KORVEL ends the list of data files before this entry");
+          problem(D, e.line + 1,
+                  "the format line of " + e.name + " does not parse: " + trimName(e.format) +
+                      "; KORVEL ends the list of data files before this entry");
           break;
         }
         if (e.labels && !files_.exists(e.name)) {
-          problem(D, e.line, "case-label file " + e.name +
-                                 " not found; KORVEL ends the list of data files before this entry");
+          problem(D, e.line,
+                  "case-label file " + e.name + " not found; KORVEL ends the list of data files before this entry");
           break;
         }
       }
@@ -242,7 +244,7 @@ class Checker {
     }
     if (lastData > MaxVarNumber)
       problem(D, 0, "data variables up to " + std::to_string(lastData) + ": those above 2000 cannot be chosen");
-    if (entries.empty()) problem(D, 8, "no data-file entry");
+    if (entries.empty()) problem(D, dsc::FirstEntryLine, "no data-file entry");
 
     std::vector<bool> dataVariable(static_cast<size_t>(totalVariables) + 1, false);
     for (const auto& e : entries) {
@@ -278,36 +280,43 @@ class Checker {
     DiskFileSystem fileSystem(files_.root());
     Session session(console, fileSystem);
     auto reader = fileSystem.openText(D);
-    if (!reader || !readDescriptor(session, *reader, fit(D, 14))) return;  // the stop is reported already
+    if (!reader || !readDescriptor(session, *reader, fit(D, layout::NameWidth)))
+      return;  // the stop is reported already
     if (screen.str().find("Error reading Society LABELS") != std::string::npos)
       problem(D, 0, "KORVEL cannot read a line of the case-label file (\" Error reading Society LABELS \")");
     if (session.dataset.fileCount != files || session.data.totalVariables != totalVariables)
-      problem(D, 0, "KORVEL reads " + std::to_string(session.dataset.fileCount) + " data files and " +
-                        std::to_string(session.data.totalVariables) + " variables here, the check " +
-                        std::to_string(files) + " and " + std::to_string(totalVariables));
+      problem(D, 0,
+              "KORVEL reads " + std::to_string(session.dataset.fileCount) + " data files and " +
+                  std::to_string(session.data.totalVariables) + " variables here, the check " + std::to_string(files) +
+                  " and " + std::to_string(totalVariables));
   }
 
   void checkEntry(const std::string& D, const Entry& e, int cases) {
     if (e.count > MaxVars)
       problem(D, e.line, std::to_string(e.count) + " variables in " + e.name + ": a data file holds at most 150");
-    if (e.kind > 5)
-      problem(D, e.line, "layout kind " + std::to_string(e.kind) + " is none of 0-5 (KORVEL reads its records one after another)");
-    if (e.labels && e.kind < 4)
-      problem(D, e.line, "the case-label entry has layout kind " + std::to_string(e.kind) +
-                             ": labels are read only through a format (kind 4 or 5)");
+    const int kind = static_cast<int>(e.kind);
+    if (kind > static_cast<int>(Layout::FormattedLines))
+      problem(D, e.line,
+              "layout kind " + std::to_string(kind) + " is none of 0-5 (KORVEL reads its records one after another)");
+    if (e.labels && !layout::hasFormat(e.kind))
+      problem(D, e.line,
+              "the case-label entry has layout kind " + std::to_string(kind) +
+                  ": labels are read only through a format (kind 4 or 5)");
     std::optional<RecordFormat> format;
     bool countOk = true;
     // A format with "/" spreads a case over several records; only one-record formats are measured.
     const bool oneRecord = e.format.find('/') == std::string::npos;
-    const int wanted = e.labels ? std::min(e.count, MaxLabelPieces) : std::min(e.count, MaxVars);
-    if (e.kind >= 4) {
+    const int wanted = e.labels ? std::min(e.count, layout::MaxLabelPieces) : std::min(e.count, MaxVars);
+    if (layout::hasFormat(e.kind)) {
       format = RecordFormat::parse(e.format);  // entries whose format does not parse are not listed
       if (format && oneRecord && !e.labels) {
         int given = fieldsFromOneRecord(*format, wanted + 1);
         countOk = given == wanted;
         if (!countOk)
-          problem(D, e.line + 1, "the format gives " + (given > wanted ? "more than " + std::to_string(wanted) : std::to_string(given)) +
-                                     " fields a record, the entry " + std::to_string(e.count) + " variables");
+          problem(D, e.line + 1,
+                  "the format gives " +
+                      (given > wanted ? "more than " + std::to_string(wanted) : std::to_string(given)) +
+                      " fields a record, the entry " + std::to_string(e.count) + " variables");
       }
     }
     if (e.name.empty()) return problem(D, e.line, "no data file named in columns 1-10");
@@ -315,21 +324,25 @@ class Checker {
     const auto size = sizeOf(e.name);
     const std::string where = e.name;
     auto records = [&](int recordLength) {
-      if (recordLength <= 0) return problem(D, e.line, "record length " + std::to_string(recordLength) + " for " + e.name);
+      if (recordLength <= 0)
+        return problem(D, e.line, "record length " + std::to_string(recordLength) + " for " + e.name);
       const auto length = static_cast<std::uintmax_t>(recordLength);
       if (size % length != 0)
-        problem(where, 0, "the record length " + std::to_string(length) + " does not divide the file size " +
-                              std::to_string(size));
+        problem(
+            where, 0,
+            "the record length " + std::to_string(length) + " does not divide the file size " + std::to_string(size));
       if (size / length < static_cast<std::uintmax_t>(cases))
-        problem(where, 0, std::to_string(size / length) + " records for " + std::to_string(cases) +
-                              " cases: the others cannot be read");
+        problem(where, 0,
+                std::to_string(size / length) + " records for " + std::to_string(cases) +
+                    " cases: the others cannot be read");
     };
     const int nv = e.count;
-    if (e.kind == 0 || e.kind == 3) {
-      int need = e.kind == 0 ? 2 * nv : 3 * nv;
+    if (e.kind == Layout::TextPairs || e.kind == Layout::SpacedPairs) {
+      int need = e.kind == Layout::TextPairs ? 2 * nv : 3 * nv;
       if (e.recordLength < need)
-        problem(D, e.line, "records of " + std::to_string(e.recordLength) + " bytes cannot hold " + std::to_string(nv) +
-                               " fields (they need " + std::to_string(need) + ")");
+        problem(D, e.line,
+                "records of " + std::to_string(e.recordLength) + " bytes cannot hold " + std::to_string(nv) +
+                    " fields (they need " + std::to_string(need) + ")");
       records(e.recordLength);
       // The program reads a record without its line end.
       std::string first;
@@ -337,29 +350,32 @@ class Checker {
       if (e.recordLength >= need && file && file->read(1, first)) {
         stripLineEnd(first);
         if (static_cast<int>(first.size()) < need)
-          problem(where, 1, "record 1 holds " + std::to_string(first.size()) + " bytes before its line end, the " +
-                                std::to_string(nv) + " fields need " + std::to_string(need));
+          problem(where, 1,
+                  "record 1 holds " + std::to_string(first.size()) + " bytes before its line end, the " +
+                      std::to_string(nv) + " fields need " + std::to_string(need));
       }
-    } else if (e.kind == 1 || e.kind < 0) {
+    } else if (e.kind == Layout::Bytes || kind < 0) {
       records(nv);
-    } else if (e.kind == 2) {
+    } else if (e.kind == Layout::BytePairs) {
       if (e.recordLength < 2 * nv)
-        problem(D, e.line, "records of " + std::to_string(e.recordLength) + " bytes cannot hold " + std::to_string(nv) +
-                               " fields of 2 bytes");
+        problem(D, e.line,
+                "records of " + std::to_string(e.recordLength) + " bytes cannot hold " + std::to_string(nv) +
+                    " fields of 2 bytes");
       records(e.recordLength);
-    } else if (e.kind == 4) {
+    } else if (e.kind == Layout::Formatted) {
       records(e.recordLength);
       std::string first;
       auto file = files_.openRecords(e.name, e.recordLength);
       if (format && oneRecord && countOk && file && e.recordLength > 0 && file->read(1, first) &&
           (stripLineEnd(first), !readsWithin(*format, first, wanted)))
         problem(D, e.line + 1, "the format reads beyond the " + std::to_string(e.recordLength) + " bytes of a record");
-    } else if (e.kind == 5) {
+    } else if (e.kind == Layout::FormattedLines) {
       Lines lines = readLines(e.name);
       int needed = e.labels ? std::min(cases, MaxRows) : cases;
       if (oneRecord && static_cast<int>(lines.lines.size()) < needed)
-        problem(where, 0, std::to_string(lines.lines.size()) + (e.labels ? " labels for " : " lines for ") +
-                              std::to_string(needed) + " cases");
+        problem(where, 0,
+                std::to_string(lines.lines.size()) + (e.labels ? " labels for " : " lines for ") +
+                    std::to_string(needed) + " cases");
     }
   }
 
@@ -390,11 +406,13 @@ class Checker {
 
   void checkOptions(const std::string& name, int totalVariables) {
     Lines f = readLines(name);
-    if (f.lines.size() < 4) problem(name, 0, "fewer than the two fixed options (4 lines)");
+    namespace options = layout::options;
+    constexpr size_t FixedLines = 2 * options::FixedOptions;
+    if (f.lines.size() < FixedLines) problem(name, 0, "fewer than the two fixed options (4 lines)");
     if (f.lines.size() % 2 != 0) problem(name, static_cast<int>(f.lines.size()), "a title line without its list");
-    for (size_t k = 5; k < f.lines.size(); k += 2) {
+    for (size_t k = FixedLines + 1; k < f.lines.size(); k += 2) {
       int line = static_cast<int>(k + 1);
-      auto numbers = parseFields(f.lines[k], 6, MaxVars);
+      auto numbers = parseFields(f.lines[k], options::NumberWidth, MaxVars);
       if (!numbers) {
         problem(name, line, "not a list of numbers in fields of 6 columns");
         continue;
@@ -412,8 +430,9 @@ class Checker {
       if (count > MaxCols) problem(name, line, std::to_string(count) + " variables: at most 149 can be taken");
       for (int i = 0; i < count && i < MaxVars; ++i)
         if (list[static_cast<size_t>(i)] > totalVariables) {
-          problem(name, line, "variable " + std::to_string(list[static_cast<size_t>(i)]) + " is beyond the " +
-                                  std::to_string(totalVariables) + " of the dataset");
+          problem(name, line,
+                  "variable " + std::to_string(list[static_cast<size_t>(i)]) + " is beyond the " +
+                      std::to_string(totalVariables) + " of the dataset");
           break;
         }
     }
@@ -421,14 +440,15 @@ class Checker {
 
   void checkParts(const std::string& name, int cases) {
     Lines f = readLines(name);
-    if (f.lines.size() < 2) problem(name, 0, "fewer than the two fixed lines (whole sample, typed numbers)");
-    for (size_t k = 2; k < f.lines.size(); ++k) {
+    if (f.lines.size() < layout::parts::FixedLines)
+      problem(name, 0, "fewer than the two fixed lines (whole sample, typed numbers)");
+    for (size_t k = layout::parts::FixedLines; k < f.lines.size(); ++k) {
       int line = static_cast<int>(k + 1);
-      if (line > MaxPartsLines) {
-        problem(name, line, "beyond the 100 lines KORVEL reads");
+      if (line > layout::parts::MaxLines) {
+        problem(name, line, "beyond the " + std::to_string(layout::parts::MaxLines) + " lines KORVEL reads");
         break;
       }
-      std::string part = trimName(columns(f.lines[k], 1, 14));
+      std::string part = trimName(columnsOf(f.lines[k], layout::parts::Name));
       if (part.empty()) {
         problem(name, line, "no part file named");
         continue;
@@ -442,26 +462,29 @@ class Checker {
         std::string text = p.lines[j];
         size_t b = text.find_first_not_of(' ');
         size_t e = b == std::string::npos ? b : text.find_first_of(" ,", b);
-        auto n = b == std::string::npos ? std::nullopt
-                                        : parseNumber(text.substr(b, e == std::string::npos ? e : e - b), 6);
+        auto n =
+            b == std::string::npos ? std::nullopt : parseNumber(text.substr(b, e == std::string::npos ? e : e - b), 6);
         if (!n) {
           problem(part, static_cast<int>(j + 1), "not a case number");
         } else if (*n < 1 || *n > cases) {
-          problem(part, static_cast<int>(j + 1), "case " + std::to_string(*n) + " is not one of 1-" +
-                                                     std::to_string(cases));
+          problem(part, static_cast<int>(j + 1),
+                  "case " + std::to_string(*n) + " is not one of 1-" + std::to_string(cases));
         }
       }
     }
   }
 
   void checkCoordinates(const std::string& name, int cases) {
-    auto file = files_.openRecords(name, CoordinateRecord);
+    namespace coords = layout::coordinates;
+    constexpr auto CoordinateRecord = static_cast<std::uintmax_t>(coords::RecordLength);
+    auto file = files_.openRecords(name, coords::RecordLength);
     const auto size = sizeOf(name);
     if (size % CoordinateRecord != 0)
       problem(name, 0, "the file size " + std::to_string(size) + " is not a whole number of 16-byte records");
     if (size / CoordinateRecord < static_cast<std::uintmax_t>(cases))
-      problem(name, 0, std::to_string(size / CoordinateRecord) + " records for " + std::to_string(cases) +
-                           " cases: the map fails for cases beyond them");
+      problem(name, 0,
+              std::to_string(size / CoordinateRecord) + " records for " + std::to_string(cases) +
+                  " cases: the map fails for cases beyond them");
     std::string record;
     for (int r = 1; file && r <= cases && file->read(r, record); ++r) {
       auto number = [](const std::string& field) {
@@ -473,7 +496,8 @@ class Checker {
         std::strtod(t.c_str(), &end);
         return end == t.c_str() + t.size();
       };
-      if (!number(record.substr(0, 8)) || !number(record.substr(8, 8))) {
+      if (!number(record.substr(coords::Latitude.offset(), coords::Latitude.width)) ||
+          !number(record.substr(coords::Longitude.offset(), coords::Longitude.width))) {
         problem(name, 0, "record " + std::to_string(r) + " is not two numbers of 8 characters");
       }
     }
@@ -481,9 +505,11 @@ class Checker {
 
   void checkMapSet(const std::string& name, int cases) {
     Lines f = readLines(name);
-    for (size_t k = 0; k < f.lines.size() && k < static_cast<size_t>(MaxMapSetLines); ++k) {
+    namespace mapset = layout::mapset;
+    for (size_t k = 0; k < f.lines.size() && k < static_cast<size_t>(mapset::MaxLines); ++k) {
       int line = static_cast<int>(k + 1);
-      auto society = numberAt(f.lines[k], 1, 3), row = numberAt(f.lines[k], 4, 3), col = numberAt(f.lines[k], 7, 3);
+      auto society = numberOf(f.lines[k], mapset::Society), row = numberOf(f.lines[k], mapset::Row),
+           col = numberOf(f.lines[k], mapset::Column);
       if (!society || !row || !col) {
         problem(name, line, "columns 1-9 are not three numbers of 3 columns");
       } else if (*society > cases || *society < 0) {
@@ -494,7 +520,7 @@ class Checker {
 
   void checkBaseMap(const std::string& name) {
     Lines f = readLines(name);
-    if (f.lines.size() < static_cast<size_t>(BaseMapLines))
+    if (f.lines.size() < static_cast<size_t>(layout::basemap::Lines))
       problem(name, 0, std::to_string(f.lines.size()) + " lines: a base map has 28 (3 title lines, 24 rows, 1 title)");
   }
 
@@ -503,10 +529,11 @@ class Checker {
     Lines f = readLines(name);
     std::vector<bool> covered(static_cast<size_t>(std::max(highest, 0)) + 1, false);
     std::vector<bool> found(covered.size(), false);
-    for (size_t k = 0; k < f.lines.size() && k < static_cast<size_t>(MaxFiles); ++k) {
+    namespace index = layout::index;
+    for (size_t k = 0; k < f.lines.size() && k < static_cast<size_t>(index::MaxLines); ++k) {
       int line = static_cast<int>(k + 1);
-      auto a = numberAt(f.lines[k], 1, 4), b = numberAt(f.lines[k], 5, 4);
-      std::string file = trimName(columns(f.lines[k], 10, 14));
+      auto a = numberOf(f.lines[k], index::First), b = numberOf(f.lines[k], index::Last);
+      std::string file = trimName(columnsOf(f.lines[k], index::File));
       if (!a || !b) {
         problem(name, line, "columns 1-8 are not two numbers of 4 columns");
         continue;
@@ -514,7 +541,7 @@ class Checker {
       if (*a > *b) problem(name, line, "the range " + std::to_string(*a) + "-" + std::to_string(*b) + " is empty");
       for (int n = std::max(*a, 1); n <= *b && n <= highest; ++n) covered[static_cast<size_t>(n)] = true;
       if (file.empty()) {
-        problem(name, line, "no file named in columns 10-23");
+        problem(name, line, "no file named in " + columnsText(index::File));
         continue;
       }
       if (!files_.exists(file)) {
@@ -528,25 +555,27 @@ class Checker {
         int at = static_cast<int>(j + 1);
         int number = 0;
         if (codebook) {
-          auto n = numberAt(text, 1, 4);
+          auto n = numberOf(text, layout::codebook::Number);
           if (!n) {
-            problem(file, at, "columns 1-4 are neither blank nor a number");
+            problem(file, at, columnsText(layout::codebook::Number) + " are neither blank nor a number");
             continue;
           }
           number = *n;
         } else {
-          auto n = numberAt(text, 6, 3);
+          namespace bib = layout::bibliography;
+          auto n = numberOf(text, bib::Number);
           if (!n) {
-            problem(file, at, "columns 6-8 are neither blank nor a number");
+            problem(file, at, columnsText(bib::Number) + " are neither blank nor a number");
             continue;
           }
-          if (columns(text, 1, 5) != "QRSN#") continue;
+          if (columnsOf(text, bib::Key) != bib::SocietyKey) continue;
           number = *n;
         }
         if (number == 0) continue;
         if (number < previous)
-          problem(file, at, std::to_string(number) + " after " + std::to_string(previous) +
-                                ": the sections must rise, a search reads forward only");
+          problem(file, at,
+                  std::to_string(number) + " after " + std::to_string(previous) +
+                      ": the sections must rise, a search reads forward only");
         previous = number;
         if (number >= *a && number <= *b && number >= 1 && number <= highest) found[static_cast<size_t>(number)] = true;
       }
@@ -554,10 +583,13 @@ class Checker {
     std::vector<int> uncovered, missing;
     for (int n = 1; n <= highest; ++n) {
       // The bibliography's society number has 3 columns: cases above 999 cannot have an entry.
-      bool needed = codebook ? (static_cast<size_t>(n) < wanted.size() && wanted[static_cast<size_t>(n)]) : n <= 999;
+      bool needed = codebook ? (static_cast<size_t>(n) < wanted.size() && wanted[static_cast<size_t>(n)])
+                             : n <= layout::bibliography::MaxSociety;
       if (!needed) continue;
-      if (!covered[static_cast<size_t>(n)]) uncovered.push_back(n);
-      else if (!found[static_cast<size_t>(n)]) missing.push_back(n);
+      if (!covered[static_cast<size_t>(n)])
+        uncovered.push_back(n);
+      else if (!found[static_cast<size_t>(n)])
+        missing.push_back(n);
     }
     auto items = [&](const std::vector<int>& numbers) {
       bool one = numbers.size() == 1;

@@ -61,7 +61,9 @@ TEST(Check, FindsEachDamage) {
        {"CLDF.DSC:8: records of 8 bytes cannot hold 5 fields of 2 bytes",
         "CLDF01.DAT: the record length 8 does not divide the file size 60"}},
       {"labels without a format",
-       [](const ImportedDatabase& db) { db.replace("CLDF.DSC", "CLDF.LAB    8 18 5 LABELS\r\n(8A2)", "CLDF.LAB    8 18 0 LABELS"); },
+       [](const ImportedDatabase& db) {
+         db.replace("CLDF.DSC", "CLDF.LAB    8 18 5 LABELS\r\n(8A2)", "CLDF.LAB    8 18 0 LABELS");
+       },
        {"CLDF.DSC:9: the case-label entry has layout kind 0: labels are read only through a format (kind 4 or 5)"}},
       {"a format reading beyond the record",
        [](const ImportedDatabase& db) {
@@ -69,7 +71,9 @@ TEST(Check, FindsEachDamage) {
        },
        {"CLDF.DSC:9: the format reads beyond the 12 bytes of a record"}},
       {"a format giving more fields than the entry",
-       [](const ImportedDatabase& db) { db.replace("CLDF.DSC", "CLDF01.DAT  5 12 0 DATA", "CLDF01.DAT  5 12 4 DATA\r\n(6A2)"); },
+       [](const ImportedDatabase& db) {
+         db.replace("CLDF.DSC", "CLDF01.DAT  5 12 0 DATA", "CLDF01.DAT  5 12 4 DATA\r\n(6A2)");
+       },
        {"CLDF.DSC:9: the format gives more than 5 fields a record, the entry 5 variables"}},
       {"a 25th format line",
        [](const ImportedDatabase& db) {
@@ -94,7 +98,8 @@ TEST(Check, FindsEachDamage) {
          to = b.find("QRSN#  5");
          db.write("CLDFB01.TXT", b.erase(from, to - from));
        },
-       {"CLDFBIB.IDX: case 4 is without a bibliography entry", "CLDFCBK.IDX: variable 3 is without a codebook section"}},
+       {"CLDFBIB.IDX: case 4 is without a bibliography entry",
+        "CLDFCBK.IDX: variable 3 is without a codebook section"}},
       {"a codebook out of order and a line that breaks its layout",
        [](const ImportedDatabase& db) {
          db.replace("CLDFC01.TXT", "   2    V2", "   9    V2");
@@ -114,14 +119,14 @@ TEST(Check, FindsEachDamage) {
        {"CLDF.DSC:5: missing: the line of the base map", "CLDF.DSC:6: missing: the line of the bibliography index",
         "CLDF.DSC:7: missing: the line of the codebook index", "CLDF.DSC:8: no data-file entry",
         // Without data files the dataset has no variables for the options to name.
-        "CLDFOPT.LST:6: variable 1 is beyond the 0 of the dataset", "CLDFOPT.LST:8: variable 1 is beyond the 0 of the dataset",
+        "CLDFOPT.LST:6: variable 1 is beyond the 0 of the dataset",
+        "CLDFOPT.LST:8: variable 1 is beyond the 0 of the dataset",
         "CLDFOPT.LST:10: variable 1 is beyond the 0 of the dataset",
         "CLDFOPT.LST:12: variable 2 is beyond the 0 of the dataset",
         "CLDFOPT.LST:14: variable 3 is beyond the 0 of the dataset",
         "CLDFOPT.LST:16: variable 4 is beyond the 0 of the dataset",
-        "CLDFOPT.LST:18: variable 5 is beyond the 0 of the dataset",
-        "CLDF.DSC:5: no base map named", "CLDF.DSC:6: no bibliography index named",
-        "CLDF.DSC:7: no codebook index named"}},
+        "CLDFOPT.LST:18: variable 5 is beyond the 0 of the dataset", "CLDF.DSC:5: no base map named",
+        "CLDF.DSC:6: no bibliography index named", "CLDF.DSC:7: no codebook index named"}},
       {"a missing label file",
        [](const ImportedDatabase& db) { fs::remove(db.tmp.path() / "CLDF.LAB"); },
        {"CLDF.DSC:9: case-label file CLDF.LAB not found; KORVEL ends the list of data files before this entry"}},

@@ -90,8 +90,7 @@ bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Probl
 
   Sheet soc, var, cod, dat;
   if (!readSheet(folder, "societies.csv", {"ID", "Name"}, {"Latitude", "Longitude", "region"}, soc, problem) ||
-      !readSheet(folder, "variables.csv", {"ID", "Name"}, {"Description", "category", "type", "unit"}, var,
-                 problem) ||
+      !readSheet(folder, "variables.csv", {"ID", "Name"}, {"Description", "category", "type", "unit"}, var, problem) ||
       !readSheet(folder, "codes.csv", {"ID", "Var_ID", "Name"}, {"Description"}, cod, problem) ||
       !readSheet(folder, "data.csv", {"Soc_ID", "Var_ID", "Value"}, {"Code_ID", "Source"}, dat, problem))
     return false;
@@ -127,10 +126,16 @@ bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Probl
     v.description = trim(cell(row, var.columns[2]));
     v.categories = splitList(cell(row, var.columns[3]), ',');
     std::string type = trim(cell(row, var.columns[4]));
-    if (type == "Continuous") v.type = VariableType::Continuous;
-    else if (type == "Ordinal") v.type = VariableType::Ordinal;
-    else if (type == "Categorical" || type.empty()) v.type = VariableType::Categorical;
-    else return problem = {var.name, row.line, "variable type \"" + type + "\" is none of Categorical, Ordinal, Continuous"}, false;
+    if (type == "Continuous")
+      v.type = VariableType::Continuous;
+    else if (type == "Ordinal")
+      v.type = VariableType::Ordinal;
+    else if (type == "Categorical" || type.empty())
+      v.type = VariableType::Categorical;
+    else
+      return problem = {var.name, row.line,
+                        "variable type \"" + type + "\" is none of Categorical, Ordinal, Continuous"},
+             false;
     v.unit = trim(cell(row, var.columns[5]));
     if (v.id.empty()) return problem = {var.name, row.line, "a variable without an ID"}, false;
     if (!variableAt.emplace(v.id, static_cast<int>(out.variables.size())).second)
@@ -164,9 +169,11 @@ bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Probl
     d.line = row.line;
     std::string socId = trim(cell(row, dat.columns[0])), varId = trim(cell(row, dat.columns[1]));
     auto s = societyAt.find(socId);
-    if (s == societyAt.end()) return problem = {dat.name, row.line, "society " + socId + " is not in societies.csv"}, false;
+    if (s == societyAt.end())
+      return problem = {dat.name, row.line, "society " + socId + " is not in societies.csv"}, false;
     auto v = variableAt.find(varId);
-    if (v == variableAt.end()) return problem = {dat.name, row.line, "variable " + varId + " is not in variables.csv"}, false;
+    if (v == variableAt.end())
+      return problem = {dat.name, row.line, "variable " + varId + " is not in variables.csv"}, false;
     d.society = s->second;
     d.variable = v->second;
     d.value = trim(cell(row, dat.columns[2]));
@@ -174,7 +181,8 @@ bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Probl
     if (!codeId.empty()) {
       auto c = codeAt.find(codeId);
       if (c == codeAt.end() || out.codes[static_cast<size_t>(c->second)].variableId != varId)
-        return problem = {dat.name, row.line, "code " + codeId + " of variable " + varId + " is not in codes.csv"}, false;
+        return problem = {dat.name, row.line, "code " + codeId + " of variable " + varId + " is not in codes.csv"},
+               false;
       d.code = c->second;
     }
     d.sources = splitList(cell(row, dat.columns[4]), ';');

@@ -36,7 +36,7 @@ struct Variable {
 struct CodeEntry {
   int line = 0;
   std::string id, variableId, name, description;
-  std::string value;  // the code itself: the ID after "VARIABLE-"
+  std::string value;     // the code itself: the ID after "VARIABLE-"
   bool missing = false;  // the code NA
 };
 
@@ -45,7 +45,7 @@ struct DataRow {
   int society = 0;   // index into societies
   int variable = 0;  // index into variables
   std::string value;
-  int code = -1;  // index into codes, -1 without a Code_ID
+  int code = -1;                     // index into codes, -1 without a Code_ID
   std::vector<std::string> sources;  // BibTeX keys
 };
 
@@ -54,7 +54,7 @@ struct CldfDataset {
   // Where the dataset came from, for the descriptor ("CLDF P") and the report.
   std::string sourceKind = "CLDF";
   std::string societiesFile = "societies.csv";
-  bool coordinateColumns = true;  // false: none of the societies has coordinates given
+  bool coordinateColumns = true;     // false: none of the societies has coordinates given
   bool listsUnlabelledCodes = true;  // false: a code without a label has no codebook line
   std::vector<Society> societies;
   std::vector<Variable> variables;

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "tabulate/code_table.h"
+#include "core/code_table.h"
 
 namespace korvel::db {
 
@@ -51,17 +51,9 @@ struct CodeSet {
   std::vector<Code> codes;
 };
 
-}  // namespace
-
-bool codeDataset(const CldfDataset& in, CodedDataset& out, Problem& problem) {
-  out = {};
-  out.societies = static_cast<int>(in.societies.size());
-  out.variables = static_cast<int>(in.variables.size());
-  out.cells.assign(static_cast<size_t>(out.societies) * static_cast<size_t>(out.variables), MISSING);
-  out.coding.resize(in.variables.size());
-  out.societySources.resize(in.societies.size());
-
-  // The chosen row of every (society, variable) pair: the first with a value.
+// The chosen row of every (society, variable) pair: the first with a value.
+// Also lists the sources each society cites and counts the rows not used.
+std::vector<int> chooseRows(const CldfDataset& in, CodedDataset& out) {
   const size_t pairs = out.cells.size();
   std::vector<int> chosen(pairs, -1);
   std::vector<int> rowCount(pairs, 0);
@@ -89,6 +81,159 @@ bool codeDataset(const CldfDataset& in, CodedDataset& out, Problem& problem) {
     if (extra <= 0) continue;
     out.extraRows += extra;
   }
+  return chosen;
+}
+
+// A continuous variable: its numbers binned into 1..9 by rank, the ranges in
+// the codebook.
+void codeContinuous(const CldfDataset& in, const std::vector<int>& chosen, int v, CodedDataset& out) {
+  const Variable& var = in.variables[static_cast<size_t>(v)];
+  VariableCoding& coding = out.coding[static_cast<size_t>(v)];
+  std::string missingLabel = "Missing data";
+  auto column = [&](int s) -> int {
+    return chosen[static_cast<size_t>(s) * static_cast<size_t>(out.variables) + static_cast<size_t>(v)];
+  };
+  coding.binned = true;
+  std::vector<std::pair<double, int>> numbers;  // value, society
+  for (int s = 0; s < out.societies; ++s) {
+    int r = column(s);
+    if (r < 0) continue;
+    const DataRow& d = in.data[static_cast<size_t>(r)];
+    auto x = parseNumber(d.value);
+    if (!x) {
+      out.changes.push_back("data.csv:" + std::to_string(d.line) + ": value \"" + d.value + "\" of " + var.id +
+                            " for " + in.societies[static_cast<size_t>(s)].id + " is not a number: written as missing");
+      continue;
+    }
+    numbers.emplace_back(*x, s);
+  }
+  std::sort(numbers.begin(), numbers.end());
+  const size_t n = numbers.size();
+  std::vector<double> lo(10, 0), hi(10, 0);
+  std::vector<int> count(10, 0);
+  size_t less = 0;
+  for (size_t k = 0; k < n; ++k) {
+    if (k > 0 && numbers[k].first > numbers[k - 1].first) less = k;
+    int bin = 1 + static_cast<int>(9 * less / n);
+    out.cells[static_cast<size_t>(numbers[k].second) * static_cast<size_t>(out.variables) + static_cast<size_t>(v)] =
+        Code{' ', static_cast<char>('0' + bin)};
+    if (count[static_cast<size_t>(bin)]++ == 0) lo[static_cast<size_t>(bin)] = numbers[k].first;
+    hi[static_cast<size_t>(bin)] = numbers[k].first;
+  }
+  coding.values.push_back({MISSING, missingLabel});
+  std::string unit = var.unit.empty() ? "" : " " + var.unit;
+  for (int bin = 1; bin <= 9; ++bin) {
+    auto b = static_cast<size_t>(bin);
+    if (count[b] == 0) continue;
+    std::string range = lo[b] == hi[b] ? shortNumber(lo[b]) : shortNumber(lo[b]) + " to " + shortNumber(hi[b]);
+    coding.values.push_back(
+        {Code{' ', static_cast<char>('0' + bin)},
+         range + unit + " (" + std::to_string(count[b]) + (count[b] == 1 ? " society)" : " societies)")});
+  }
+  if (n > 0)
+    out.changes.push_back(
+        var.id + ": " + std::to_string(n) + " numbers binned into" +
+        (coding.values.size() - 1 == 9 ? " 1..9" : " " + std::to_string(coding.values.size() - 1) + " bins of 1..9") +
+        " by rank (ranges in the codebook)");
+}
+
+// A categorical or ordinal variable: the codes of codes.csv first, then values
+// met only in data.csv; codes that do not fit two characters are renumbered.
+bool codeCategorical(const CldfDataset& in, const std::vector<size_t>& ownCodes, const std::vector<int>& chosen, int v,
+                     CodedDataset& out, Problem& problem) {
+  const Variable& var = in.variables[static_cast<size_t>(v)];
+  VariableCoding& coding = out.coding[static_cast<size_t>(v)];
+  std::string missingLabel = "Missing data";
+  auto column = [&](int s) -> int {
+    return chosen[static_cast<size_t>(s) * static_cast<size_t>(out.variables) + static_cast<size_t>(v)];
+  };
+  CodeSet set;
+  auto addCode = [&](const std::string& value, const std::string& label) {
+    set.byValue.emplace(value, set.values.size());
+    set.values.push_back(value);
+    set.labels.push_back(label);
+  };
+  std::map<std::string, std::string> valueOfName;
+  for (size_t k : ownCodes) {
+    const CodeEntry& c = in.codes[k];
+    if (!c.missing) valueOfName.emplace(c.name, c.value);
+    if (c.missing) {
+      if (!c.name.empty()) missingLabel = codeLabel(c);
+      continue;
+    }
+    if (!set.byValue.count(c.value)) addCode(c.value, codeLabel(c));
+  }
+  std::vector<std::string> cellValue(static_cast<size_t>(out.societies));
+  for (int s = 0; s < out.societies; ++s) {
+    int r = column(s);
+    if (r < 0) continue;
+    const DataRow& d = in.data[static_cast<size_t>(r)];
+    std::string value;
+    if (d.code >= 0) {
+      value = in.codes[static_cast<size_t>(d.code)].value;
+    } else if (set.byValue.count(d.value)) {
+      value = d.value;
+    } else {
+      if (auto named = valueOfName.find(d.value); named != valueOfName.end()) value = named->second;
+      if (value.empty()) {
+        value = d.value;
+        if (!set.byValue.count(value)) {
+          addCode(value, value);
+          out.changes.push_back("data.csv:" + std::to_string(d.line) + ": value \"" + value + "\" of " + var.id +
+                                " is not among its codes in codes.csv: taken as a code of its own");
+        }
+      }
+    }
+    cellValue[static_cast<size_t>(s)] = value;
+  }
+  // Codes that fit stay; the others take the free numbers in order.
+  set.codes.assign(set.values.size(), MISSING);
+  std::set<Code> used;
+  std::vector<bool> kept(set.values.size(), false);
+  for (size_t k = 0; k < set.values.size(); ++k) {
+    Code c;
+    if (fitsTwoCharacters(set.values[k], c) && !used.count(c)) {
+      set.codes[k] = c;
+      used.insert(c);
+      kept[k] = true;
+    }
+  }
+  std::vector<Code> candidates = freeNumbers();
+  size_t next = 0;
+  for (size_t k = 0; k < set.values.size(); ++k) {
+    if (kept[k]) continue;
+    while (next < candidates.size() && used.count(candidates[next])) ++next;
+    if (next == candidates.size()) {
+      problem = {"codes.csv", 0, "variable " + var.id + " has more codes than two characters can hold"};
+      return false;
+    }
+    set.codes[k] = candidates[next];
+    used.insert(candidates[next]);
+    ++coding.renumbered;
+    out.changes.push_back(var.id + ": code \"" + set.values[k] + "\" written as \"" + set.codes[k].str() + "\"");
+    set.labels[k] = "was " + set.values[k] + ": " + set.labels[k];
+  }
+  for (int s = 0; s < out.societies; ++s) {
+    const std::string& value = cellValue[static_cast<size_t>(s)];
+    if (value.empty()) continue;
+    out.cells[static_cast<size_t>(s) * static_cast<size_t>(out.variables) + static_cast<size_t>(v)] =
+        set.codes[set.byValue.at(value)];
+  }
+  coding.values.push_back({MISSING, missingLabel});
+  for (size_t k = 0; k < set.values.size(); ++k) coding.values.push_back({set.codes[k], set.labels[k]});
+  return true;
+}
+
+}  // namespace
+
+bool codeDataset(const CldfDataset& in, CodedDataset& out, Problem& problem) {
+  out = {};
+  out.societies = static_cast<int>(in.societies.size());
+  out.variables = static_cast<int>(in.variables.size());
+  out.cells.assign(static_cast<size_t>(out.societies) * static_cast<size_t>(out.variables), MISSING);
+  out.coding.resize(in.variables.size());
+  out.societySources.resize(in.societies.size());
+  const std::vector<int> chosen = chooseRows(in, out);
 
   // The codes of each variable, in the order of codes.csv.
   std::map<std::string, std::vector<size_t>> codesOf;
@@ -96,133 +241,11 @@ bool codeDataset(const CldfDataset& in, CodedDataset& out, Problem& problem) {
 
   for (int v = 0; v < out.variables; ++v) {
     const Variable& var = in.variables[static_cast<size_t>(v)];
-    const std::vector<size_t>& ownCodes = codesOf[var.id];
-    VariableCoding& coding = out.coding[static_cast<size_t>(v)];
-    std::string missingLabel = "Missing data";
-    auto column = [&](int s) -> int {
-      return chosen[static_cast<size_t>(s) * static_cast<size_t>(out.variables) + static_cast<size_t>(v)];
-    };
-
     if (var.type == VariableType::Continuous) {
-      coding.binned = true;
-      std::vector<std::pair<double, int>> numbers;  // value, society
-      for (int s = 0; s < out.societies; ++s) {
-        int r = column(s);
-        if (r < 0) continue;
-        const DataRow& d = in.data[static_cast<size_t>(r)];
-        auto x = parseNumber(d.value);
-        if (!x) {
-          out.changes.push_back("data.csv:" + std::to_string(d.line) + ": value \"" + d.value + "\" of " + var.id +
-                                " for " + in.societies[static_cast<size_t>(s)].id + " is not a number: written as missing");
-          continue;
-        }
-        numbers.emplace_back(*x, s);
-      }
-      std::sort(numbers.begin(), numbers.end());
-      const size_t n = numbers.size();
-      std::vector<double> lo(10, 0), hi(10, 0);
-      std::vector<int> count(10, 0);
-      size_t less = 0;
-      for (size_t k = 0; k < n; ++k) {
-        if (k > 0 && numbers[k].first > numbers[k - 1].first) less = k;
-        int bin = 1 + static_cast<int>(9 * less / n);
-        out.cells[static_cast<size_t>(numbers[k].second) * static_cast<size_t>(out.variables) +
-                  static_cast<size_t>(v)] = Code{' ', static_cast<char>('0' + bin)};
-        if (count[static_cast<size_t>(bin)]++ == 0) lo[static_cast<size_t>(bin)] = numbers[k].first;
-        hi[static_cast<size_t>(bin)] = numbers[k].first;
-      }
-      coding.values.push_back({MISSING, missingLabel});
-      std::string unit = var.unit.empty() ? "" : " " + var.unit;
-      for (int bin = 1; bin <= 9; ++bin) {
-        auto b = static_cast<size_t>(bin);
-        if (count[b] == 0) continue;
-        std::string range = lo[b] == hi[b] ? shortNumber(lo[b]) : shortNumber(lo[b]) + " to " + shortNumber(hi[b]);
-        coding.values.push_back({Code{' ', static_cast<char>('0' + bin)},
-                                 range + unit + " (" + std::to_string(count[b]) +
-                                     (count[b] == 1 ? " society)" : " societies)")});
-      }
-      if (n > 0)
-        out.changes.push_back(var.id + ": " + std::to_string(n) + " numbers binned into" +
-                              (coding.values.size() - 1 == 9 ? " 1..9" : " " + std::to_string(coding.values.size() - 1) + " bins of 1..9") +
-                              " by rank (ranges in the codebook)");
-      continue;
+      codeContinuous(in, chosen, v, out);
+    } else if (!codeCategorical(in, codesOf[var.id], chosen, v, out, problem)) {
+      return false;
     }
-
-    // Categorical or ordinal: the codes of codes.csv first, then values met only in data.csv.
-    CodeSet set;
-    auto addCode = [&](const std::string& value, const std::string& label) {
-      set.byValue.emplace(value, set.values.size());
-      set.values.push_back(value);
-      set.labels.push_back(label);
-    };
-    std::map<std::string, std::string> valueOfName;
-    for (size_t k : ownCodes) {
-      const CodeEntry& c = in.codes[k];
-      if (!c.missing) valueOfName.emplace(c.name, c.value);
-      if (c.missing) {
-        if (!c.name.empty()) missingLabel = codeLabel(c);
-        continue;
-      }
-      if (!set.byValue.count(c.value)) addCode(c.value, codeLabel(c));
-    }
-    std::vector<std::string> cellValue(static_cast<size_t>(out.societies));
-    for (int s = 0; s < out.societies; ++s) {
-      int r = column(s);
-      if (r < 0) continue;
-      const DataRow& d = in.data[static_cast<size_t>(r)];
-      std::string value;
-      if (d.code >= 0) {
-        value = in.codes[static_cast<size_t>(d.code)].value;
-      } else if (set.byValue.count(d.value)) {
-        value = d.value;
-      } else {
-        if (auto named = valueOfName.find(d.value); named != valueOfName.end()) value = named->second;
-        if (value.empty()) {
-          value = d.value;
-          if (!set.byValue.count(value)) {
-            addCode(value, value);
-            out.changes.push_back("data.csv:" + std::to_string(d.line) + ": value \"" + value + "\" of " + var.id +
-                                  " is not among its codes in codes.csv: taken as a code of its own");
-          }
-        }
-      }
-      cellValue[static_cast<size_t>(s)] = value;
-    }
-    // Codes that fit stay; the others take the free numbers in order.
-    set.codes.assign(set.values.size(), MISSING);
-    std::set<Code> used;
-    std::vector<bool> kept(set.values.size(), false);
-    for (size_t k = 0; k < set.values.size(); ++k) {
-      Code c;
-      if (fitsTwoCharacters(set.values[k], c) && !used.count(c)) {
-        set.codes[k] = c;
-        used.insert(c);
-        kept[k] = true;
-      }
-    }
-    std::vector<Code> candidates = freeNumbers();
-    size_t next = 0;
-    for (size_t k = 0; k < set.values.size(); ++k) {
-      if (kept[k]) continue;
-      while (next < candidates.size() && used.count(candidates[next])) ++next;
-      if (next == candidates.size()) {
-        problem = {"codes.csv", 0, "variable " + var.id + " has more codes than two characters can hold"};
-        return false;
-      }
-      set.codes[k] = candidates[next];
-      used.insert(candidates[next]);
-      ++coding.renumbered;
-      out.changes.push_back(var.id + ": code \"" + set.values[k] + "\" written as \"" + set.codes[k].str() + "\"");
-      set.labels[k] = "was " + set.values[k] + ": " + set.labels[k];
-    }
-    for (int s = 0; s < out.societies; ++s) {
-      const std::string& value = cellValue[static_cast<size_t>(s)];
-      if (value.empty()) continue;
-      out.cells[static_cast<size_t>(s) * static_cast<size_t>(out.variables) + static_cast<size_t>(v)] =
-          set.codes[set.byValue.at(value)];
-    }
-    coding.values.push_back({MISSING, missingLabel});
-    for (size_t k = 0; k < set.values.size(); ++k) coding.values.push_back({set.codes[k], set.labels[k]});
   }
   return true;
 }

@@ -43,8 +43,8 @@ struct CodedDataset {
   std::vector<Code> cells;  // society-major: cells[s * variables + v]
   std::vector<VariableCoding> coding;
   std::vector<std::vector<std::string>> societySources;  // BibTeX keys by society, first use first
-  int extraRows = 0;          // rows not used because an earlier row of the pair had a value
-  std::vector<std::string> changes;  // every value that had to change, one line each
+  int extraRows = 0;                                     // rows not used because an earlier row of the pair had a value
+  std::vector<std::string> changes;                      // every value that had to change, one line each
 
   Code cell(int society, int variable) const {
     return cells[static_cast<size_t>(society) * static_cast<size_t>(variables) + static_cast<size_t>(variable)];

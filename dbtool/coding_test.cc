@@ -11,9 +11,9 @@ TEST(Coding, WhichCodesFitTwoCharacters) {
     bool fits;
     const char* code;
   } cases[] = {
-      {"1", true, " 1"},  {"12", true, "12"}, {"-9", true, "-9"}, {"A", true, " A"}, {" 7 ", true, " 7"},
-      {"0", true, " 0"},  {"100", false, ""}, {"1.5", false, ""}, {"05", false, ""}, {"ab", false, ""},
-      {".", false, ""},   {"", false, ""},    {"-0", false, ""},  {"-10", false, ""},
+      {"1", true, " 1"}, {"12", true, "12"}, {"-9", true, "-9"}, {"A", true, " A"},  {" 7 ", true, " 7"},
+      {"0", true, " 0"}, {"100", false, ""}, {"1.5", false, ""}, {"05", false, ""},  {"ab", false, ""},
+      {".", false, ""},  {"", false, ""},    {"-0", false, ""},  {"-10", false, ""},
   };
   for (const auto& c : cases) {
     Code code;
@@ -28,7 +28,8 @@ TEST(Coding, WhichCodesFitTwoCharacters) {
 struct Fixture {
   CldfDataset in;
   Fixture(int societies, std::vector<Variable> variables) {
-    for (int s = 0; s < societies; ++s) in.societies.push_back(Society{s + 2, "S" + std::to_string(s + 1), "", "", {}, {}, "", ""});
+    for (int s = 0; s < societies; ++s)
+      in.societies.push_back(Society{s + 2, "S" + std::to_string(s + 1), "", "", {}, {}, "", ""});
     in.variables = std::move(variables);
   }
   void code(const std::string& var, const std::string& value, const std::string& name) {
@@ -124,7 +125,8 @@ TEST(Coding, ContinuousValuesAreBinnedByRankWithTiesTogether) {
   EXPECT_EQ(values2[2].label, "2.5 (1 society)");
   EXPECT_EQ(values2[3].label, "3 (2 societies)");
   bool reportedNotANumber = false;
-  for (const auto& c : out.changes) reportedNotANumber |= c.find("\"abc\" of X for S9 is not a number") != std::string::npos;
+  for (const auto& c : out.changes)
+    reportedNotANumber |= c.find("\"abc\" of X for S9 is not a number") != std::string::npos;
   EXPECT_TRUE(reportedNotANumber);
 }
 

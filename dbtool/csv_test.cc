@@ -8,12 +8,13 @@ namespace {
 TEST(Csv, QuotedFieldsKeepCommasQuotesAndLineBreaks) {
   CsvTable t;
   Problem p;
-  ASSERT_TRUE(parseCsv("\xEF\xBB\xBFID,Name,Note\r\n"
-                       "1,\"Belk, Northern\",\"say \"\"hi\"\"\"\r\n"
-                       "\r\n"
-                       "2,\"two\nlines\",\r\n"
-                       "3,,\"\"\n",
-                       "t.csv", t, p))
+  ASSERT_TRUE(
+      parseCsv("\xEF\xBB\xBFID,Name,Note\r\n"
+               "1,\"Belk, Northern\",\"say \"\"hi\"\"\"\r\n"
+               "\r\n"
+               "2,\"two\nlines\",\r\n"
+               "3,,\"\"\n",
+               "t.csv", t, p))
       << p.text();
   EXPECT_EQ(t.header, (std::vector<std::string>{"ID", "Name", "Note"}));
   ASSERT_EQ(t.rows.size(), 3u);

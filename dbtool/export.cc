@@ -11,6 +11,7 @@
 #include "core/session.h"
 #include "database/database_files.h"
 #include "database/directory.h"
+#include "database/layout.h"
 #include "database/record_format.h"
 #include "database/retrieval.h"
 #include "dbtool/write_files.h"
@@ -59,7 +60,7 @@ void readCaseLabels(const FileSystem& files, const DatasetTables& t, const DataF
   if (!file || e.formatIndex < 1) return;
   auto format = RecordFormat::parse(t.formats[static_cast<size_t>(e.formatIndex)]);
   if (!format) return;
-  const int pieces = std::clamp(e.variableCount, 0, 8);
+  const int pieces = std::clamp(e.variableCount, 0, layout::MaxLabelPieces);
   auto next = [&](std::string& line) {
     auto l = file->next();
     if (!l) return false;
@@ -67,7 +68,7 @@ void readCaseLabels(const FileSystem& files, const DatasetTables& t, const DataF
     return true;
   };
   for (int c = 0; c < cases; ++c) {
-    std::array<Code, 8> read;
+    std::array<Code, layout::MaxLabelPieces> read;
     read.fill(Code{' ', ' '});
     auto result = format->read(next, pieces, read, true);
     std::string label;
@@ -94,20 +95,20 @@ bool retrieveDataset(const fs::path& dbFolder, const std::string& dataset, bool 
   std::string name = dataset;
   bool number = !dataset.empty() && dataset.find_first_not_of("0123456789") == std::string::npos;
   if (number) {
-    auto dir = files.openText("KORVEL.DIR");
+    auto dir = files.openText(layout::directory::FileName);
     if (!dir) {
-      problem = {"KORVEL.DIR", 0, "not found"};
+      problem = {layout::directory::FileName, 0, "not found"};
       return false;
     }
     int wanted = std::stoi(dataset.size() > 6 ? std::string("0") : dataset);
     int record = 0;
     name.clear();
     while (auto line = dir->next()) {
-      if (++record > MaxDirectoryRecords) break;
-      if (record == wanted + 1) name = trimName(fit(*line, 14));
+      if (++record > layout::directory::MaxRecords) break;
+      if (record == wanted + 1) name = trimName(layout::columnsOf(*line, layout::directory::Name));
     }
     if (wanted < 1 || name.empty()) {
-      problem = {"KORVEL.DIR", 0, "has no dataset number " + dataset};
+      problem = {layout::directory::FileName, 0, "has no dataset number " + dataset};
       return false;
     }
   }
@@ -123,7 +124,7 @@ bool retrieveDataset(const fs::path& dbFolder, const std::string& dataset, bool 
   std::ostringstream screen;
   Console console(in, screen, false);
   Session session(console, files);
-  if (!readDescriptor(session, *reader, fit(name, 14))) {
+  if (!readDescriptor(session, *reader, fit(name, layout::NameWidth))) {
     problem = {name, 0, "holds more than 24 format lines: KORVEL stops on it"};
     return false;
   }
@@ -132,7 +133,7 @@ bool retrieveDataset(const fs::path& dbFolder, const std::string& dataset, bool 
   std::vector<int> variables;
   for (int f = 1; f <= t.fileCount; ++f) {
     const DataFileEntry& e = t.files[static_cast<size_t>(f)];
-    if (e.typeText.rfind("LABELS", 0) == 0) {
+    if (e.typeText.starts_with(layout::descriptor::LabelsType)) {
       if (withLabels && out.labels.empty()) readCaseLabels(files, t, e, cases, out.labels);
       continue;
     }
@@ -172,8 +173,8 @@ bool retrieveDataset(const fs::path& dbFolder, const std::string& dataset, bool 
   return true;
 }
 
-bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const fs::path& outFile,
-                   ExportResult& result, Problem& problem) {
+bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const fs::path& outFile, ExportResult& result,
+                   Problem& problem) {
   result = {};
   std::error_code ec;
   RetrievedDataset retrieved;

@@ -37,8 +37,8 @@ struct ExportResult {
 struct RetrievedDataset {
   DatasetTables tables;
   int cases = 0;
-  std::vector<int> variables;  // variable numbers, case-label entries left out
-  std::vector<Code> cells;     // case-major: cells[c * variables.size() + v]
+  std::vector<int> variables;       // variable numbers, case-label entries left out
+  std::vector<Code> cells;          // case-major: cells[c * variables.size() + v]
   std::vector<std::string> labels;  // by case, 16 characters each, when asked for
   std::vector<std::string> messages;
 };

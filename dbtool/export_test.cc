@@ -71,7 +71,8 @@ TEST(Export, ADatasetLargerThanTheWorkingMatrix) {
       var << "V" << v << ",Variable " << v << "\n";
       for (int c = 1; c <= 9; ++c) cod << "V" << v << "-" << c << ",V" << v << ",code " << c << "\n";
       for (int s = 1; s <= societies; ++s)
-        dat << "S" << s << ",V" << v << ",code," << "V" << v << "-" << value(s, v) << "\n";
+        dat << "S" << s << ",V" << v << ",code,"
+            << "V" << v << "-" << value(s, v) << "\n";
     }
   }
   d.import(cldf);
@@ -146,7 +147,8 @@ TEST(Export, Refusals) {
       {"2", d.tmp.path() / "out.csv", "KORVEL.DIR: has no dataset number 2"},
       {"0", d.tmp.path() / "out.csv", "KORVEL.DIR: has no dataset number 0"},
       {"NONE.DSC", d.tmp.path() / "out.csv", "NONE.DSC: not found"},
-      {"1", d.db / "CLDF.DSC", (d.db / "CLDF.DSC").string() + ": is a file of the database folder: it is not overwritten"},
+      {"1", d.db / "CLDF.DSC",
+       (d.db / "CLDF.DSC").string() + ": is a file of the database folder: it is not overwritten"},
   };
   for (const auto& c : cases) {
     ExportResult result;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/format.h"
+#include "database/layout.h"
 #include "dbtool/land_mask.h"
 #include "dbtool/write_files.h"
 
@@ -17,16 +18,15 @@ namespace {
 
 constexpr const char* LineEnd = "\r\n";
 constexpr const char* CaseNoun = " SOCIETIES";
-constexpr int LabelPieces = 8;
+using layout::LineBuilder;
+namespace dsc = layout::descriptor;
 
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
 }
 
-std::string twoDigits(int k) {
-  return k < 10 ? "0" + std::to_string(k) : std::to_string(k);
-}
+std::string twoDigits(int k) { return k < 10 ? "0" + std::to_string(k) : std::to_string(k); }
 
 // Lines joined with CR LF, trailing blanks removed (the readers pad short lines).
 class TextFile {
@@ -74,11 +74,19 @@ std::string numberList(const std::vector<int>& numbers) {
     size_t e = k;
     while (e + 1 < numbers.size() && numbers[e + 1] == numbers[e] + 1) ++e;
     out += (out.empty() ? " " : ",") + std::to_string(numbers[k]);
-    if (e == k + 1) out += "," + std::to_string(numbers[e]);
-    else if (e > k + 1) out += ",-" + std::to_string(numbers[e]);
+    if (e == k + 1)
+      out += "," + std::to_string(numbers[e]);
+    else if (e > k + 1)
+      out += ",-" + std::to_string(numbers[e]);
     k = e + 1;
   }
   return out;
+}
+
+// A line of a bibliography or codebook index.
+std::string indexRecord(int first, int last, const std::string& file) {
+  namespace index = layout::index;
+  return LineBuilder().number(index::First, first).number(index::Last, last).text(index::File, file).str();
 }
 
 std::string coordinate(double value) {
@@ -108,64 +116,115 @@ std::string choosePrefix(const std::string& folderName, const std::vector<std::s
   return {};
 }
 
-void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::string& P,
-                  const std::string& description, TextLog& log, DatasetFiles& out) {
-  out = {};
-  out.prefix = P;
-  const int N = coded.societies, M = coded.variables;
-  const int dataFiles = (M + VariablesPerDataFile - 1) / VariablesPerDataFile;
-  auto add = [&](std::string name, std::string bytes, std::string what) {
+namespace {
+
+// Writes the files of one dataset, one method a file, into `out`.
+class DatasetBuilder {
+ public:
+  DatasetBuilder(const CldfDataset& cldf, const CodedDataset& codedData, const std::string& prefix,
+                 const std::string& title, TextLog& textLog, DatasetFiles& files)
+      : in(cldf),
+        coded(codedData),
+        P(prefix),
+        description(title),
+        log(textLog),
+        out(files),
+        N(codedData.societies),
+        M(codedData.variables),
+        dataFileCount((M + VariablesPerDataFile - 1) / VariablesPerDataFile) {}
+
+  void build() {
+    out = {};
+    out.prefix = P;
+    out.descriptor = descriptor;
+    descriptorFile();
+    dataFiles();
+    caseLabels();
+    sampleParts();
+    variableOptions();
+    coordinatesFile();
+    mapSetFile();
+    baseMapFile();
+    bibliographyFiles();
+    codebookFiles();
+    namespace dir = layout::directory;
+    out.directoryRecord = LineBuilder()
+                              .text(dir::Name, descriptor)
+                              .text(dir::Description, fieldText(description, dir::Description.width, log))
+                              .str();
+  }
+
+ private:
+  void add(std::string name, std::string bytes, std::string what) {
     out.files.push_back({std::move(name), std::move(bytes), std::move(what)});
-  };
-  auto plural = [](size_t n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); };
-  auto range = [](int a, int b) { return a == b ? std::to_string(a) : std::to_string(a) + "-" + std::to_string(b); };
-  const std::string descriptor = P + ".DSC", labels = P + ".LAB", parts = P + "PRT.LST", options = P + "OPT.LST",
-                    coords = P + "CRD.DAT", mapSet = P + "MAP.SET", baseMap = P + "WLD.MAP",
-                    bibIndex = P + "BIB.IDX", codebookIndex = P + "CBK.IDX";
-  out.descriptor = descriptor;
+  }
+  static std::string plural(size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+  }
+  static std::string range(int a, int b) {
+    return a == b ? std::to_string(a) : std::to_string(a) + "-" + std::to_string(b);
+  }
 
   // Descriptor.
-  {
+  void descriptorFile() {
     TextFile d;
-    d.line(rjust(N, 6) + fit(CaseNoun, 14) + fit(in.sourceKind + " " + P, 14) + options);
-    for (const auto& name : {parts, coords, mapSet, baseMap, bibIndex, codebookIndex}) d.line(name);
-    for (int k = 1; k <= dataFiles; ++k) {
+    d.line(LineBuilder()
+               .number(dsc::Cases, N)
+               .text(dsc::CaseNoun, CaseNoun)
+               .text(dsc::Title, in.sourceKind + " " + P)
+               .text(dsc::OptionsFile, options)
+               .str());
+    for (const auto& name : {parts, coords, mapSet, baseMap, bibIndex, codebookIndex})
+      d.line(LineBuilder().text(dsc::AuxiliaryFile, name).str());
+    auto entry = [&](const std::string& name, int count, layout::Layout kind, std::string_view type) {
+      d.line(LineBuilder()
+                 .text(dsc::EntryName, name)
+                 .number(dsc::VariableCount, count)
+                 .number(dsc::RecordLength, 2 * count + 2)  // the codes and CR LF
+                 .number(dsc::LayoutKind, static_cast<int>(kind))
+                 .text(dsc::TypeText, type)
+                 .str());
+    };
+    for (int k = 1; k <= dataFileCount; ++k) {
       int count = std::min(VariablesPerDataFile, M - (k - 1) * VariablesPerDataFile);
-      d.line(fit(P + twoDigits(k) + ".DAT", 10) + rjust(count, 3) + rjust(2 * count + 2, 3) + rjust(0, 2) + " DATA");
+      entry(P + twoDigits(k) + ".DAT", count, layout::Layout::TextPairs, "DATA");
     }
-    d.line(fit(labels, 10) + rjust(LabelPieces, 3) + rjust(2 * LabelPieces + 2, 3) + rjust(5, 2) + " LABELS");
-    d.line("(8A2)");
-    add(descriptor, d.take(), "descriptor: " + plural(static_cast<size_t>(N), "society", "societies") + ", " +
-                                  plural(static_cast<size_t>(dataFiles), "data file", "data files") + " and the case labels");
+    entry(labels, layout::MaxLabelPieces, layout::Layout::FormattedLines, dsc::LabelsType);
+    d.line("(" + std::to_string(layout::MaxLabelPieces) + "A2)");
+    add(descriptor, d.take(),
+        "descriptor: " + plural(static_cast<size_t>(N), "society", "societies") + ", " +
+            plural(static_cast<size_t>(dataFileCount), "data file", "data files") + " and the case labels");
   }
 
   // Data files: one record per society, two characters per variable, CR LF.
-  for (int k = 1; k <= dataFiles; ++k) {
-    int first = (k - 1) * VariablesPerDataFile, last = std::min(M, first + VariablesPerDataFile);
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(N) * static_cast<size_t>(2 * (last - first) + 2));
-    for (int s = 0; s < N; ++s) {
-      for (int v = first; v < last; ++v) {
-        Code c = coded.cell(s, v);
-        bytes += c.first;
-        bytes += c.second;
+  void dataFiles() {
+    for (int k = 1; k <= dataFileCount; ++k) {
+      int first = (k - 1) * VariablesPerDataFile, last = std::min(M, first + VariablesPerDataFile);
+      std::string bytes;
+      bytes.reserve(static_cast<size_t>(N) * static_cast<size_t>(2 * (last - first) + 2));
+      for (int s = 0; s < N; ++s) {
+        for (int v = first; v < last; ++v) {
+          Code c = coded.cell(s, v);
+          bytes += c.first;
+          bytes += c.second;
+        }
+        bytes += LineEnd;
       }
-      bytes += LineEnd;
+      add(P + twoDigits(k) + ".DAT", std::move(bytes),
+          "data of variables " + range(first + 1, last) + ": " + plural(static_cast<size_t>(N), "record", "records") +
+              " of " + std::to_string(2 * (last - first) + 2) + " bytes");
     }
-    add(P + twoDigits(k) + ".DAT", std::move(bytes),
-        "data of variables " + range(first + 1, last) + ": " + plural(static_cast<size_t>(N), "record", "records") +
-            " of " + std::to_string(2 * (last - first) + 2) + " bytes");
   }
 
   // Case labels: the first 16 characters of each society's name.
-  {
+  void caseLabels() {
     TextFile f;
-    for (const auto& s : in.societies) f.fixed(fit(toKorvelText(s.name, log), 2 * LabelPieces));
+    for (const auto& s : in.societies) f.fixed(fit(toKorvelText(s.name, log), 2 * layout::MaxLabelPieces));
     add(labels, f.take(), "case labels: " + plural(static_cast<size_t>(N), "line", "lines"));
   }
 
   // Sample parts: the whole sample, typed numbers, then one part per region.
-  {
+  void sampleParts() {
     std::vector<std::string> regions;
     std::map<std::string, std::vector<int>> members;
     for (int s = 0; s < N; ++s) {
@@ -175,34 +234,42 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
       members[r].push_back(s + 1);
     }
     TextFile list;
-    list.line(fit("ALL", 14) + "All " + std::to_string(N) + " societies of the dataset");
-    list.line(fit("TYPED", 14) + "Societies typed by their case numbers, ranges such as 3,-9 allowed");
-    size_t listed = std::min(regions.size(), static_cast<size_t>(MaxSampleParts - 2));
+    namespace pl = layout::parts;
+    auto listPart = [&](const std::string& name, const std::string& what) {
+      list.line(LineBuilder().text(pl::Name, name).text(pl::Description, what).str());
+    };
+    listPart("ALL", "All " + std::to_string(N) + " societies of the dataset");
+    listPart("TYPED", "Societies typed by their case numbers, ranges such as 3,-9 allowed");
+    size_t listed = std::min(regions.size(), static_cast<size_t>(pl::MaxLines - pl::FixedLines));
     for (size_t k = 0; k < listed; ++k) {
       std::string name = P + twoDigits(static_cast<int>(k + 1)) + ".LST";
       const auto& numbers = members[regions[k]];
-      list.line(fit(name, 14) + fieldText(regions[k] + " (" + std::to_string(numbers.size()) +
-                                              (numbers.size() == 1 ? " society)" : " societies)"),
-                                          68, log));
+      listPart(name, fieldText(regions[k] + " (" + std::to_string(numbers.size()) +
+                                   (numbers.size() == 1 ? " society)" : " societies)"),
+                               pl::Description.width, log));
       TextFile part;
       for (int n : numbers) part.line(std::to_string(n));
-      add(name, part.take(), "part of the sample: " + regions[k] + ", " + plural(numbers.size(), "society", "societies"));
+      add(name, part.take(),
+          "part of the sample: " + regions[k] + ", " + plural(numbers.size(), "society", "societies"));
     }
     if (regions.size() > listed)
       out.changes.push_back(std::to_string(regions.size() - listed) +
-                            " regions not listed as parts of the sample: the list holds at most 98 regions");
+                            " regions not listed as parts of the sample: the list holds at most " +
+                            std::to_string(listed) + " regions");
     add(parts, list.take(), "sample parts: the whole sample, typed numbers and " + plural(listed, "region", "regions"));
   }
 
   // Variable options: the two fixed choices, all variables when they fit, then one set per category.
-  {
+  void variableOptions() {
     TextFile f;
-    f.line(fit("Variables typed by their numbers", 37));
+    namespace opt = layout::options;
+    f.line(fit("Variables typed by their numbers", opt::TitleWidth));
     f.line(" such as 1,-5,12");
-    f.line(fit("Bibliography of the chosen societies", 37));
+    f.line(fit("Bibliography of the chosen societies", opt::TitleWidth));
     f.line(" ");
     std::vector<std::pair<std::string, std::vector<int>>> sets;
-    if (M <= VariablesPerOption) {
+    constexpr size_t VariablesPerOption = opt::MaxListed;
+    if (M <= static_cast<int>(VariablesPerOption)) {
       std::vector<int> all;
       for (int v = 1; v <= M; ++v) all.push_back(v);
       sets.emplace_back("All variables", all);
@@ -221,22 +288,23 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
       const auto& numbers = byCategory[c];
       size_t pieces = (numbers.size() + VariablesPerOption - 1) / VariablesPerOption;
       for (size_t k = 0; k < pieces; ++k) {
-        std::vector<int> part(numbers.begin() + static_cast<long>(k * VariablesPerOption),
-                              numbers.begin() + static_cast<long>(std::min(numbers.size(), (k + 1) * VariablesPerOption)));
+        std::vector<int> part(
+            numbers.begin() + static_cast<long>(k * VariablesPerOption),
+            numbers.begin() + static_cast<long>(std::min(numbers.size(), (k + 1) * VariablesPerOption)));
         std::string title = c;
         if (pieces > 1) title += " " + std::to_string(k + 1) + "/" + std::to_string(pieces);
         sets.emplace_back(title, part);
       }
     }
     for (const auto& [title, numbers] : sets) {
-      f.line(fieldText(title + " (" + std::to_string(numbers.size()) + ")", 37, log));
+      f.line(fieldText(title + " (" + std::to_string(numbers.size()) + ")", opt::TitleWidth, log));
       f.line(numberList(numbers));
     }
     add(options, f.take(), "variable options: the 2 fixed choices and " + plural(sets.size(), "set", "sets"));
   }
 
   // Coordinates: 16 bytes a society, latitude and longitude in 8 characters each.
-  {
+  void coordinatesFile() {
     std::string bytes;
     int placedOff = 0;
     for (const auto& s : in.societies) {
@@ -257,36 +325,46 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
     if (!in.coordinateColumns)
       out.changes.push_back("no coordinates given: all " + plural(static_cast<size_t>(N), "society", "societies") +
                             " written as 90 N 0 E, off the map");
-    add(coords, std::move(bytes), "coordinates: " + plural(static_cast<size_t>(N), "record", "records") + " of 16 bytes");
+    add(coords, std::move(bytes),
+        "coordinates: " + plural(static_cast<size_t>(N), "record", "records") + " of " +
+            std::to_string(layout::coordinates::RecordLength) + " bytes");
   }
-  add(mapSet, "", "map set: empty");
+
+  // Map set: empty; the societies are placed by their coordinates.
+  void mapSetFile() { add(mapSet, "", "map set: empty"); }
 
   // Base map: three title lines, the 24 rows of land, the title line below the map.
-  {
+  void baseMapFile() {
     TextFile f;
-    f.line(fieldText(description, 79, log));
+    f.line(fieldText(description, layout::basemap::Width, log));
     f.line(std::to_string(N) + " societies, " + std::to_string(M) + " variables");
     f.line(" ");
     for (auto row : LandMask) f.fixed(std::string(row));
     f.line("Land (#) in 5-degree sectors; the left edge is 20 W");
-    add(baseMap, f.take(), "base map: 28 lines");
+    add(baseMap, f.take(), "base map: " + std::to_string(layout::basemap::Lines) + " lines");
   }
 
   // Bibliography: for each society its name, then each source it cites.
-  {
+  void bibliographyFiles() {
     std::map<std::string, const BibEntry*> byKey;
     for (const auto& e : in.sources) byKey.emplace(e.key, &e);
     std::map<std::string, int> unknown;
     TextFile index;
-    int covered = std::min(N, MaxBibliographySociety);
+    namespace bib = layout::bibliography;
+    auto indexLine = [&](int first, int last, const std::string& name) { index.line(indexRecord(first, last, name)); };
+    int covered = std::min(N, bib::MaxSociety);
     for (int first = 1, k = 1; first <= covered; first += SocietiesPerBibliographyFile, ++k) {
       int last = std::min(covered, first + SocietiesPerBibliographyFile - 1);
       std::string name = P + "B" + twoDigits(k) + ".TXT";
-      index.line(rjust(first, 4) + rjust(last, 4) + " " + name);
+      indexLine(first, last, name);
       TextFile f;
       for (int n = first; n <= last; ++n) {
         const Society& s = in.societies[static_cast<size_t>(n - 1)];
-        f.line("QRSN#" + rjust(n, 3) + fieldText(s.name + " (" + s.id + ")", 68, log));
+        f.line(LineBuilder()
+                   .text(bib::Key, bib::SocietyKey)
+                   .number(bib::Number, n)
+                   .text(bib::Text, fieldText(s.name + " (" + s.id + ")", bib::Text.width, log))
+                   .str());
         const auto& keys = coded.societySources[static_cast<size_t>(n - 1)];
         if (keys.empty()) f.line("        No sources given");
         for (const auto& key : keys) {
@@ -307,44 +385,71 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
     }
     add(bibIndex, index.take(), "bibliography index");
     for (const auto& [key, count] : unknown)
-      out.changes.push_back("source " + key + (in.hasSources ? " is not in sources.bib" : " (there is no sources.bib)") +
+      out.changes.push_back("source " + key +
+                            (in.hasSources ? " is not in sources.bib" : " (there is no sources.bib)") +
                             ": its key stands in the bibliography");
     if (N > covered)
-      out.changes.push_back(std::to_string(N - covered) +
-                            " societies above number 999 have no bibliography entry (the number has 3 columns)");
+      out.changes.push_back(std::to_string(N - covered) + " societies above number " + std::to_string(bib::MaxSociety) +
+                            " have no bibliography entry (the number has 3 columns)");
   }
 
   // Codebooks: one file per data file; a header line per variable, then its value lines.
-  {
+  void codebookFiles() {
     TextFile index;
-    for (int k = 1; k <= dataFiles; ++k) {
+    for (int k = 1; k <= dataFileCount; ++k) {
       int first = (k - 1) * VariablesPerDataFile, last = std::min(M, first + VariablesPerDataFile);
       std::string name = P + "C" + twoDigits(k) + ".TXT";
-      index.line(rjust(first + 1, 4) + rjust(last, 4) + " " + name);
+      index.line(indexRecord(first + 1, last, name));
       TextFile f;
+      namespace book = layout::codebook;
       for (int v = first; v < last; ++v) {
         const Variable& var = in.variables[static_cast<size_t>(v)];
         std::string id = toKorvelText(var.id, log), title = var.name.empty() ? var.id : var.name;
-        std::string idField(6, ' ');
-        if (id.size() <= 6) idField = std::string(6 - id.size(), ' ') + id;
-        else title = var.id + " " + title;
-        f.line(rjust(v + 1, 4) + idField + "     " + fieldText(title, 68, log));
+        const size_t tagWidth = book::HeaderTag.width;
+        std::string idField(tagWidth, ' ');
+        if (id.size() <= tagWidth)
+          idField = std::string(tagWidth - id.size(), ' ') + id;
+        else
+          title = var.id + " " + title;
+        f.line(LineBuilder()
+                   .number(book::Number, v + 1)
+                   .text(book::HeaderTag, idField)
+                   .text(book::Title, fieldText(title, book::Title.width, log))
+                   .str());
         // Every section has its missing-data line, so no two header lines ever follow each other.
         for (const auto& value : coded.coding[static_cast<size_t>(v)].values)
           if (in.listsUnlabelledCodes || !value.label.empty())
-            f.line(std::string(10, ' ') + value.code.str() + "   " + fieldText(value.label, 68, log));
+            f.line(LineBuilder()
+                       .text(book::ValueCode, value.code.str())
+                       .text(book::ValueLabel, fieldText(value.label, book::ValueLabel.width, log))
+                       .str());
       }
       add(name, f.take(), "codebook of variables " + range(first + 1, last));
     }
     add(codebookIndex, index.take(), "codebook index");
   }
 
-  out.directoryRecord = fit(descriptor, 14) + fieldText(description, 68, log);
-}
-
-namespace {
+  const CldfDataset& in;
+  const CodedDataset& coded;
+  const std::string& P;
+  const std::string& description;
+  TextLog& log;
+  DatasetFiles& out;
+  const int N, M;
+  const int dataFileCount;
+  const std::string descriptor = P + ".DSC", labels = P + ".LAB", parts = P + "PRT.LST", options = P + "OPT.LST",
+                    coords = P + "CRD.DAT", mapSet = P + "MAP.SET", baseMap = P + "WLD.MAP", bibIndex = P + "BIB.IDX",
+                    codebookIndex = P + "CBK.IDX";
+};
 
 }  // namespace
+
+void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::string& P,
+                  const std::string& description, TextLog& log, DatasetFiles& out) {
+  DatasetBuilder(in, coded, P, description, log, out).build();
+}
+
+namespace {}  // namespace
 
 bool writeDataset(const std::filesystem::path& dbFolder, const DatasetFiles& files,
                   const std::filesystem::path& directoryPath, const std::string& newDirectory, Problem& problem) {
@@ -382,9 +487,10 @@ bool importDataset(const ImportOptions& options, std::vector<std::string>& repor
   if (!readCldfFolder(options.cldfFolder, in, problem)) return false;
   CodedDataset coded;
   if (!codeDataset(in, coded, problem)) return false;
-  std::string readLine = "read " + options.cldfFolder.string() + ": " + std::to_string(coded.societies) + " societies, " +
-                         std::to_string(coded.variables) + " variables, " + std::to_string(in.codes.size()) + " codes, " +
-                         std::to_string(in.data.size()) + " data rows, " +
+  std::string readLine = "read " + options.cldfFolder.string() + ": " + std::to_string(coded.societies) +
+                         " societies, " + std::to_string(coded.variables) + " variables, " +
+                         std::to_string(in.codes.size()) + " codes, " + std::to_string(in.data.size()) +
+                         " data rows, " +
                          (in.hasSources ? std::to_string(in.sources.size()) + " sources" : "no sources.bib");
   return writeDataset(options, in, coded, readLine, report, problem);
 }
@@ -395,11 +501,11 @@ bool writeDataset(const ImportOptions& options, const CldfDataset& in, const Cod
   std::error_code ec;
   // What the database folder holds already.
   std::vector<std::string> taken;
-  fs::path directoryPath = options.dbFolder / "KORVEL.DIR";
+  fs::path directoryPath = options.dbFolder / layout::directory::FileName;
   for (const auto& entry : fs::directory_iterator(options.dbFolder, ec)) {
     std::string name = entry.path().filename().string();
     taken.push_back(lower(name));
-    if (lower(name) == "korvel.dir") directoryPath = entry.path();
+    if (lower(name) == lower(layout::directory::FileName)) directoryPath = entry.path();
   }
   std::string directory;
   bool haveDirectory = fs::exists(directoryPath, ec);
@@ -415,10 +521,10 @@ bool writeDataset(const ImportOptions& options, const CldfDataset& in, const Cod
     while (std::getline(lines, line)) {
       ++records;
       if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (records > 1) taken.push_back(lower(trim(line.substr(0, std::min<size_t>(14, line.size())))));
+      if (records > 1) taken.push_back(lower(trim(layout::columnsOf(line, layout::directory::Name))));
     }
   }
-  if (records >= MaxDirectoryRecords) {
+  if (records >= layout::directory::MaxRecords) {
     problem = {directoryPath.filename().string(), records, "already lists 70 datasets, the most KORVEL reads"};
     return false;
   }
@@ -441,7 +547,8 @@ bool writeDataset(const ImportOptions& options, const CldfDataset& in, const Cod
     std::string title = options.dbFolder.filename().string();
     if (title.empty() || title == ".") title = fs::absolute(options.dbFolder).lexically_normal().filename().string();
     for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    newDirectory = fit(toKorvelText(title, log), 14) + "Datasets imported with korvel-db" + LineEnd;
+    newDirectory =
+        fit(toKorvelText(title, log), layout::directory::Name.width) + "Datasets imported with korvel-db" + LineEnd;
   } else if (!newDirectory.empty() && newDirectory.back() != '\n') {
     newDirectory += LineEnd;
   }

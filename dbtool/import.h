@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/working_data.h"
 #include "dbtool/charset.h"
 #include "dbtool/cldf.h"
 #include "dbtool/coding.h"
@@ -31,12 +32,10 @@
 
 namespace korvel::db {
 
-inline constexpr int VariablesPerDataFile = 150;
+// How the writer spreads a dataset over files; the limits of the files
+// themselves are those of database/layout.h.
+inline constexpr int VariablesPerDataFile = MaxVars;  // what one record can give
 inline constexpr int SocietiesPerBibliographyFile = 100;
-inline constexpr int MaxBibliographySociety = 999;  // the society number has 3 columns there
-inline constexpr int MaxSampleParts = 100;
-inline constexpr int MaxDirectoryRecords = 71;
-inline constexpr int VariablesPerOption = 149;
 
 struct ImportOptions {
   std::filesystem::path cldfFolder;
@@ -55,8 +54,8 @@ struct BuiltFile {
 struct DatasetFiles {
   std::string prefix;
   std::string descriptor;
-  std::vector<BuiltFile> files;  // the descriptor first
-  std::string directoryRecord;  // the KORVEL.DIR line, without its line end
+  std::vector<BuiltFile> files;      // the descriptor first
+  std::string directoryRecord;       // the KORVEL.DIR line, without its line end
   std::vector<std::string> changes;  // what had to change beyond the coding
 };
 

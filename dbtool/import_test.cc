@@ -59,8 +59,7 @@ TEST(Import, WritesADatasetTheProgramCanRead) {
             " . . . . 2\r\n");
   EXPECT_EQ(im.file("CLDF.LAB"),
             "Aramu           \r\nBelk, Northern  \r\nTj\x89va           \r\nOskol River peop\r\nWunai           \r\n");
-  EXPECT_EQ(im.file("CLDFCRD.DAT"),
-            "  12.500  -3.250  61.010-161.550 -33.900  18.400  90.000   0.000   0.000 179.900");
+  EXPECT_EQ(im.file("CLDFCRD.DAT"), "  12.500  -3.250  61.010-161.550 -33.900  18.400  90.000   0.000   0.000 179.900");
   EXPECT_EQ(im.file("CLDFPRT.LST"),
             "ALL           All 5 societies of the dataset\r\n"
             "TYPED         Societies typed by their case numbers, ranges such as 3,-9 allowed\r\n"
@@ -111,8 +110,8 @@ TEST(Import, WritesADatasetTheProgramCanRead) {
   for (const auto& line : im.report) report += line + "\n";
   for (const char* expected :
        {"V2: code \"100\" written as \" 1\"", "V2: code \"ab\" written as \" 2\"",
-        "data.csv:16: value \"many\" of V3 for S5 is not a number: written as missing",
-        "2 data rows not used", "society S4 has no usable coordinates", "source nosuchkey is not in sources.bib",
+        "data.csv:16: value \"many\" of V3 for S5 is not a number: written as missing", "2 data rows not used",
+        "society S4 has no usable coordinates", "source nosuchkey is not in sources.bib",
         "character \xC5\x82 (U+0142) written as \"l\", 3 times"})
     EXPECT_NE(report.find(expected), std::string::npos) << expected << "\n" << report;
 }
@@ -192,8 +191,9 @@ TEST(Import, CountsAndSizesBeyondTheLimitsAreRefused) {
     for (int k = 1; k <= 32768; ++k) societies += "S" + std::to_string(k) + ",n\n";
     fs::path cldf = brokenCopy(im.tmp, "societies.csv", societies);
     EXPECT_FALSE(im.run(cldf));
-    EXPECT_EQ(im.problem.text(), "societies.csv:32769: more than 32,767 societies: a dataset holds at most 32,767 (the "
-                                 "case count of its descriptor has 6 columns and is a 16-bit number)");
+    EXPECT_EQ(im.problem.text(),
+              "societies.csv:32769: more than 32,767 societies: a dataset holds at most 32,767 (the "
+              "case count of its descriptor has 6 columns and is a 16-bit number)");
     EXPECT_TRUE(fs::is_empty(im.db));
   }
   {
@@ -202,7 +202,8 @@ TEST(Import, CountsAndSizesBeyondTheLimitsAreRefused) {
     fs::path cldf = brokenCopy(im.tmp, "data.csv", "Soc_ID,Var_ID,Value\n");
     fs::resize_file(cldf / "data.csv", MaxWholeFileBytes + 1);
     EXPECT_FALSE(im.run(cldf));
-    EXPECT_EQ(im.problem.text(), "data.csv: is larger than 64 MiB (67108865 bytes), the most korvel-db reads of one file");
+    EXPECT_EQ(im.problem.text(),
+              "data.csv: is larger than 64 MiB (67108865 bytes), the most korvel-db reads of one file");
     EXPECT_TRUE(fs::is_empty(im.db));
   }
 }

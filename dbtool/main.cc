@@ -48,7 +48,10 @@ int runImport(const std::vector<std::string_view>& args) {
         std::cerr << "korvel-db: " << args[i] << " needs a column name\n" << Usage;
         return 2;
       }
-      std::string& target = args[i] == "--labels" ? stat.labels : args[i] == "--lat" ? stat.lat : args[i] == "--lon" ? stat.lon : stat.region;
+      std::string& target = args[i] == "--labels" ? stat.labels
+                            : args[i] == "--lat"  ? stat.lat
+                            : args[i] == "--lon"  ? stat.lon
+                                                  : stat.region;
       columnOptions.push_back(args[i]);
       target = std::string(args[++i]);
     } else if (!args[i].empty() && args[i][0] == '-') {
@@ -67,7 +70,8 @@ int runImport(const std::vector<std::string_view>& args) {
   std::vector<std::string> report;
   korvel::db::Problem problem;
   std::error_code ec;
-  const bool statFile = korvel::db::statFormatOf(options.cldfFolder) && !std::filesystem::is_directory(options.cldfFolder, ec);
+  const bool statFile =
+      korvel::db::statFormatOf(options.cldfFolder) && !std::filesystem::is_directory(options.cldfFolder, ec);
   if (!statFile && !columnOptions.empty()) {
     std::cerr << "korvel-db: " << columnOptions[0] << " is for SPSS, Stata and SAS files\n" << Usage;
     return 2;
@@ -84,7 +88,8 @@ int runImport(const std::vector<std::string_view>& args) {
   stat.file = options.cldfFolder;
   stat.dbFolder = options.dbFolder;
   stat.title = options.title;
-  if (statFile ? !korvel::db::statImport(stat, report, problem) : !korvel::db::importDataset(options, report, problem)) {
+  if (statFile ? !korvel::db::statImport(stat, report, problem)
+               : !korvel::db::importDataset(options, report, problem)) {
     std::cerr << "korvel-db: " << problem.text() << "\n"
               << "korvel-db: nothing was written\n";
     return 1;
@@ -126,9 +131,10 @@ int runExport(const std::vector<std::string_view>& args) {
               << ": SPSS, Stata and SAS files are not in this build of korvel-db (it was built without ReadStat)\n";
     return 1;
   }
-  if (format ? !korvel::db::statExport(std::string(args[0]), std::string(args[1]), std::string(args[2]), *format, result,
-                                       notes, problem)
-             : !korvel::db::exportDataset(std::string(args[0]), std::string(args[1]), std::string(args[2]), result, problem)) {
+  if (format ? !korvel::db::statExport(std::string(args[0]), std::string(args[1]), std::string(args[2]), *format,
+                                       result, notes, problem)
+             : !korvel::db::exportDataset(std::string(args[0]), std::string(args[1]), std::string(args[2]), result,
+                                          problem)) {
     std::cerr << "korvel-db: " << problem.text() << "\n";
     return 1;
   }

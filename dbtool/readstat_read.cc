@@ -32,7 +32,7 @@ int openMemory(const char*, void* io) {
 int closeMemory(void*) { return 0; }
 readstat_off_t seekMemory(readstat_off_t offset, readstat_io_flags_t whence, void* io) {
   auto* m = static_cast<Memory*>(io);
-  long long base = whence == READSTAT_SEEK_SET ? 0
+  long long base = whence == READSTAT_SEEK_SET   ? 0
                    : whence == READSTAT_SEEK_CUR ? static_cast<long long>(m->at)
                                                  : static_cast<long long>(m->bytes.size());
   long long to = base + static_cast<long long>(offset);
@@ -80,9 +80,9 @@ struct Reader {
   const StatKeep* keep = nullptr;
   std::string fileName;
   StatTable* table = nullptr;
-  std::vector<std::string> labelSetOf;   // by column
-  std::vector<bool> keepText;            // by column
-  std::vector<bool> anyText;             // by column: kept whatever it holds
+  std::vector<std::string> labelSetOf;  // by column
+  std::vector<bool> keepText;           // by column
+  std::vector<bool> anyText;            // by column: kept whatever it holds
   bool firstStringSeen = false;
   size_t values = 0;
   size_t labels = 0;
@@ -248,11 +248,21 @@ bool readStatBytes(std::string_view bytes, StatFormat format, const std::string&
   readstat_error_t error = READSTAT_OK;
   const char* path = fileName.c_str();
   switch (format) {
-    case StatFormat::Sav: error = readstat_parse_sav(parser, path, &r); break;
-    case StatFormat::Por: error = readstat_parse_por(parser, path, &r); break;
-    case StatFormat::Dta: error = readstat_parse_dta(parser, path, &r); break;
-    case StatFormat::Sas7bdat: error = readstat_parse_sas7bdat(parser, path, &r); break;
-    case StatFormat::Xpt: error = readstat_parse_xport(parser, path, &r); break;
+    case StatFormat::Sav:
+      error = readstat_parse_sav(parser, path, &r);
+      break;
+    case StatFormat::Por:
+      error = readstat_parse_por(parser, path, &r);
+      break;
+    case StatFormat::Dta:
+      error = readstat_parse_dta(parser, path, &r);
+      break;
+    case StatFormat::Sas7bdat:
+      error = readstat_parse_sas7bdat(parser, path, &r);
+      break;
+    case StatFormat::Xpt:
+      error = readstat_parse_xport(parser, path, &r);
+      break;
   }
   readstat_parser_free(parser);
   if (r.stopped) {

@@ -21,11 +21,16 @@ struct Limits {
 
 Limits limitsOf(StatFormat format) {
   switch (format) {
-    case StatFormat::Sav: return {255, 120, true, true, false};
-    case StatFormat::Por: return {255, 60, true, true, true};
-    case StatFormat::Dta: return {80, 32000, true, false, false};
-    case StatFormat::Xpt: return {40, 0, false, false, true};
-    case StatFormat::Sas7bdat: return {256, 0, false, false, false};
+    case StatFormat::Sav:
+      return {255, 120, true, true, false};
+    case StatFormat::Por:
+      return {255, 60, true, true, true};
+    case StatFormat::Dta:
+      return {80, 32000, true, false, false};
+    case StatFormat::Xpt:
+      return {40, 0, false, false, true};
+    case StatFormat::Sas7bdat:
+      return {256, 0, false, false, false};
   }
   return {};
 }
@@ -119,7 +124,8 @@ bool writeStatFile(const StatTable& table, const std::filesystem::path& path, St
     } else if (labelled) {
       readstat_label_set_t* set = readstat_add_label_set(w, type, c.name.c_str());
       if (c.numeric)
-        for (const auto& [x, label] : c.valueLabels) readstat_label_double_value(set, x, texts(label, limits.valueLabel).c_str());
+        for (const auto& [x, label] : c.valueLabels)
+          readstat_label_double_value(set, x, texts(label, limits.valueLabel).c_str());
       else
         for (const auto& [x, label] : c.textLabels) {
           std::string key = texts(x, static_cast<size_t>(c.width));
@@ -135,25 +141,36 @@ bool writeStatFile(const StatTable& table, const std::filesystem::path& path, St
 
   readstat_error_t error = READSTAT_OK;
   switch (format) {
-    case StatFormat::Sav: error = readstat_begin_writing_sav(w, &out, table.rows); break;
-    case StatFormat::Por: error = readstat_begin_writing_por(w, &out, table.rows); break;
-    case StatFormat::Dta: error = readstat_begin_writing_dta(w, &out, table.rows); break;
-    case StatFormat::Xpt: error = readstat_begin_writing_xport(w, &out, table.rows); break;
-    case StatFormat::Sas7bdat: error = readstat_begin_writing_sas7bdat(w, &out, table.rows); break;
+    case StatFormat::Sav:
+      error = readstat_begin_writing_sav(w, &out, table.rows);
+      break;
+    case StatFormat::Por:
+      error = readstat_begin_writing_por(w, &out, table.rows);
+      break;
+    case StatFormat::Dta:
+      error = readstat_begin_writing_dta(w, &out, table.rows);
+      break;
+    case StatFormat::Xpt:
+      error = readstat_begin_writing_xport(w, &out, table.rows);
+      break;
+    case StatFormat::Sas7bdat:
+      error = readstat_begin_writing_sas7bdat(w, &out, table.rows);
+      break;
   }
   for (size_t r = 0; error == READSTAT_OK && r < static_cast<size_t>(table.rows); ++r) {
     error = readstat_begin_row(w);
     for (size_t k = 0; error == READSTAT_OK && k < table.columns.size(); ++k) {
       const StatColumn& c = table.columns[k];
       const StatValue& value = c.values[r];
-      if (value.kind == StatValue::Kind::Number) error = readstat_insert_double_value(w, variables[k], value.number);
+      if (value.kind == StatValue::Kind::Number)
+        error = readstat_insert_double_value(w, variables[k], value.number);
       else if (!c.numeric) {
         std::string text = value.kind == StatValue::Kind::Text ? texts(c.texts[r], static_cast<size_t>(c.width)) : "";
         // A portable file's reader takes every string at its variable's width.
         if (format == StatFormat::Por) text.resize(static_cast<size_t>(c.width), ' ');
         error = readstat_insert_string_value(w, variables[k], text.c_str());
-      }
-      else error = readstat_insert_missing_value(w, variables[k]);
+      } else
+        error = readstat_insert_missing_value(w, variables[k]);
     }
     if (error == READSTAT_OK) error = readstat_end_row(w);
   }
@@ -169,8 +186,10 @@ bool writeStatFile(const StatTable& table, const std::filesystem::path& path, St
     return false;
   }
   if (labelsLeftOut > 0)
-    notes.push_back(std::to_string(labelsLeftOut) + (labelsLeftOut == 1 ? " value label" : " value labels") + " not written: " + aStatFormatName(format) +
-                    (format == StatFormat::Dta ? " holds no value labels of string variables" : " holds no value labels"));
+    notes.push_back(
+        std::to_string(labelsLeftOut) + (labelsLeftOut == 1 ? " value label" : " value labels") +
+        " not written: " + aStatFormatName(format) +
+        (format == StatFormat::Dta ? " holds no value labels of string variables" : " holds no value labels"));
   if (texts.cut > 0) notes.push_back(std::to_string(texts.cut) + " texts cut to the length the format holds");
   if (texts.replaced > 0)
     notes.push_back(std::to_string(texts.replaced) + (texts.replaced == 1 ? " character" : " characters") +

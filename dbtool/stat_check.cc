@@ -65,7 +65,8 @@ std::string unterminatedName(std::string_view b, size_t at, uint64_t count, size
 // variable types, names, sort list, display formats and value-label names.
 std::string oldDtaNames(std::string_view b, unsigned version, uint64_t variables) {
   if (version < 105)
-    return "is a Stata file of format " + std::to_string(version) + ", which is not read (formats 105 to 115 and 117 to 119 are)";
+    return "is a Stata file of format " + std::to_string(version) +
+           ", which is not read (formats 105 to 115 and 117 to 119 are)";
   size_t nameWidth = version >= 110 ? 33 : 9;
   size_t formatWidth = version >= 114 ? 49 : version >= 105 ? 12 : 7;
   size_t header = 4 + 2 + 4 + (version >= 108 ? 81 : 32) + 18;
@@ -126,7 +127,8 @@ std::string dtaProblem(std::string_view b) {
     if (release == b.npos || order == b.npos || k == b.npos || n == b.npos || release + 12 > b.size() ||
         order + 14 > b.size())
       return "";
-    version = static_cast<unsigned>((b[release + 9] - '0') * 100 + (b[release + 10] - '0') * 10 + (b[release + 11] - '0'));
+    version =
+        static_cast<unsigned>((b[release + 9] - '0') * 100 + (b[release + 10] - '0') * 10 + (b[release + 11] - '0'));
     big = b.substr(order + 11, 3) != "LSF";
     size_t kWidth = version >= 119 ? 4 : 2, nWidth = version >= 118 ? 8 : 4;
     if (k + 3 + kWidth > b.size() || n + 3 + nWidth > b.size()) return "";
@@ -181,11 +183,15 @@ int repairPortableTable(std::string& bytes) {
 
 std::string statHeaderProblem(std::string_view bytes, StatFormat format) {
   switch (format) {
-    case StatFormat::Sav: return savProblem(bytes);
-    case StatFormat::Dta: return dtaProblem(bytes);
-    case StatFormat::Sas7bdat: return sas7bdatProblem(bytes);
+    case StatFormat::Sav:
+      return savProblem(bytes);
+    case StatFormat::Dta:
+      return dtaProblem(bytes);
+    case StatFormat::Sas7bdat:
+      return sas7bdatProblem(bytes);
     case StatFormat::Por:
-    case StatFormat::Xpt: return "";
+    case StatFormat::Xpt:
+      return "";
   }
   return "";
 }

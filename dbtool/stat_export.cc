@@ -8,6 +8,7 @@
 #include "core/files.h"
 #include "core/format.h"
 #include "database/database_files.h"
+#include "database/layout.h"
 #include "dbtool/stat_files.h"
 #include "map/map_grid.h"
 
@@ -19,8 +20,10 @@ namespace {
 std::string utf8Of(std::string_view text) {
   std::string out;
   for (unsigned char c : trim(text)) {
-    if (c < 128) out += static_cast<char>(c < 32 ? ' ' : c);
-    else out += cp437Utf8(c);
+    if (c < 128)
+      out += static_cast<char>(c < 32 ? ' ' : c);
+    else
+      out += cp437Utf8(c);
   }
   return out;
 }
@@ -43,10 +46,10 @@ std::map<int, BookEntry> readCodebook(const FileSystem& files, const std::string
     while (auto l = reader.next()) {
       if (l->kind == BookLine::Kind::Header) {
         current = line.holds(l->number) && !book.count(l->number) ? &book[l->number] : nullptr;
-        if (current) current->title = utf8Of(l->text.substr(15));
+        if (current) current->title = utf8Of(part(l->text, layout::codebook::Title));
       } else if (l->kind == BookLine::Kind::Value && current) {
-        Code code{l->text[10], l->text[11]};
-        current->values.emplace_back(code, utf8Of(l->text.substr(15)));
+        Code code = Code::from(part(l->text, layout::codebook::ValueCode));
+        current->values.emplace_back(code, utf8Of(part(l->text, layout::codebook::ValueLabel)));
       } else if (l->kind == BookLine::Kind::Broken) {
         current = nullptr;
       }
@@ -61,8 +64,10 @@ std::optional<double> codeNumber(Code c) {
   if (t.empty() || t == ".") return std::nullopt;
   size_t digits = 0;
   for (size_t i = 0; i < t.size(); ++i) {
-    if (std::isdigit(static_cast<unsigned char>(t[i]))) ++digits;
-    else if (!(i == 0 && t[i] == '-')) return std::nullopt;
+    if (std::isdigit(static_cast<unsigned char>(t[i])))
+      ++digits;
+    else if (!(i == 0 && t[i] == '-'))
+      return std::nullopt;
   }
   // Only the plain form of a number: "05" stays a code of its own.
   if (digits == 0 || digits > 2 || (t.size() > 1 && t[t[0] == '-' ? 1 : 0] == '0') || t == "-0") return std::nullopt;
@@ -111,13 +116,14 @@ bool statTableOf(const std::filesystem::path& dbFolder, const std::string& datas
   out.columns.push_back(std::move(labels));
 
   // Coordinates, when the dataset has its file.
-  if (auto coordinates = files.openRecords(trimName(d.tables.coordinatesFile), 16)) {
+  namespace coords = layout::coordinates;
+  if (auto coordinates = files.openRecords(trimName(d.tables.coordinatesFile), coords::RecordLength)) {
     StatColumn lat = numberColumn("lat", "Latitude", rows), lon = numberColumn("lon", "Longitude", rows);
     std::string record;
     for (size_t r = 0; r < rows; ++r) {
       if (!coordinates->read(static_cast<long>(r + 1), record)) continue;
-      auto a = readCoordinate(std::string_view(record).substr(0, 8));
-      auto b = readCoordinate(std::string_view(record).substr(8, 8));
+      auto a = readCoordinate(std::string_view(record).substr(coords::Latitude.offset(), coords::Latitude.width));
+      auto b = readCoordinate(std::string_view(record).substr(coords::Longitude.offset(), coords::Longitude.width));
       // 90 N 0 E is where the import puts a society without a known place.
       if (!a || !b || (*a == 90.0f && *b == 0.0f)) continue;
       lat.values[r] = {StatValue::Kind::Number, std::round(static_cast<double>(*a) * 1000) / 1000, 0};
@@ -158,8 +164,10 @@ bool statTableOf(const std::filesystem::path& dbFolder, const std::string& datas
       for (const auto& [code, label] : entry->second.values) {
         if (code == MISSING) continue;
         if (numeric) {
-          if (auto x = codeNumber(code)) c.valueLabels.emplace_back(*x, label);
-          else c.textLabels.emplace_back(utf8Of(code.str()), label);  // not written: the column is numeric
+          if (auto x = codeNumber(code))
+            c.valueLabels.emplace_back(*x, label);
+          else
+            c.textLabels.emplace_back(utf8Of(code.str()), label);  // not written: the column is numeric
         } else {
           c.textLabels.emplace_back(utf8Of(code.str()), label);
         }

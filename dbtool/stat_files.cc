@@ -17,11 +17,16 @@ std::optional<StatFormat> statFormatOf(const std::filesystem::path& file) {
 
 std::string statFormatName(StatFormat format) {
   switch (format) {
-    case StatFormat::Sav: return "SPSS system file";
-    case StatFormat::Por: return "SPSS portable file";
-    case StatFormat::Dta: return "Stata file";
-    case StatFormat::Sas7bdat: return "SAS data file";
-    case StatFormat::Xpt: return "SAS transport file";
+    case StatFormat::Sav:
+      return "SPSS system file";
+    case StatFormat::Por:
+      return "SPSS portable file";
+    case StatFormat::Dta:
+      return "Stata file";
+    case StatFormat::Sas7bdat:
+      return "SAS data file";
+    case StatFormat::Xpt:
+      return "SAS transport file";
   }
   return "file";
 }

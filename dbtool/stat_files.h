@@ -78,11 +78,11 @@ struct StatColumn {
   std::string name;
   std::string label;
   bool numeric = true;
-  int width = 0;  // a string column's width in bytes
-  std::vector<StatValue> values;      // one per row
-  std::vector<std::string> texts;     // a string column's values, one per row, when kept
-  bool textsKept = true;  // false: a string column of longer texts that is not needed, read past
-  std::vector<std::pair<double, std::string>> valueLabels;  // numeric values in increasing order
+  int width = 0;                   // a string column's width in bytes
+  std::vector<StatValue> values;   // one per row
+  std::vector<std::string> texts;  // a string column's values, one per row, when kept
+  bool textsKept = true;           // false: a string column of longer texts that is not needed, read past
+  std::vector<std::pair<double, std::string>> valueLabels;      // numeric values in increasing order
   std::vector<std::pair<std::string, std::string>> textLabels;  // a string column's labels
   std::vector<std::pair<char, std::string>> taggedLabels;       // labels of tagged missing values
   std::vector<std::pair<double, double>> missingRanges;         // user-missing values, lo..hi

@@ -91,14 +91,18 @@ TEST(StatImport, NumericColumnsAreCodedOrBinnedByTheirValues) {
   std::vector<double> fractions = range(1, 100);
   fractions[0] = 0.5;
   StatTable t = tableOf({
-      texts("name", std::vector<std::string>(100, "Aluna")),          // the case labels
-      numbers("case", range(1, 100)),                                  // the row numbers: no variable
-      numbers("labelled", range(1, 100), many),                        // 100 labelled values: binned
-      numbers("thirty", [] { auto v = range(1, 100); for (auto& x : v) x = std::fmod(x, 30); return v; }()),
-      numbers("many", range(1, 100)),                                  // 100 whole numbers: binned
-      numbers("fractions", fractions),
-      texts("short", std::vector<std::string>(100, "A")),              // codes: a variable
-      texts("long", std::vector<std::string>(100, "a long text")),     // left out
+      texts("name", std::vector<std::string>(100, "Aluna")),  // the case labels
+      numbers("case", range(1, 100)),                         // the row numbers: no variable
+      numbers("labelled", range(1, 100), many),               // 100 labelled values: binned
+      numbers("thirty",
+              [] {
+                auto v = range(1, 100);
+                for (auto& x : v) x = std::fmod(x, 30);
+                return v;
+              }()),
+      numbers("many", range(1, 100)),                                                       // 100 whole numbers: binned
+      numbers("fractions", fractions), texts("short", std::vector<std::string>(100, "A")),  // codes: a variable
+      texts("long", std::vector<std::string>(100, "a long text")),                          // left out
   });
   t.columns[1].name = "CASE";
   Converted c(t);
@@ -116,7 +120,8 @@ TEST(StatImport, NumericColumnsAreCodedOrBinnedByTheirValues) {
 }
 
 TEST(StatImport, LabelledCodesKeepTheirLabelsAndMissingValuesGoToTheMissingLine) {
-  StatColumn v = numbers("marriage", {1, 2, -9, 150, NAN}, {{-9, "Not known"}, {1, "Monogamy"}, {3, "Polyandry"}, {150, "Other"}});
+  StatColumn v =
+      numbers("marriage", {1, 2, -9, 150, NAN}, {{-9, "Not known"}, {1, "Monogamy"}, {3, "Polyandry"}, {150, "Other"}});
   v.missingRanges = {{-9, -9}};
   v.values[2].kind = StatValue::Kind::UserMissing;
   StatTable t = tableOf({v});
@@ -176,7 +181,8 @@ TEST(StatHeader, CountsBeyondTheFileAndUnterminatedNamesAreRefused) {
   manyCases[82] = '\x10';  // the case count, little-endian, at byte 80: now above a million
   std::string oldName = dta;
   // The last value-label name of the old format fills its 33 bytes.
-  const size_t variables = 6, labels = 4 + 2 + 4 + 81 + 18 + variables + variables * 33 + 2 * (variables + 1) + variables * 49;
+  const size_t variables = 6,
+               labels = 4 + 2 + 4 + 81 + 18 + variables + variables * 33 + 2 * (variables + 1) + variables * 49;
   std::fill(oldName.begin() + labels + 5 * 33, oldName.begin() + labels + 6 * 33, 'x');
   std::string newName = dta13;
   size_t at = newName.find("<value_label_names>") + 19;

@@ -27,8 +27,10 @@ bool whole(double x) { return std::floor(x) == x && std::fabs(x) < 1e15; }
 // A number as a code: whole numbers without decimals, others as short as they read back.
 std::string codeText(double x) {
   char b[40];
-  if (whole(x)) std::snprintf(b, sizeof b, "%.0f", x);
-  else std::snprintf(b, sizeof b, "%.15g", x);
+  if (whole(x))
+    std::snprintf(b, sizeof b, "%.0f", x);
+  else
+    std::snprintf(b, sizeof b, "%.15g", x);
   return b;
 }
 
@@ -79,7 +81,9 @@ bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDat
   out = {};
   const std::string fileName = options.file.filename().string();
   out.folderName = options.file.stem().string();
-  out.sourceKind = t.format == StatFormat::Dta ? "STATA" : (t.format == StatFormat::Sas7bdat || t.format == StatFormat::Xpt) ? "SAS" : "SPSS";
+  out.sourceKind = t.format == StatFormat::Dta                                         ? "STATA"
+                   : (t.format == StatFormat::Sas7bdat || t.format == StatFormat::Xpt) ? "SAS"
+                                                                                       : "SPSS";
   out.societiesFile = fileName;
   out.listsUnlabelledCodes = false;
   const std::string& where = options.file.string();
@@ -158,8 +162,11 @@ bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDat
     Variable v;
     v.line = at + 1;
     v.id = c.name.empty() ? "col" + std::to_string(k + 1) : c.name;
-    for (int n = 2; ids.count(lower(v.id)); ++n) v.id = (c.name.empty() ? "col" + std::to_string(k + 1) : c.name) + "_" + std::to_string(n);
-    if (v.id != c.name) changes.push_back("column " + std::to_string(k + 1) + " (\"" + c.name + "\") is variable " + v.id + ": its name is empty or taken");
+    for (int n = 2; ids.count(lower(v.id)); ++n)
+      v.id = (c.name.empty() ? "col" + std::to_string(k + 1) : c.name) + "_" + std::to_string(n);
+    if (v.id != c.name)
+      changes.push_back("column " + std::to_string(k + 1) + " (\"" + c.name + "\") is variable " + v.id +
+                        ": its name is empty or taken");
     ids.insert(lower(v.id));
     v.name = trim(c.label);
     const int variable = static_cast<int>(out.variables.size());
@@ -221,13 +228,16 @@ bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDat
     }
     std::set<double> labelled;
     for (const auto& [x, label] : c.valueLabels) {
-      if (userMissing(c, x)) missingLabels.push_back(codeText(x) + " " + trim(label));
-      else labelled.insert(x);
+      if (userMissing(c, x))
+        missingLabels.push_back(codeText(x) + " " + trim(label));
+      else
+        labelled.insert(x);
     }
     for (const auto& [tag, label] : c.taggedLabels) missingLabels.push_back(std::string(".") + tag + " " + trim(label));
     std::set<double> codes = distinct;
     codes.insert(labelled.begin(), labelled.end());
-    bool categorical = (!labelled.empty() && codes.size() <= 99) || (allWhole && labelled.empty() && codes.size() <= 30);
+    bool categorical =
+        (!labelled.empty() && codes.size() <= 99) || (allWhole && labelled.empty() && codes.size() <= 30);
     if (userMissingCount > 0)
       changes.push_back(v.id + ": " + plural(userMissingCount, "user-missing value", "user-missing values") +
                         " written as missing (\" .\")");
@@ -295,9 +305,11 @@ bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDat
 std::string statReadLine(const StatTable& t, const StatImportOptions& options, const CldfDataset& d) {
   size_t labels = 0;
   for (const auto& c : t.columns) labels += c.valueLabels.size() + c.taggedLabels.size() + c.textLabels.size();
-  return "read " + options.file.string() + " (" + statFormatName(t.format) + "): " + plural(static_cast<size_t>(t.rows), "row", "rows") +
-         ", " + plural(t.columns.size(), "column", "columns") + ", " + plural(labels, "value label", "value labels") + "; " +
-         plural(d.societies.size(), "society", "societies") + ", " + plural(d.variables.size(), "variable", "variables");
+  return "read " + options.file.string() + " (" + statFormatName(t.format) +
+         "): " + plural(static_cast<size_t>(t.rows), "row", "rows") + ", " +
+         plural(t.columns.size(), "column", "columns") + ", " + plural(labels, "value label", "value labels") + "; " +
+         plural(d.societies.size(), "society", "societies") + ", " +
+         plural(d.variables.size(), "variable", "variables");
 }
 
 bool statImport(const StatImportOptions& options, std::vector<std::string>& report, Problem& problem) {

@@ -19,8 +19,8 @@ fs::path temporaryFor(const fs::path& path) {
   static std::atomic<unsigned> counter{0};
   std::error_code ec;
   for (int tries = 0; tries < 1000; ++tries) {
-    fs::path candidate = path.parent_path() / ("." + path.filename().string() + ".korvel-db-" +
-                                               std::to_string(counter++) + ".tmp");
+    fs::path candidate =
+        path.parent_path() / ("." + path.filename().string() + ".korvel-db-" + std::to_string(counter++) + ".tmp");
     if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
   }
   return {};

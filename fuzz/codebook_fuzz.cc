@@ -7,5 +7,6 @@
 
 KORVEL_FUZZ_TARGET(codebook) {
   korvel::fuzz::runOnSample(data, size, {"SAMPCB.NDX", "SAMPCB1.TXT", "SAMPBIB.NDX", "SAMPBIB1.TXT"},
-                            korvel::fuzz::withMenuCodes({1, 2, 11, 12}));
+                            korvel::fuzz::withActions({korvel::Action::ShowCodes, korvel::Action::WriteCodes,
+                                                       korvel::Action::Codebook, korvel::Action::CodebookIntoFile}));
 }

@@ -29,9 +29,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/program.h"
 #include "core/console.h"
 #include "core/files.h"
-#include "core/main_loop.h"
 #include "core/platform.h"
 #include "core/session.h"
 
@@ -173,15 +173,22 @@ inline std::string confined(std::string answers) {
 // what they name for the selection and the retrieval. (A KORVEL FILE goes on
 // to a dispatch, the reading of a data file, which is the reader's.)
 inline bool toTheMainMenu(const Step& step) { return step.next != Next::MainLoop && step.next != Next::Dispatch; }
-// Into the main loop as well, where it may carry out the menu codes given, a
-// new selection (8, 9, 10, 16) and the exit (13). Code 15 goes on into the
-// loop of the analysis actions, which shows the main menu itself.
-inline StepFilter withMenuCodes(std::initializer_list<int> codes) {
-  std::vector<int> allowed(codes);
-  for (int code : {8, 9, 10, 13, 16}) allowed.push_back(code);
-  return [allowed](const Step& step) {
+// Into the main loop as well, where it may carry out the actions given, a
+// new selection and the exit. Reading a data file goes on into the analysis
+// actions as well (marginals, cross-tabulations, recodings) and to the menu
+// again after any of them.
+inline StepFilter withActions(std::initializer_list<Action> actions) {
+  std::vector<Action> allowed(actions);
+  for (Action a :
+       {Action::NewVariables, Action::NewCases, Action::NewCasesAndVariables, Action::Exit, Action::NewDatabase})
+    allowed.push_back(a);
+  const bool analysis = std::find(allowed.begin(), allowed.end(), Action::ReadDataFile) != allowed.end();
+  return [allowed, analysis](const Step& step) {
     if (step.next != Next::Dispatch) return true;
-    return std::find(allowed.begin(), allowed.end(), step.choice.code) != allowed.end();
+    if (analysis && (countsMarginals(step.choice.action) || step.choice.action == Action::None ||
+                     static_cast<int>(step.choice.action) == 14))
+      return true;
+    return std::find(allowed.begin(), allowed.end(), step.choice.action) != allowed.end();
   };
 }
 
@@ -203,7 +210,9 @@ inline void runProgramOn(Folder& folder, const std::string& answers, const StepF
 }
 
 // A folder of the source tree, for the base databases of the targets.
-inline std::filesystem::path sourcePath(const char* relative) { return std::filesystem::path(KORVEL_SOURCE_DIR) / relative; }
+inline std::filesystem::path sourcePath(const char* relative) {
+  return std::filesystem::path(KORVEL_SOURCE_DIR) / relative;
+}
 
 // Runs the program on `folder` with the files named in `names` taken from
 // pieces 1.. of the input and the answers from piece 0, then restores it.
@@ -234,18 +243,18 @@ struct Register {
 }  // namespace korvel::fuzz
 
 #ifdef KORVEL_FUZZ_MAIN
-#define KORVEL_FUZZ_ENTRY(fn)                                                   \
+#define KORVEL_FUZZ_ENTRY(fn)                                               \
   extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { \
-    fn(data, size);                                                             \
-    return 0;                                                                   \
+    fn(data, size);                                                         \
+    return 0;                                                               \
   }
 #else
 #define KORVEL_FUZZ_ENTRY(fn)
 #endif
 
 // Defines target NAME: its body sees `data` and `size`.
-#define KORVEL_FUZZ_TARGET(NAME)                                                     \
-  static void NAME##_fuzz_one(const uint8_t* data, size_t size);                    \
+#define KORVEL_FUZZ_TARGET(NAME)                                                        \
+  static void NAME##_fuzz_one(const uint8_t* data, size_t size);                        \
   static const ::korvel::fuzz::Register NAME##_fuzz_registered{#NAME, NAME##_fuzz_one}; \
-  KORVEL_FUZZ_ENTRY(NAME##_fuzz_one)                                                \
+  KORVEL_FUZZ_ENTRY(NAME##_fuzz_one)                                                    \
   static void NAME##_fuzz_one(const uint8_t* data, size_t size)

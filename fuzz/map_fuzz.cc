@@ -5,5 +5,5 @@
 
 KORVEL_FUZZ_TARGET(map) {
   korvel::fuzz::runOnSample(data, size, {"SAMPCOOR.DAT", "SAMPMAPS.TXT", "SAMPBASE.MAP"},
-                            korvel::fuzz::withMenuCodes({5, 6}));
+                            korvel::fuzz::withActions({korvel::Action::Map, korvel::Action::MapIntoFile}));
 }

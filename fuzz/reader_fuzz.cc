@@ -7,5 +7,8 @@
 
 KORVEL_FUZZ_TARGET(reader) {
   static korvel::fuzz::Folder folder{korvel::fuzz::sourcePath("tests/sessions/file-read-merge/db")};
-  korvel::fuzz::runOn(folder, data, size, {"R3.DAT", "R2.DAT", "NT.DAT"}, korvel::fuzz::withMenuCodes({1, 2, 3, 4, 15}));
+  korvel::fuzz::runOn(
+      folder, data, size, {"R3.DAT", "R2.DAT", "NT.DAT"},
+      korvel::fuzz::withActions({korvel::Action::ShowCodes, korvel::Action::WriteCodes, korvel::Action::ShowReversed,
+                                 korvel::Action::WriteReversed, korvel::Action::ReadDataFile}));
 }

@@ -13,7 +13,7 @@ TEST(MapGrid, RowOfALatitude) {
     int latTenths;
     int row;
   } cases[] = {
-      {0, 15},   {49, 15},  {50, 14},  {745, 1},   {750, 0},    {800, -1}, {-1, 16},
+      {0, 15},   {49, 15},  {50, 14},  {745, 1},   {750, 0},   {800, -1},  {-1, 16},
       {-49, 16}, {-50, 17}, {-99, 17}, {-449, 24}, {-450, 25}, {-600, 28},  // clamped later
   };
   for (const auto& c : cases) EXPECT_EQ(gridRow(c.latTenths), c.row) << c.latTenths;
@@ -24,8 +24,8 @@ TEST(MapGrid, ColumnOfALongitude) {
     int lonTenths;
     int col;
   } cases[] = {
-      {-209, 4},  {-200, 4},  {-199, 5},  {-150, 5},  {-99, 7},    {-50, 7},   {-49, 8},    {-10, 8},
-      {-9, 9},    {0, 9},     {49, 9},    {50, 10},   {99, 10},    {1750, 44}, {1799, 44},  {-1800, 44},
+      {-209, 4},  {-200, 4},   {-199, 5},   {-150, 5},  {-99, 7},   {-50, 7},   {-49, 8},   {-10, 8},
+      {-9, 9},    {0, 9},      {49, 9},     {50, 10},   {99, 10},   {1750, 44}, {1799, 44}, {-1800, 44},
       {1800, 45}, {-1799, 45}, {-1750, 45}, {-299, 75}, {-250, 75}, {-249, 76}, {-210, 76},
   };
   for (const auto& c : cases) EXPECT_EQ(gridColumn(c.lonTenths), c.col) << c.lonTenths;
@@ -51,11 +51,26 @@ TEST(MapGrid, SymbolOfEveryKindOfCode) {
     Code code;
     unsigned char symbol;
   } cases[] = {
-      {{' ', '.'}, '.'}, {{' ', '7'}, '7'}, {{' ', 'A'}, 'A'}, {{' ', ' '}, ' '}, {{'-', '1'}, 208},
-      {{'-', '3'}, 206}, {{'-', '9'}, 200}, {{'1', '0'}, 'A'}, {{'1', '2'}, 'C'}, {{'3', '5'}, 'Z'},
-      {{'3', '6'}, 'a'}, {{'4', '0'}, 'e'}, {{'6', '1'}, 'z'}, {{'6', '2'}, 128}, {{'9', '9'}, 165},
+      {{' ', '.'}, '.'},
+      {{' ', '7'}, '7'},
+      {{' ', 'A'}, 'A'},
+      {{' ', ' '}, ' '},
+      {{'-', '1'}, 208},
+      {{'-', '3'}, 206},
+      {{'-', '9'}, 200},
+      {{'1', '0'}, 'A'},
+      {{'1', '2'}, 'C'},
+      {{'3', '5'}, 'Z'},
+      {{'3', '6'}, 'a'},
+      {{'4', '0'}, 'e'},
+      {{'6', '1'}, 'z'},
+      {{'6', '2'}, 128},
+      {{'9', '9'}, 165},
       // No symbol of their own: the first character stands for them.
-      {{'-', '0'}, '-'}, {{'0', '5'}, '0'}, {{'1', 'A'}, '1'}, {{'X', 'Y'}, 'X'},
+      {{'-', '0'}, '-'},
+      {{'0', '5'}, '0'},
+      {{'1', 'A'}, '1'},
+      {{'X', 'Y'}, 'X'},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(static_cast<unsigned char>(mapSymbol(c.code)), c.symbol) << c.code.str();
@@ -67,8 +82,8 @@ TEST(MapGrid, CoordinateFields) {
     const char* field;
     std::optional<float> value;
   } cases[] = {
-      {"  23.456", 23.456f}, {"   23456", 23.456f}, {"    -500", -0.5f}, {"       5", 0.005f},
-      {"  -1 2 5", -0.125f}, {"     2.3", 2.3f},    {"        ", 0.0f},  {" 179.900", 179.9f},
+      {"  23.456", 23.456f},      {"   23456", 23.456f},      {"    -500", -0.5f},        {"       5", 0.005f},
+      {"  -1 2 5", -0.125f},      {"     2.3", 2.3f},         {"        ", 0.0f},         {" 179.900", 179.9f},
       {"  12a.00", std::nullopt}, {"  --5.00", std::nullopt}, {"  1.2.30", std::nullopt}, {"       -", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(readCoordinate(c.field), c.value) << c.field;
@@ -82,9 +97,9 @@ TEST(MapGrid, AverageLongitudeOfSinesAndCosines) {
       {{}, 0},
       {{0}, 0},
       {{10, 21}, 15},
-      {{-30, -11}, -20},     // truncated toward zero
-      {{170, -159}, -174},   // across the 180 meridian, not round through 0
-      {{90, -90}, 180},      // the sines cancel, the cosines do not quite
+      {{-30, -11}, -20},    // truncated toward zero
+      {{170, -159}, -174},  // across the 180 meridian, not round through 0
+      {{90, -90}, 180},     // the sines cancel, the cosines do not quite
   };
   for (const auto& c : cases) {
     LongitudeSums sums;

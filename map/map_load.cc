@@ -2,45 +2,36 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 
 #include "core/format.h"
 #include "core/input.h"
+#include "database/layout.h"
 #include "map/map_grid.h"
 
 namespace korvel {
 
 namespace {
 
-constexpr int BaseMapLines = 28;      // 3 title lines, 24 map rows, the last title line
-constexpr int CoordinateLength = 16;  // latitude in bytes 1-8, longitude in bytes 9-16
-constexpr int MaxMapSetLines = 1000;
-constexpr int MaxMapSetSociety = 999;  // three columns
-
-// openExisting's check and message, without touching the selections'
-// existence flag: the map files are no part of what it reports.
-std::optional<TextReader> openMapFile(Session& session, const std::string& name) {
-  bool found = session.fileFound;
-  auto reader = openExisting(session, name);
-  session.fileFound = found;
-  return reader;
-}
+namespace coords = layout::coordinates;
+namespace mapset = layout::mapset;
+namespace basemap = layout::basemap;
 
 void readBaseMap(Session& session) {
   MapState& map = session.map;
-  auto reader = openMapFile(session, session.dataset.baseMapFile);
+  auto reader = openExisting(session, session.dataset.baseMapFile);
   if (!reader) return;
   // A file that ends early leaves the rest of the drawing blank.
-  for (int line = 1; line <= BaseMapLines; ++line) {
+  for (int line = 1; line <= basemap::Lines; ++line) {
     std::string text = reader->next().value_or("");
-    if (line <= 3) {
+    if (line <= basemap::TitleLines) {
       map.title[static_cast<size_t>(line)] = fit(text, MapCols);
-    } else if (line <= 27) {
-      map.baseMap.setRow(line - 3, text);
+    } else if (line <= basemap::TitleLines + basemap::Rows) {
+      map.baseMap.setRow(line - basemap::TitleLines, text);
     } else {
       map.title[4] = fit(text, MapCols);
     }
@@ -56,6 +47,9 @@ std::optional<int> tenths(float degrees) {
   return static_cast<int>(t);
 }
 
+// The bytes of a field of a coordinates record.
+std::string_view field(std::string_view record, layout::Field f) { return record.substr(f.offset(), f.width); }
+
 // A coordinate field that holds a number (a blank field reads as 0).
 bool hasDigits(std::string_view field) { return field.find_first_of("0123456789") != std::string_view::npos; }
 
@@ -67,8 +61,8 @@ struct Extremes {
 bool readCoordinates(Session& session, Extremes& extremes) {
   MapState& map = session.map;
   const std::string& name = session.dataset.coordinatesFile;
-  if (!openMapFile(session, name)) return false;
-  auto file = session.files.openRecords(name, CoordinateLength);
+  if (!openExisting(session, name)) return false;
+  auto file = session.files.openRecords(name, coords::RecordLength);
   LongitudeSums sums;
   for (int i = 1; i <= session.data.caseCount; ++i) {
     int society = session.data.caseList[static_cast<size_t>(i)];
@@ -76,8 +70,8 @@ bool readCoordinates(Session& session, Extremes& extremes) {
     std::optional<int> lat;
     std::optional<int> lon;
     if (file && file->read(society, record)) {
-      auto latDegrees = readCoordinate(std::string_view(record).substr(0, 8));
-      auto lonDegrees = readCoordinate(std::string_view(record).substr(8, 8));
+      auto latDegrees = readCoordinate(field(record, coords::Latitude));
+      auto lonDegrees = readCoordinate(field(record, coords::Longitude));
       if (latDegrees && lonDegrees) {
         lat = tenths(*latDegrees);
         lon = tenths(*lonDegrees);
@@ -90,7 +84,7 @@ bool readCoordinates(Session& session, Extremes& extremes) {
     CasePlacement& p = map.placement[static_cast<size_t>(i)];
     p.latTenths = *lat;
     p.lonTenths = *lon;
-    p.usable = hasDigits(std::string_view(record).substr(0, 8)) && hasDigits(std::string_view(record).substr(8, 8)) &&
+    p.usable = hasDigits(field(record, coords::Latitude)) && hasDigits(field(record, coords::Longitude)) &&
                std::abs(p.latTenths) <= 900 && std::abs(p.lonTenths) <= 1800;
     int a = p.latTenths / 10;
     extremes.northernmost = std::max(extremes.northernmost, a);
@@ -134,24 +128,24 @@ void placeOnWorldGrid(Session& session) {
 }
 
 void applyMapSet(Session& session) {
-  auto reader = openMapFile(session, session.dataset.mapSetFile);
+  auto reader = openExisting(session, session.dataset.mapSetFile);
   if (!reader) return;
   // Society number -> case position; a society listed twice is found at its
   // last position.
-  std::array<int, MaxMapSetSociety + 1> position{};
+  std::array<int, mapset::MaxSociety + 1> position{};
   for (int i = 1; i <= session.data.caseCount; ++i) {
     int society = session.data.caseList[static_cast<size_t>(i)];
-    if (society >= 1 && society <= MaxMapSetSociety) position[static_cast<size_t>(society)] = i;
+    if (society >= 1 && society <= mapset::MaxSociety) position[static_cast<size_t>(society)] = i;
   }
-  for (int line = 1; line <= MaxMapSetLines; ++line) {
+  for (int line = 1; line <= mapset::MaxLines; ++line) {
     auto text = reader->next();
     if (!text) break;
     std::string_view fields{*text};
-    auto society = parseNumber(fields.substr(0, std::min<size_t>(3, fields.size())), 3);
-    auto row = parseNumber(fields.size() > 3 ? fields.substr(3, 3) : std::string_view{}, 3);
-    auto col = parseNumber(fields.size() > 6 ? fields.substr(6, 3) : std::string_view{}, 3);
+    auto society = layout::numberOf(fields, mapset::Society);
+    auto row = layout::numberOf(fields, mapset::Row);
+    auto col = layout::numberOf(fields, mapset::Column);
     // A line that is not numeric moves nobody.
-    if (!society || !row || !col || *society < 1 || *society > MaxMapSetSociety) continue;
+    if (!society || !row || !col || *society < 1 || *society > mapset::MaxSociety) continue;
     int i = position[static_cast<size_t>(*society)];
     if (i == 0) continue;
     CasePlacement& p = session.map.placement[static_cast<size_t>(i)];

@@ -18,7 +18,7 @@ namespace korvel {
 //
 // Returns false, with map.loaded clear so that the next request tries again,
 // when the coordinates file is missing or one of its records cannot be read;
-// the message has been shown. session.fileFound is left as it was.
+// the message has been shown.
 bool loadMapData(Session& session);
 
 }  // namespace korvel

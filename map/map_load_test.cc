@@ -22,12 +22,12 @@ void selectCases(Session& s, const std::vector<int>& cases) {
 }
 
 // Societies 1..6 of a small dataset, at the places the grid rule names.
-const std::string Coordinates = record("   0.000", "   0.000")    // row 15, col 9
-                                + record("  -4.900", "  -0.500")  // row 16, col 9
-                                + record("  -5.000", "  -5.000")  // row 17, col 7
-                                + record("  80.000", "  10.000")  // row -1, col 11: never drawn
-                                + record("  -60000", "   15000")  // row 25, col 12: southern overflow
-                                + record("     2.3", " 179.900"); // 2.3 read in single precision
+const std::string Coordinates = record("   0.000", "   0.000")     // row 15, col 9
+                                + record("  -4.900", "  -0.500")   // row 16, col 9
+                                + record("  -5.000", "  -5.000")   // row 17, col 7
+                                + record("  80.000", "  10.000")   // row -1, col 11: never drawn
+                                + record("  -60000", "   15000")   // row 25, col 12: southern overflow
+                                + record("     2.3", " 179.900");  // 2.3 read in single precision
 
 struct Cell2 {
   int row, col;
@@ -45,10 +45,8 @@ TEST(MapLoad, PlacesTheSelectedCasesByTheGridRule) {
   testing::ScriptedSession s;
   s.folder.write("COORDS.DAT", Coordinates);
   selectCases(s.session, {1, 2, 3, 4, 6});
-  s.session.fileFound = true;
   ASSERT_TRUE(loadMapData(s.session));
   EXPECT_TRUE(s.session.map.loaded);
-  EXPECT_TRUE(s.session.fileFound);  // the map files leave the selections' flag alone
   EXPECT_EQ(baseCell(s.session, 1), (Cell2{15, 9}));
   EXPECT_EQ(baseCell(s.session, 2), (Cell2{16, 9}));
   EXPECT_EQ(baseCell(s.session, 3), (Cell2{17, 7}));
@@ -70,12 +68,12 @@ TEST(MapLoad, SouthernOverflowAndTheMapSetFile) {
   testing::ScriptedSession s;
   s.folder.write("COORDS.DAT", Coordinates);
   s.folder.write("MAPSET.TXT",
-                 "  4  3 10 x\r\n"   // moves society 4, north of 75 N
-                 "  2 30 80\r\n"     // a cell outside the grid is kept as given
-                 "  1\r\n"           // row and column blank: 0
-                 "  9  1  1\r\n"     // not selected: nothing
-                 "  0  5  5\r\n"     // no society: nothing
-                 "  3 ab  1\r\n");   // not numeric: nothing
+                 "  4  3 10 x\r\n"  // moves society 4, north of 75 N
+                 "  2 30 80\r\n"    // a cell outside the grid is kept as given
+                 "  1\r\n"          // row and column blank: 0
+                 "  9  1  1\r\n"    // not selected: nothing
+                 "  0  5  5\r\n"    // no society: nothing
+                 "  3 ab  1\r\n");  // not numeric: nothing
   selectCases(s.session, {1, 2, 3, 4, 5});
   ASSERT_TRUE(loadMapData(s.session));
   EXPECT_TRUE(s.session.map.southernOverflow);
@@ -137,14 +135,22 @@ TEST(MapLoad, FailuresLeaveTheMapUnloaded) {
     const char* screen;
   } cases[] = {
       {nullptr, {1}, "Reading coords ...  File BASE.MAP       not found\nFile COORDS.DAT     not found\n"},
-      {"   0.000   0.000   1.000   1.000", {1, 3},
-       "Reading coords ...  File BASE.MAP       not found\nRead error case    3 check record length ofCOORDS.DAT    \n"},
-      {"   0.000   0.000   1.000   1.00", {2},  // a short last record
-       "Reading coords ...  File BASE.MAP       not found\nRead error case    2 check record length ofCOORDS.DAT    \n"},
-      {"   0.000   0.000    north   1.000", {1, 2},
-       "Reading coords ...  File BASE.MAP       not found\nRead error case    2 check record length ofCOORDS.DAT    \n"},
-      {"   0.000   0.000 99999.9   1.000", {2},  // beyond the program's numbers
-       "Reading coords ...  File BASE.MAP       not found\nRead error case    2 check record length ofCOORDS.DAT    \n"},
+      {"   0.000   0.000   1.000   1.000",
+       {1, 3},
+       "Reading coords ...  File BASE.MAP       not found\nRead error case    3 check record length ofCOORDS.DAT    "
+       "\n"},
+      {"   0.000   0.000   1.000   1.00",
+       {2},  // a short last record
+       "Reading coords ...  File BASE.MAP       not found\nRead error case    2 check record length ofCOORDS.DAT    "
+       "\n"},
+      {"   0.000   0.000    north   1.000",
+       {1, 2},
+       "Reading coords ...  File BASE.MAP       not found\nRead error case    2 check record length ofCOORDS.DAT    "
+       "\n"},
+      {"   0.000   0.000 99999.9   1.000",
+       {2},  // beyond the program's numbers
+       "Reading coords ...  File BASE.MAP       not found\nRead error case    2 check record length ofCOORDS.DAT    "
+       "\n"},
   };
   for (const auto& c : cases) {
     testing::ScriptedSession s;

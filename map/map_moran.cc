@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/code_table.h"
 #include "core/format.h"
+#include "core/statistics.h"
+#include "core/statistics_records.h"
 #include "map/map_grid.h"
 #include "map/moran.h"
-#include "tabulate/code_table.h"
-#include "tabulate/statistics.h"
-#include "tabulate/statistics_records.h"
 
 namespace korvel {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tabulate/test_data.h"
 #include "tests/scripted_session.h"
+#include "tests/working_data.h"
 
 namespace korvel {
 namespace {
@@ -38,11 +38,15 @@ TEST(MapMoran, Records) {
        {" 1", " .", " 5", " 2", " 9"},
        {" Moran's I of variable    7 over    3 societies, weights 1/distance",
         "   I  -0.5897   expected  -0.5000   (sd and p need 4 societies or more)"}},
-      {"a letter", {" 1", " A", " 5", " 2", " 9"}, {" Moran's I of variable    7 not computed: its codes are not all numbers"}},
+      {"a letter",
+       {" 1", " A", " 5", " 2", " 9"},
+       {" Moran's I of variable    7 not computed: its codes are not all numbers"}},
       {"missing codes and no coordinates",
        {"-9", " .", " 5", " 2", " 9"},
        {" Moran's I of variable    7 not computed: fewer than 3 societies with a number"}},
-      {"all equal", {" 3", " 3", " 3", " 3", " 9"}, {" Moran's I of variable    7 not computed: every society has the same code"}},
+      {"all equal",
+       {" 3", " 3", " 3", " 3", " 9"},
+       {" Moran's I of variable    7 not computed: every society has the same code"}},
   };
   for (const Case& k : cases) {
     testing::ScriptedSession s;

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <numbers>
 
+#include "core/code_table.h"
 #include "core/session.h"
 #include "map/map_grid.h"
 #include "map/page_text.h"
 #include "map/world_land.h"
-#include "tabulate/code_table.h"
 
 namespace korvel {
 
@@ -40,8 +40,15 @@ constexpr std::array<const char*, 12> Qualitative = {
 };
 // Points of an ordered palette (dark blue-violet to yellow), evenly spaced.
 constexpr std::array<std::array<int, 3>, 9> Ordered = {{
-    {68, 1, 84}, {71, 44, 122}, {59, 81, 139}, {44, 113, 142}, {33, 144, 141},
-    {39, 173, 129}, {92, 200, 99}, {170, 220, 50}, {253, 231, 37},
+    {68, 1, 84},
+    {71, 44, 122},
+    {59, 81, 139},
+    {44, 113, 142},
+    {33, 144, 141},
+    {39, 173, 129},
+    {92, 200, 99},
+    {170, 220, 50},
+    {253, 231, 37},
 }};
 enum class Shape { Circle, Square, Diamond };
 constexpr std::array<Shape, 3> Shapes = {Shape::Circle, Shape::Square, Shape::Diamond};
@@ -188,7 +195,8 @@ Palette paletteOf(const std::vector<Code>& allCodes) {
 // A marker centred on 0,0.
 std::string marker(const Style& style, bool missing) {
   if (missing)
-    return "<circle r=\"" + num(MissingRadius) + "\" fill=\"" + MissingColour + "\" stroke=\"#5f5f5f\" stroke-width=\"0.5\"/>";
+    return "<circle r=\"" + num(MissingRadius) + "\" fill=\"" + MissingColour +
+           "\" stroke=\"#5f5f5f\" stroke-width=\"0.5\"/>";
   const std::string paint = " fill=\"" + style.colour + "\" stroke=\"#1e1e1e\" stroke-width=\"0.8\"/>";
   switch (style.shape) {
     case Shape::Square: {
@@ -225,7 +233,8 @@ std::string labelOf(const PageFigure& f, Code code) {
 
 class FigureWriter {
  public:
-  FigureWriter(const PageFigure& f, int number) : f_(f), id_("map-" + std::to_string(number)), palette_(paletteOf(f.allCodes)) {
+  FigureWriter(const PageFigure& f, int number)
+      : f_(f), id_("map-" + std::to_string(number)), palette_(paletteOf(f.allCodes)) {
     const PageWindow& w = f.window;
     kx_ = PlotWidth / w.extent;
     const int height = std::max(1, w.north - w.south);
@@ -301,9 +310,11 @@ void FigureWriter::title() {
 void FigureWriter::picture() {
   const double width = MarginLeft + PlotWidth + MarginRight;
   const double height = MarginTop + plotHeight_ + MarginBottom;
-  out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" class=\"map\" viewBox=\"0 0 " + num(width) + " " + num(height) +
-          "\" width=\"" + num(width) + "\" height=\"" + num(height) + "\" role=\"img\" aria-labelledby=\"" + id_ +
-          "-title\" font-family=\"sans-serif\">\n";
+  out_ +=
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" class=\"map\" "
+      "viewBox=\"0 0 " +
+      num(width) + " " + num(height) + "\" width=\"" + num(width) + "\" height=\"" + num(height) +
+      "\" role=\"img\" aria-labelledby=\"" + id_ + "-title\" font-family=\"sans-serif\">\n";
   out_ += "<defs><clipPath id=\"" + id_ + "-clip\"><rect x=\"" + num(MarginLeft) + "\" y=\"" + num(MarginTop) +
           "\" width=\"" + num(PlotWidth) + "\" height=\"" + num(plotHeight_) + "\"/></clipPath></defs>\n";
   out_ += "<rect x=\"" + num(MarginLeft) + "\" y=\"" + num(MarginTop) + "\" width=\"" + num(PlotWidth) +
@@ -326,9 +337,10 @@ void FigureWriter::land() {
     if (to <= w.west || from >= w.west + w.extent) continue;
     char buffer[200];
     // Both forms of the reference, for browsers old and new.
-    std::snprintf(buffer, sizeof buffer,
-                  "<use href=\"#korvel-land\" xlink:href=\"#korvel-land\" transform=\"matrix(%.6g 0 0 %.6g %.2f %.2f)\"/>\n",
-                  kx_ / 100, ky_ / 100, MarginLeft + (shift - w.west) * kx_, MarginTop + w.north * ky_);
+    std::snprintf(
+        buffer, sizeof buffer,
+        "<use href=\"#korvel-land\" xlink:href=\"#korvel-land\" transform=\"matrix(%.6g 0 0 %.6g %.2f %.2f)\"/>\n",
+        kx_ / 100, ky_ / 100, MarginLeft + (shift - w.west) * kx_, MarginTop + w.north * ky_);
     out_ += buffer;
   }
   out_ += "</g>\n";
@@ -353,8 +365,8 @@ void FigureWriter::ticks() {
     labels += "<text x=\"" + num(MarginLeft - 5) + "\" y=\"" + num(py + 4) + "\" text-anchor=\"end\">" +
               latitudeText(t.value) + "</text>";
   }
-  out_ += "<g stroke=\"" + std::string(GridColour) + "\" stroke-width=\"0.5\" stroke-dasharray=\"2 3\">" + lines +
-          "</g>\n";
+  out_ +=
+      "<g stroke=\"" + std::string(GridColour) + "\" stroke-width=\"0.5\" stroke-dasharray=\"2 3\">" + lines + "</g>\n";
   out_ += "<g font-size=\"11\" fill=\"#3c4850\">" + labels + "</g>\n";
 }
 
@@ -367,7 +379,8 @@ void FigureWriter::points() {
   for (const auto& [place, group] : places) {
     const double cx = x(eastOfWest(place.second)), cy = y(place.first / 10.0);
     const auto n = static_cast<double>(group.size());
-    const double radius = group.size() == 1 ? 0.0 : std::max(PointRadius * 1.3, PointRadius * 1.05 * n / std::numbers::pi);
+    const double radius =
+        group.size() == 1 ? 0.0 : std::max(PointRadius * 1.3, PointRadius * 1.05 * n / std::numbers::pi);
     for (size_t k = 0; k < group.size(); ++k) {
       const double angle = 2 * std::numbers::pi * static_cast<double>(k) / n - std::numbers::pi / 2;
       at[group[k]] = {cx + radius * std::cos(angle), cy + radius * std::sin(angle)};
@@ -402,17 +415,19 @@ void FigureWriter::legend() {
   std::sort(codes.begin(), codes.end(), listedBefore);
 
   bool anyLabel = false;
-  out_ += "<table class=\"legend\">\n<thead><tr><th></th><th>Code</th><th>Count</th><th>Value label</th></tr></thead>\n"
-          "<tbody>\n";
+  out_ +=
+      "<table class=\"legend\">\n<thead><tr><th></th><th>Code</th><th>Count</th><th>Value label</th></tr></thead>\n"
+      "<tbody>\n";
   for (Code code : codes) {
     const bool missing = isMissing(code);
     const std::string label = pageText(labelOf(f_, code));
     anyLabel = anyLabel || !label.empty();
-    out_ += "<tr data-code=\"" + pageText(codeText(code)) + "\"><td><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"14\" "
-            "height=\"14\" viewBox=\"-7 -7 14 14\">" + marker(palette_.of(code), missing) + "</svg></td><td class=\"code\">" +
-            pageText(codeText(code)) + "</td><td class=\"count\">" + std::to_string(counts[code]) +
-            "</td><td class=\"label\">" + (label.empty() ? "<span class=\"none\">no label</span>" : label) +
-            "</td></tr>\n";
+    out_ += "<tr data-code=\"" + pageText(codeText(code)) +
+            "\"><td><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"14\" "
+            "height=\"14\" viewBox=\"-7 -7 14 14\">" +
+            marker(palette_.of(code), missing) + "</svg></td><td class=\"code\">" + pageText(codeText(code)) +
+            "</td><td class=\"count\">" + std::to_string(counts[code]) + "</td><td class=\"label\">" +
+            (label.empty() ? "<span class=\"none\">no label</span>" : label) + "</td></tr>\n";
   }
   out_ += "</tbody>\n</table>\n";
   if (codes.empty()) out_ += "<p class=\"note\">No case of this selection lies in this window.</p>\n";
@@ -429,8 +444,7 @@ void FigureWriter::legend() {
     for (size_t k = 0; k < Shapes.size(); ++k) shapes += (k ? ", " : "") + std::string(ShapeNames[k]);
     out_ += "<p class=\"note\">More codes than the " + std::to_string(Qualitative.size()) +
             " colours: codes share colours, told apart by the marker shape (" + shapes + ")" +
-            (palette_.styles.size() > Qualitative.size() * Shapes.size() ? ", and some share both" : "") +
-            ".</p>\n";
+            (palette_.styles.size() > Qualitative.size() * Shapes.size() ? ", and some share both" : "") + ".</p>\n";
   }
   if (std::any_of(codes.begin(), codes.end(), isMissing))
     out_ += "<p class=\"note\">Grey and smaller: missing codes (&#39;.&#39; and -1 to -9).</p>\n";
@@ -442,8 +456,8 @@ void FigureWriter::below() {
     for (size_t k = 0; k < f_.unplaced.size(); ++k) {
       const PagePoint& p = f_.unplaced[k];
       std::string name = pageText(p.name);
-      out_ += std::string(k ? "; " : " ") + std::to_string(p.caseNumber) + (name.empty() ? "" : " " + name) + " (code " +
-              pageText(codeText(p.code)) + ")";
+      out_ += std::string(k ? "; " : " ") + std::to_string(p.caseNumber) + (name.empty() ? "" : " " + name) +
+              " (code " + pageText(codeText(p.code)) + ")";
     }
     out_ += ".</p>\n";
   }
@@ -462,7 +476,8 @@ PageWindow windowOf(const MapState& map, int southernmost) {
     // eastward once round.
     if (southernmost < 10 * w.south) w.south = std::max(-90, -15 * ((-southernmost + 149) / 150));
     // The right edge is the left edge again: its label is left out.
-    for (int lon = -20; lon <= 330; lon += lon == -20 ? 20 : 30) w.longitudeTicks.push_back({lon + 20, normalLongitude(lon)});
+    for (int lon = -20; lon <= 330; lon += lon == -20 ? 20 : 30)
+      w.longitudeTicks.push_back({lon + 20, normalLongitude(lon)});
     for (int lat = w.north; lat >= w.south; lat -= 15) w.latitudeTicks.push_back({0, lat});
     return w;
   }
@@ -502,7 +517,7 @@ void MapPage::addMap(const Session& session, int v, int variable) {
   PageFigure f;
   f.variable = variable;
   auto cached = codebook_.find(variable);
-  if (cached == codebook_.end()) cached = codebook_.emplace(variable, findCodebookEntry(session, variable)).first;
+  if (cached == codebook_.end()) cached = codebook_.emplace(variable, labels_ ? labels_(variable) : std::nullopt).first;
   f.codebook = cached->second;
   f.caseNoun = data.caseNoun;
   int southernmost = 900;  // tenths of a degree
@@ -535,24 +550,24 @@ std::string MapPage::html() const { return renderPage(heading_, figures_); }
 
 std::string renderPage(std::string_view heading, const std::vector<PageFigure>& figures) {
   const std::string title = pageText(heading);
-  std::string page =
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>" + title +
-      "</title>\n<style>\n"
-      "body { font-family: sans-serif; color: #1d2327; margin: 1.5em; max-width: 1040px; }\n"
-      "h1 { font-size: 1.4em; } h2 { font-size: 1.15em; margin: 0 0 0.2em 0; }\n"
-      "figure { margin: 0 0 2.5em 0; page-break-inside: avoid; break-inside: avoid; }\n"
-      "svg.map { max-width: 100%; height: auto; display: block; }\n"
-      "p.window { margin: 0 0 0.4em 0; color: #4a555c; }\n"
-      "table.legend { border-collapse: collapse; margin-top: 0.5em; font-size: 0.9em; }\n"
-      "table.legend th, table.legend td { padding: 0.1em 0.6em 0.1em 0; text-align: left; }\n"
-      "table.legend td.count { text-align: right; }\n"
-      "span.none, p.note { color: #5f6a70; } p.note { font-size: 0.85em; margin: 0.3em 0; }\n"
-      "</style>\n</head>\n<body>\n<h1>" +
-      title + "</h1>\n";
-  page += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\" style=\"position: absolute\" "
-          "aria-hidden=\"true\"><defs><path id=\"korvel-land\" fill=\"" + std::string(LandColour) +
-          "\" stroke=\"#ffffff\" stroke-width=\"0.6\" vector-effect=\"non-scaling-stroke\" d=\"" + landPath() +
-          "\"/></defs></svg>\n";
+  std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>" + title +
+                     "</title>\n<style>\n"
+                     "body { font-family: sans-serif; color: #1d2327; margin: 1.5em; max-width: 1040px; }\n"
+                     "h1 { font-size: 1.4em; } h2 { font-size: 1.15em; margin: 0 0 0.2em 0; }\n"
+                     "figure { margin: 0 0 2.5em 0; page-break-inside: avoid; break-inside: avoid; }\n"
+                     "svg.map { max-width: 100%; height: auto; display: block; }\n"
+                     "p.window { margin: 0 0 0.4em 0; color: #4a555c; }\n"
+                     "table.legend { border-collapse: collapse; margin-top: 0.5em; font-size: 0.9em; }\n"
+                     "table.legend th, table.legend td { padding: 0.1em 0.6em 0.1em 0; text-align: left; }\n"
+                     "table.legend td.count { text-align: right; }\n"
+                     "span.none, p.note { color: #5f6a70; } p.note { font-size: 0.85em; margin: 0.3em 0; }\n"
+                     "</style>\n</head>\n<body>\n<h1>" +
+                     title + "</h1>\n";
+  page +=
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\" style=\"position: absolute\" "
+      "aria-hidden=\"true\"><defs><path id=\"korvel-land\" fill=\"" +
+      std::string(LandColour) + "\" stroke=\"#ffffff\" stroke-width=\"0.6\" vector-effect=\"non-scaling-stroke\" d=\"" +
+      landPath() + "\"/></defs></svg>\n";
   if (figures.empty()) page += "<p>No map was drawn.</p>\n";
   for (size_t k = 0; k < figures.size(); ++k) page += FigureWriter(figures[k], static_cast<int>(k + 1)).write();
   page += "</body>\n</html>\n";

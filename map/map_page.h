@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "codebook/value_labels.h"
+#include "codebook/codebook_state.h"
 #include "core/working_data.h"
 
 namespace korvel {
@@ -77,7 +77,9 @@ struct PageFigure {
 // The page being filled by one map command.
 class MapPage {
  public:
-  explicit MapPage(std::string heading) : heading_(std::move(heading)) {}
+  // `labels` gives the codebook entry of a variable (none: no labels).
+  explicit MapPage(std::string heading, CodebookLookup labels = {})
+      : heading_(std::move(heading)), labels_(std::move(labels)) {}
 
   // Adds the map just drawn for the variable at position `v` of the working
   // data (number `variable`): the window from the map state, the cases from
@@ -94,6 +96,7 @@ class MapPage {
  private:
   std::string heading_;
   std::vector<PageFigure> figures_;
+  CodebookLookup labels_;
   std::map<int, std::optional<CodebookEntry>> codebook_;
 };
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "codebook/value_labels.h"
 
 #ifdef KORVEL_HAVE_EXPAT
 #include <expat.h>
@@ -27,7 +28,7 @@ TEST(MapPage, PageNames) {
   const struct {
     const char* name;
     bool page;
-  } cases[] = {{"MAPS.HTML     ", true}, {"maps.htm", true}, {"A:M.HtMl", true}, {"MAPS.TXT", false},
+  } cases[] = {{"MAPS.HTML     ", true}, {"maps.htm", true}, {"A:M.HtMl", true},    {"MAPS.TXT", false},
                {"HTML", false},          {".html", false},   {"MAPS.HTMLX", false}, {"MAPS.HT", false}};
   for (const auto& c : cases) EXPECT_EQ(isPageName(c.name), c.page) << c.name;
 }
@@ -74,7 +75,9 @@ void setUp(testing::ScriptedSession& s) {
     d.cell(i, 1) = codes12[i - 1];
     d.cell(i, 2) = Code{' ', '5'};
   }
-  const std::string name = "<i>Ann\x82" "e</i>";  // 12 characters, 6 pieces
+  const std::string name =
+      "<i>Ann\x82"
+      "e</i>";  // 12 characters, 6 pieces
   for (size_t k = 0; k < 8; ++k) d.caseLabels[1][k] = Code::from(k * 2 < name.size() ? name.substr(k * 2) : "  ");
   session.output = session.files.create("MAPS.HTML");
   session.outputName = fit("MAPS.HTML", 14);
@@ -90,8 +93,8 @@ TEST(MapPage, TheScreenIsThatOfAnyOutputFile) {
   setUp(text);
   text.session.output = text.session.files.create("MAPS.TXT");
   text.session.outputName = fit("MAPS.TXT", 14);
-  mapVariables(page.session, true);
-  mapVariables(text.session, true);
+  mapVariables(page.session, true, codebookLookup(page.session));
+  mapVariables(text.session, true, codebookLookup(text.session));
   EXPECT_EQ(page.screen(), text.screen());
   const std::string html = page.folder.read("MAPS.HTML");
   EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
@@ -102,13 +105,15 @@ TEST(MapPage, TheScreenIsThatOfAnyOutputFile) {
 TEST(MapPage, NoDatabaseTextOpensMarkup) {
   testing::ScriptedSession s(Answers);
   setUp(s);
-  mapVariables(s.session, true);
+  mapVariables(s.session, true, codebookLookup(s.session));
   const std::string html = s.folder.read("MAPS.HTML");
   for (const char* raw : {"<script", "<b>", "<i>", "& more", "\"game\"", "'x'", "\x82"})
     EXPECT_EQ(html.find(raw), std::string::npos) << raw;
   EXPECT_NE(html.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;"), std::string::npos);
   EXPECT_NE(html.find("Fish &lt;b&gt;&amp;&lt;/b&gt; &quot;game&quot;"), std::string::npos);
-  EXPECT_NE(html.find("&lt;i&gt;Ann\xC3\xA9" "e&lt;/i&gt;"), std::string::npos);
+  EXPECT_NE(html.find("&lt;i&gt;Ann\xC3\xA9"
+                      "e&lt;/i&gt;"),
+            std::string::npos);
   EXPECT_EQ(html.find("<script"), std::string::npos);
 }
 
@@ -122,7 +127,7 @@ TEST(MapPage, AFailedWriteIsReported) {
   testing::ScriptedSession s("\n\n\n");
   setUp(s);
   s.session.output.emplace(std::make_unique<FullDisk>(), "MAPS.HTML");
-  mapVariables(s.session, true);
+  mapVariables(s.session, true, codebookLookup(s.session));
   EXPECT_NE(s.screen().find(" File MAPS.HTML could not be written completely: the disk may be full"),
             std::string::npos);
   EXPECT_TRUE(s.session.writeFailed);
@@ -133,7 +138,7 @@ TEST(MapPage, AFailedWriteIsReported) {
 TEST(MapPage, TheMapsDrawnBeforeTheInputEndsStayOnThePage) {
   testing::ScriptedSession s("\n");  // all variables; the question after the first map finds no answer
   setUp(s);
-  EXPECT_THROW(mapVariables(s.session, true), EndOfInput);
+  EXPECT_THROW(mapVariables(s.session, true, codebookLookup(s.session)), EndOfInput);
   const std::string html = s.folder.read("MAPS.HTML");
   EXPECT_NE(html.find("<h2 id=\"map-1-title\">Variable 12"), std::string::npos);
   EXPECT_EQ(html.find("map-2"), std::string::npos);
@@ -320,22 +325,21 @@ std::string paragraph(const Node& figure, const std::string& cls) {
 TEST(MapPage, ThePageParsesWithPointsAtTheirCoordinatesAndALabelledLegend) {
   testing::ScriptedSession s(Answers);
   setUp(s);
-  mapVariables(s.session, true);
+  mapVariables(s.session, true, codebookLookup(s.session));
   auto root = parse(s.folder.read("MAPS.HTML"));
   ASSERT_TRUE(root) << "the page is not well-formed XML";
   auto figures = root->all("figure");
   ASSERT_EQ(figures.size(), 3u);
 
   // Societies at their coordinates: latitude, longitude in degrees.
-  const std::map<int, std::pair<double, double>> at = {{1, {10, 20}}, {2, {10, 20}}, {3, {-30.5, 150.2}},
-                                                       {5, {50, -100}}, {6, {20, 60}}};
+  const std::map<int, std::pair<double, double>> at = {
+      {1, {10, 20}}, {2, {10, 20}}, {3, {-30.5, 150.2}}, {5, {50, -100}}, {6, {20, 60}}};
   struct Window {
     double north, south, west, extent;
     std::set<int> drawn;
   };
-  const Window windows[] = {{75, -45, -20, 360, {1, 2, 3, 5, 6}},
-                            {75, -45, -20, 360, {1, 2, 3, 5, 6}},
-                            {40, 0, 0, 80, {1, 2, 6}}};
+  const Window windows[] = {
+      {75, -45, -20, 360, {1, 2, 3, 5, 6}}, {75, -45, -20, 360, {1, 2, 3, 5, 6}}, {40, 0, 0, 80, {1, 2, 6}}};
   for (size_t f = 0; f < 3; ++f) {
     const Window& w = windows[f];
     const Plot plot = plotOf(*figures[f]);
@@ -355,7 +359,8 @@ TEST(MapPage, ThePageParsesWithPointsAtTheirCoordinatesAndALabelledLegend) {
     std::map<int, Point> byCase;
     for (const Point& p : pointsOf(*figures[f])) byCase.emplace(p.caseNumber, p);
     EXPECT_GT(std::hypot(byCase.at(1).x - byCase.at(2).x, byCase.at(1).y - byCase.at(2).y), 4.0) << "figure " << f;
-    EXPECT_NE(paragraph(*figures[f], "unplaced").find(f == 0 ? "4 (code 2)" : "4 (code 5)"), std::string::npos) << "figure " << f;
+    EXPECT_NE(paragraph(*figures[f], "unplaced").find(f == 0 ? "4 (code 2)" : "4 (code 5)"), std::string::npos)
+        << "figure " << f;
   }
   EXPECT_NE(paragraph(*figures[0], "outside").find("1 of the 7"), std::string::npos);
   EXPECT_NE(paragraph(*figures[2], "outside").find("3 of the 7"), std::string::npos);
@@ -363,15 +368,19 @@ TEST(MapPage, ThePageParsesWithPointsAtTheirCoordinatesAndALabelledLegend) {
   // Titles, hover texts and the legend, with the database's texts as they are.
   EXPECT_EQ(figures[0]->all("h2").at(0)->text, "Variable 12: Fish <b>&</b> \"game\"");
   EXPECT_EQ(figures[1]->all("h2").at(0)->text, "Variable 30");
-  const std::map<std::string, std::pair<int, std::string>> legend12 = {
-      {"1", {2, "<script>alert('x')</script>"}}, {"2", {1, "Two & more"}}, {".", {1, "no label"}}, {"-9", {1, "Not known"}}};
+  const std::map<std::string, std::pair<int, std::string>> legend12 = {{"1", {2, "<script>alert('x')</script>"}},
+                                                                       {"2", {1, "Two & more"}},
+                                                                       {".", {1, "no label"}},
+                                                                       {"-9", {1, "Not known"}}};
   EXPECT_EQ(legendOf(*figures[0]), legend12);
   const std::map<std::string, std::pair<int, std::string>> legend30 = {{"5", {5, "no label"}}};
   EXPECT_EQ(legendOf(*figures[1]), legend30);
   EXPECT_NE(figures[1]->text.find("was not found in the codebook"), std::string::npos);
   for (const Point& p : pointsOf(*figures[0]))
     if (p.caseNumber == 1) {
-      EXPECT_EQ(p.title, "Society 1 <i>Ann\xC3\xA9" "e</i>: code 1, <script>alert('x')</script>");
+      EXPECT_EQ(p.title,
+                "Society 1 <i>Ann\xC3\xA9"
+                "e</i>: code 1, <script>alert('x')</script>");
     }
   // Each code of a figure has one marker; missing codes are grey.
   for (const Node* g : figures[0]->all("g")) {

@@ -19,8 +19,8 @@ namespace {
 constexpr int WorldRows = 23;
 constexpr int OverflowRows = 25;
 constexpr int ZoomRows = 22;
-constexpr int PrintedCols = 78;     // column 79 is never printed
-constexpr int CaptionCols = 27;     // the caption covers row 24 up to here
+constexpr int PrintedCols = 78;  // column 79 is never printed
+constexpr int CaptionCols = 27;  // the caption covers row 24 up to here
 constexpr int LabelRows[] = {1, 6, 11, 16, 21};
 
 const char* const HelpText[] = {
@@ -254,9 +254,9 @@ void finishMaps(Session& session) {
 
 }  // namespace
 
-void mapVariables(Session& session, bool toFile) {
+void mapVariables(Session& session, bool toFile, const CodebookLookup& labels) {
   bool fileForm = toFile && session.output.has_value();
-  if (fileForm && isPageName(session.outputName)) session.map.page.emplace(pageHeading(session));
+  if (fileForm && isPageName(session.outputName)) session.map.page.emplace(pageHeading(session), labels);
   try {
     drawMaps(session, fileForm);
   } catch (const EndOfInput&) {

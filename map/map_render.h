@@ -24,7 +24,8 @@
 
 namespace korvel {
 
-void mapVariables(Session& session, bool toFile);
+// `labels` gives the value labels that the web page shows beside the codes.
+void mapVariables(Session& session, bool toFile, const CodebookLookup& labels);
 
 // A record about the map just printed (a figure computed from it, say): on
 // the screen and, in the file form, into the output file; when the maps go to

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+#include "codebook/value_labels.h"
 
 #include "tests/scripted_session.h"
 
@@ -38,9 +39,13 @@ void setUp(Session& s, const std::vector<Society>& societies) {
   s.map.loaded = true;
 }
 
-std::vector<std::string> blankRows(int n) { return std::vector<std::string>(static_cast<size_t>(n), std::string(78, ' ')); }
+std::vector<std::string> blankRows(int n) {
+  return std::vector<std::string>(static_cast<size_t>(n), std::string(78, ' '));
+}
 
-void put(std::vector<std::string>& rows, int row, int col, char c) { rows[static_cast<size_t>(row - 1)][static_cast<size_t>(col - 1)] = c; }
+void put(std::vector<std::string>& rows, int row, int col, char c) {
+  rows[static_cast<size_t>(row - 1)][static_cast<size_t>(col - 1)] = c;
+}
 
 TEST(MapRender, WorldMapWithSymbolsCollisionsAndCaption) {
   testing::ScriptedSession s;
@@ -80,7 +85,8 @@ TEST(MapRender, WorldMapWithSymbolsCollisionsAndCaption) {
 
 TEST(MapRender, ZoomedMapWithScalesAndLabels) {
   testing::ScriptedSession s;
-  setUp(s.session, {{22, 4, {{' ', '1'}, {' ', '1'}}}, {1, 69, {{' ', '2'}, {' ', '2'}}}, {23, 5, {{' ', '3'}, {' ', '3'}}}});
+  setUp(s.session,
+        {{22, 4, {{' ', '1'}, {' ', '1'}}}, {1, 69, {{' ', '2'}, {' ', '2'}}}, {23, 5, {{' ', '3'}, {' ', '3'}}}});
   s.session.map.zoomed = true;
   s.session.map.longitudeScale = {0, 100, 123, 146, 169, -168, -145, -122, -99, -76};
   s.session.map.latitudeScale = {0, 120, 47, 1, -5, -135};
@@ -153,7 +159,7 @@ const char* const HelpScreen =
 TEST(MapRender, ScreenFormAsksForVariablesAndAfterEachMap) {
   testing::ScriptedSession s{"\n-3\n12\n\n"};
   setUp(s.session, {{15, 9, {{'1', '2'}, {' ', '.'}}}});
-  mapVariables(s.session, false);
+  mapVariables(s.session, false, codebookLookup(s.session));
   EXPECT_EQ(dialogue(s.screen()),
             std::string(HelpScreen) +
                 " <Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
@@ -161,27 +167,26 @@ TEST(MapRender, ScreenFormAsksForVariablesAndAfterEachMap) {
                 "");
   testing::ScriptedSession t{"\n40\n12\n\n"};
   setUp(t.session, {{15, 9, {{'1', '2'}, {' ', '.'}}}});
-  mapVariables(t.session, false);
-  EXPECT_EQ(dialogue(t.screen()),
-            std::string(HelpScreen) +
-                " <Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
-                "Variables to Map? 40\n"
-                " Variable    40 not retrieved\n"
-                "Variables\n"
-                "  12   30\n"
-                "<Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
-                "Variables to Map? 12\n"
-                " Variables\n"
-                "  12\n"
-                "Variable    1=  12\n"
-                "<Return> to map other Variables; <N> to go back to main Menu; <Y> to zoom.\n");
+  mapVariables(t.session, false, codebookLookup(t.session));
+  EXPECT_EQ(dialogue(t.screen()), std::string(HelpScreen) +
+                                      " <Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
+                                      "Variables to Map? 40\n"
+                                      " Variable    40 not retrieved\n"
+                                      "Variables\n"
+                                      "  12   30\n"
+                                      "<Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
+                                      "Variables to Map? 12\n"
+                                      " Variables\n"
+                                      "  12\n"
+                                      "Variable    1=  12\n"
+                                      "<Return> to map other Variables; <N> to go back to main Menu; <Y> to zoom.\n");
 }
 
 TEST(MapRender, OneVariableIsMappedWithoutAQuestion) {
   testing::ScriptedSession s{"\nn\n"};
   setUp(s.session, {{15, 9, {{'1', '2'}}}});
   s.session.data.variableCount = 1;
-  mapVariables(s.session, false);
+  mapVariables(s.session, false, codebookLookup(s.session));
   EXPECT_EQ(dialogue(s.screen()), std::string(HelpScreen) +
                                       " Variable    1=  12\n"
                                       "<Return> to map other Variables; <N> to go back to main Menu; <Y> to zoom.n\n");
@@ -191,7 +196,7 @@ TEST(MapRender, FileFormWritesHelpOnlyIntoTheFileAndEachMapToBoth) {
   testing::ScriptedSession s{"\n\n\n"};
   setUp(s.session, {{15, 9, {{'-', '3'}, {'1', '0'}}}});
   s.session.output = s.files.create("MAP.TXT");
-  mapVariables(s.session, true);
+  mapVariables(s.session, true, codebookLookup(s.session));
   EXPECT_FALSE(s.session.output);
   std::string screen = s.screen();
   EXPECT_EQ(dialogue(screen),
@@ -232,21 +237,24 @@ TEST(MapRender, AZoomKeptOverTheMainMenu) {
   s.session.map.placement[1].latTenths = 0;
   s.session.map.placement[1].lonTenths = 50;
   s.session.map.autoZoom = {90, -90, 180, -180, 90, 180};  // no auto-zoom offer
-  mapVariables(s.session, false);
+  mapVariables(s.session, false, codebookLookup(s.session));
   EXPECT_TRUE(s.session.map.zoomed);
   EXPECT_EQ(s.session.map.zoom.right, 40);
   std::string screen = dialogue(s.screen());
   const std::string scale = "   0       5      10      15      20      25      30      35      40";
-  std::string tail = "<Return> to map other Variables; <N> to go back to main Menu; <Y> to zoom.Y\n"
-                     " give UPPER, LOWER latitudes, LEFT longitude (e.g. 45, -45, 100) 10,-10,0\n"
-                     " Auto-adjust of right longitude? \n"
-                     "Is this <#> area correct?\n"
-                     " Variable    1=  12\n" +
-                     scale + "\n" + scale + " LONGIT.\n"
-                     "Same Zoom on next Variable? Y=<Rtn>\n"
-                     " Variable    2=  30\n" +
-                     scale + "\n" + scale + " LONGIT.\n"
-                     "Zoom on different Coordinates?  Y=<Rtn>N\n";
+  std::string tail =
+      "<Return> to map other Variables; <N> to go back to main Menu; <Y> to zoom.Y\n"
+      " give UPPER, LOWER latitudes, LEFT longitude (e.g. 45, -45, 100) 10,-10,0\n"
+      " Auto-adjust of right longitude? \n"
+      "Is this <#> area correct?\n"
+      " Variable    1=  12\n" +
+      scale + "\n" + scale +
+      " LONGIT.\n"
+      "Same Zoom on next Variable? Y=<Rtn>\n"
+      " Variable    2=  30\n" +
+      scale + "\n" + scale +
+      " LONGIT.\n"
+      "Zoom on different Coordinates?  Y=<Rtn>N\n";
   ASSERT_GE(screen.size(), tail.size());
   EXPECT_EQ(screen.substr(screen.size() - tail.size()), tail);
   // The zoomed cell: 0.0 N 5.0 E in the window 10 N to 10 S, 0 to 40 E.
@@ -255,22 +263,24 @@ TEST(MapRender, AZoomKeptOverTheMainMenu) {
 
   // The next map command keeps the zoom: no help text, the zoomed map again.
   s.answers("N\n12\nN\n");
-  mapVariables(s.session, false);
+  mapVariables(s.session, false, codebookLookup(s.session));
   EXPECT_TRUE(s.session.map.zoomed);
   screen = dialogue(s.screen());
-  tail = " Switch back to basemap?N\n"
-         "<Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
-         "Variables to Map? 12\n"
-         " Variables\n"
-         "  12\n"
-         "Variable    1=  12\n" +
-         scale + "\n" + scale + " LONGIT.\n"
-         "Zoom on different Coordinates?  Y=<Rtn>N\n";
+  tail =
+      " Switch back to basemap?N\n"
+      "<Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
+      "Variables to Map? 12\n"
+      " Variables\n"
+      "  12\n"
+      "Variable    1=  12\n" +
+      scale + "\n" + scale +
+      " LONGIT.\n"
+      "Zoom on different Coordinates?  Y=<Rtn>N\n";
   EXPECT_EQ(screen.substr(screen.size() - tail.size()), tail);
 
   // Back to the base map: the world cells and the help text return.
   s.answers("y\n\n12\nN\n");
-  mapVariables(s.session, false);
+  mapVariables(s.session, false, codebookLookup(s.session));
   EXPECT_FALSE(s.session.map.zoomed);
   EXPECT_EQ(s.session.map.placement[1].row, 15);
   EXPECT_EQ(s.session.map.placement[1].col, 9);

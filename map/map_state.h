@@ -115,10 +115,10 @@ struct MapState {
   bool loaded = false;
   bool zoomed = false;
 
-  std::array<std::string, 5> title{"", std::string(MapCols, ' '), std::string(MapCols, ' '),
-                                   std::string(MapCols, ' '), std::string(MapCols, ' ')};  // lines 1..4
-  MapGrid baseMap;  // row 25 is always blank
-  MapGrid canvas;   // the map being drawn
+  std::array<std::string, 5> title{"", std::string(MapCols, ' '), std::string(MapCols, ' '), std::string(MapCols, ' '),
+                                   std::string(MapCols, ' ')};  // lines 1..4
+  MapGrid baseMap;                                              // row 25 is always blank
+  MapGrid canvas;                                               // the map being drawn
   CellCount cellCount;
 
   std::array<CasePlacement, MaxRows + 1> placement{};  // by case position 1..caseCount

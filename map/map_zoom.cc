@@ -48,7 +48,8 @@ std::optional<std::array<int, 3>> readThreeNumbers(Console& console) {
 
 const char* const WindowPrompt = " give UPPER, LOWER latitudes, LEFT longitude (e.g. 45, -45, 100) ";
 
-// Step 3a without its prompt: input that is not numbers brings the prompt back.
+// The three numbers of the window, read after their prompt: input that is not
+// numbers brings the prompt back.
 std::array<int, 3> readWindowNumbers(Console& console) {
   while (true) {
     if (auto values = readThreeNumbers(console)) return *values;

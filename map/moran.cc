@@ -109,16 +109,17 @@ MoranResult moransI(const InverseDistanceWeights& weights, std::span<const std::
 
   const double kurtosis = (y4 / n) / ((v / n) * (v / n));
   const double s0s0 = s0 * s0;
-  const double variance =
-      (n * ((n * n - 3.0 * n + 3.0) * s1 - n * s2 + 3.0 * s0s0) - kurtosis * (n * (n - 1.0) * s1 - 2.0 * n * s2 + 6.0 * s0s0)) /
-          ((n - 1.0) * (n - 2.0) * (n - 3.0) * s0s0) -
-      1.0 / ((n - 1.0) * (n - 1.0));
+  const double variance = (n * ((n * n - 3.0 * n + 3.0) * s1 - n * s2 + 3.0 * s0s0) -
+                           kurtosis * (n * (n - 1.0) * s1 - 2.0 * n * s2 + 6.0 * s0s0)) /
+                              ((n - 1.0) * (n - 2.0) * (n - 3.0) * s0s0) -
+                          1.0 / ((n - 1.0) * (n - 1.0));
   if (!(variance > 0.0)) return result;
   result.sdDefined = true;
   result.sd = std::sqrt(variance);
   const boost::math::normal normal(result.expected, result.sd);
-  result.p = result.observed <= result.expected ? 2.0 * boost::math::cdf(normal, result.observed)
-                                                : 2.0 * boost::math::cdf(boost::math::complement(normal, result.observed));
+  result.p = result.observed <= result.expected
+                 ? 2.0 * boost::math::cdf(normal, result.observed)
+                 : 2.0 * boost::math::cdf(boost::math::complement(normal, result.observed));
   result.p = std::min(result.p, 1.0);
   return result;
 }

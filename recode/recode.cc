@@ -3,16 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "core/code_table.h"
 #include "core/format.h"
 #include "core/input.h"
-#include "tabulate/code_table.h"
-#include "tabulate/marginals.h"
+#include "core/marginals_cache.h"
 
 namespace korvel {
 
 namespace {
 
-constexpr int Invert = 22, Dichotomize = 20, Polycotomize = 21, RecodeValues = 19;
 constexpr int MaxCutpoints = 10;
 constexpr int MaxPairs = 20;
 constexpr int ZeroPosition = 11;  // " 0" in the code table; code k is at 11 + k
@@ -25,16 +24,16 @@ struct Entry {
   int position;
 };
 
-void showIntroduction(Console& console, int code) {
+void showIntroduction(Console& console, Action action) {
   console.line(" <Rtn> for all; <-1> to Exit; <-2> to List Variables");
-  switch (code) {
-    case Dichotomize:
+  switch (action) {
+    case Action::Dichotomize:
       console.line(" To dichotomize variable(s) give a value BELOW WHICH the NEW value is 0");
       console.line("  while AT THIS VALUE AND ABOVE the new value is 1");
       console.line("  (You may follow with 21: Invert to reverse 0 and 1)");
       console.stay(" Variable(s) to Dichotomize ? ");
       break;
-    case Polycotomize:
+    case Action::Polycotomize:
       console.line(" To polycotomize variable(s) give a value BELOW WHICH the NEW value is 0");
       console.line("  while AT THIS VALUE AND ABOVE the new value is 1");
       console.line(" then you give a second value BELOW WHICH the new value is 1");
@@ -43,7 +42,7 @@ void showIntroduction(Console& console, int code) {
       console.line(" you may later RECODE non-adjacent values to collapsing further");
       console.stay(" Variable(s) to Polycotomize ? ");
       break;
-    case Invert:
+    case Action::Invert:
       console.line(" To invert simply give variable number(s): their labels, e.g.,");
       console.line(" 1 2 3, will be reassigned in reverse order, as 3 2 1");
       console.stay(" Variable(s) to Invert ? ");
@@ -71,7 +70,7 @@ void showValues(Session& session, int p) {
   session.console.line(freqs);
 }
 
-void recount(Session& session, int code) { refreshMarginals(session, code, true); }
+void recount(Session& session) { recountMarginals(session); }
 
 void markChanged(Session& session, int p) { session.marginals.varCurrent[static_cast<size_t>(p)] = false; }
 
@@ -130,9 +129,9 @@ void recodeByCutpoints(Session& session, int p, const Cutpoints& cuts) {
   for (int i = 1; i <= data.caseCount; ++i) data.cell(i, p) = fresh[static_cast<size_t>(i)];
 }
 
-void cutpointDialogue(Session& session, int code, const std::vector<Entry>& list, Sameness same) {
+void cutpointDialogue(Session& session, Action action, const std::vector<Entry>& list, Sameness same) {
   Console& console = session.console;
-  const bool dichotomy = code == Dichotomize;
+  const bool dichotomy = action == Action::Dichotomize;
   Cutpoints first;
   char verify = ' ';
   for (size_t index = 0; index < list.size(); ++index) {
@@ -174,7 +173,7 @@ void cutpointDialogue(Session& session, int code, const std::vector<Entry>& list
       console.line(" Is this what you want?  (Y/N<Rtn>/C=cancel) ? ");
       const char answer = readYesNo(console);
       if (answer == '-') {
-        recount(session, code);
+        recount(session);
         return;
       }
       if (answer == 'C') break;
@@ -196,7 +195,7 @@ void cutpointDialogue(Session& session, int code, const std::vector<Entry>& list
       same = readYesNo(console) == 'Y' ? Sameness::Reuse : Sameness::None;
     }
   }
-  recount(session, code);
+  recount(session);
 }
 
 // ---- Inverting -------------------------------------------------------------
@@ -219,7 +218,7 @@ void invertDialogue(Session& session, const std::vector<Entry>& list) {
       cell = *inverted;
     }
   }
-  recount(session, Invert);
+  recount(session);
 }
 
 // ---- Value recoding --------------------------------------------------------
@@ -302,7 +301,7 @@ void valueDialogue(Session& session, const std::vector<Entry>& list, Sameness sa
         }
         refused = "    ";
         if (named && askTarget(session, targetNumber, target) == Target::Stop) {
-          recount(session, RecodeValues);
+          recount(session);
           return;
         }
         console.stay(" New Value: ");
@@ -321,7 +320,7 @@ void valueDialogue(Session& session, const std::vector<Entry>& list, Sameness sa
     if (pairs.empty()) continue;
     applyPairs(session, e.position, target, pairs);
   }
-  recount(session, RecodeValues);
+  recount(session);
 }
 
 }  // namespace
@@ -353,11 +352,11 @@ std::optional<Code> medianCutpoint(const MarginalsCache& cache, int p) {
   return cache.distinctCodes[pi][static_cast<size_t>(cut)];
 }
 
-void runRecoding(Session& session, int code) {
+void runRecoding(Session& session, Action action) {
   Console& console = session.console;
   std::vector<Entry> list;
   while (true) {
-    showIntroduction(console, code);
+    showIntroduction(console, action);
     int count = 0, mode = 0;
     ListEntry r = enterNumberList(session, session.variables(), count, mode, MaxVars);
     if (r == ListEntry::Cancelled) return;
@@ -368,15 +367,15 @@ void runRecoding(Session& session, int code) {
     }
     break;
   }
-  if (code == Invert) {
+  if (action == Action::Invert) {
     invertDialogue(session, list);
     return;
   }
   Sameness same = Sameness::None;
   if (list.size() > 1) {
-    const char* question = code == Dichotomize    ? " Cutpoints all at median  Y/N <Rtn> ? "
-                           : code == Polycotomize ? " All same # of Cutpoints  Y/N <Rtn> ? "
-                                                  : " Recodes all the same  Y/N <Rtn> ? ";
+    const char* question = action == Action::Dichotomize    ? " Cutpoints all at median  Y/N <Rtn> ? "
+                           : action == Action::Polycotomize ? " All same # of Cutpoints  Y/N <Rtn> ? "
+                                                            : " Recodes all the same  Y/N <Rtn> ? ";
     while (true) {
       console.stay(question);
       const char answer = readYesNo(console);
@@ -385,10 +384,10 @@ void runRecoding(Session& session, int code) {
       if (answer == 'Y' || answer == 'N' || answer == ' ') break;
     }
   }
-  if (code == RecodeValues)
+  if (action == Action::RecodeValues)
     valueDialogue(session, list, same);
   else
-    cutpointDialogue(session, code, list, same);
+    cutpointDialogue(session, action, list, same);
 }
 
 }  // namespace korvel

@@ -1,12 +1,13 @@
-// Recoding the working variables in place (analysis actions 19-22): value
-// recoding (19), dichotomizing (20), polycotomizing (21) and inverting (22).
+// Recoding the working variables in place: value recoding, dichotomizing,
+// polycotomizing and inverting.
 //
 // Contract:
 // - runRecoding REQUIRES the marginals cache to be valid and current (the
-//   analysis loop refreshes it first) and `code` to be 19..22.
+//   dispatch counts it first) and `action` to be one of RecodeValues,
+//   Dichotomize, Polycotomize and Invert.
 // - It writes only the cells of the variables the user recodes, clears their
 //   varCurrent flags and, whenever it changed anything, ends with
-//   refreshMarginals in recompute-only mode, so the next tables show the new
+//   recountMarginals, so the next tables show the new
 //   codes without recounting the other variables. A -1 or "-" part way keeps
 //   what was already recoded and recounts it.
 // - Missing cells (" .") stay missing under every cutpoint recoding and
@@ -20,7 +21,7 @@
 
 namespace korvel {
 
-void runRecoding(Session& session, int code);
+void runRecoding(Session& session, Action action);
 
 // The new code of `cell` under ascending or unordered cutpoints: " 0" below the
 // first, code k (" 1" .. "10") when not below cutpoint k, the last such k

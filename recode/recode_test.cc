@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "tabulate/marginals.h"
-#include "tabulate/test_data.h"
 #include "tests/scripted_session.h"
+#include "tests/working_data.h"
 
 namespace korvel {
 namespace {
@@ -46,9 +46,9 @@ TEST(Recode, InvertRule) {
   const std::vector<Code> missing = {c(" ."), c(" 1"), c(" 2"), c(" 3")};
   const std::vector<Code> gaps = {c(" 1"), c(" 2"), c(" 5")};
   const Case cases[] = {
-      {plain, " 1", " 3"},   {plain, " 2", " 2"},   {plain, " 3", " 1"},   {missing, " .", " ."},
-      {missing, " 1", " 3"}, {missing, " 3", " 1"}, {missing, " 2", " 2"}, {{c(" 0"), c(" 1")}, " 0", " 1"},
-      {gaps, " 1", " 5"},    {gaps, " 2", " 2"},    {gaps, " 5", " 1"},    {plain, " 4", nullptr},
+      {plain, " 1", " 3"},     {plain, " 2", " 2"},   {plain, " 3", " 1"},   {missing, " .", " ."},
+      {missing, " 1", " 3"},   {missing, " 3", " 1"}, {missing, " 2", " 2"}, {{c(" 0"), c(" 1")}, " 0", " 1"},
+      {gaps, " 1", " 5"},      {gaps, " 2", " 2"},    {gaps, " 5", " 1"},    {plain, " 4", nullptr},
       {{c(" .")}, " .", " ."},
   };
   for (const auto& k : cases) {
@@ -93,7 +93,7 @@ size_t occurrences(const std::string& text, const std::string& piece) {
 
 TEST(Recode, DichotomyAtTheMedian) {
   Recoding r{"4\nME\ny\n"};
-  runRecoding(r.s.session, 20);
+  runRecoding(r.s.session, Action::Dichotomize);
   EXPECT_EQ(r.cells(1), (Codes{" 0", " 0", " 0", " 0", " 0", " 0", " 1", " 1", " 1", " 1"}));
   // Recounted: the next tables show the new codes.
   EXPECT_TRUE(r.s.session.marginals.varCurrent[1]);
@@ -121,7 +121,7 @@ TEST(Recode, DichotomyAtTheMedian) {
 TEST(Recode, CutpointDialogues) {
   struct Case {
     const char* what;
-    int code;
+    Action action;
     const char* answers;
     int position;  // the variable checked
     Codes after;
@@ -129,9 +129,16 @@ TEST(Recode, CutpointDialogues) {
   };
   const Codes var6 = {" .", " 5", "-1", " 9", "10", " 2", " 5", " 0", " 1", " 4"};
   const Case cases[] = {
-      {"Return as the dichotomy cutpoint", 20, "6\n\ny\n", 2,
-       {" .", " 1", " 1", " 1", " 1", " 1", " 1", " 1", " 1", " 1"}, " Variable    6 cutpoints:   \n"},
-      {"polycotomy at 2 and 5", 21, "6\n2\n5\n\ny\n", 2,
+      {"Return as the dichotomy cutpoint",
+       Action::Dichotomize,
+       "6\n\ny\n",
+       2,
+       {" .", " 1", " 1", " 1", " 1", " 1", " 1", " 1", " 1", " 1"},
+       " Variable    6 cutpoints:   \n"},
+      {"polycotomy at 2 and 5",
+       Action::Polycotomize,
+       "6\n2\n5\n\ny\n",
+       2,
        {" .", " 2", " 2", " 2", " 2", " 1", " 2", " 0", " 0", " 1"},
        "\nFirst Cutpoint for Variable    6 e.g., 2 for cut at  0,1 / 2+) \n"
        "Value:   .  -1   0   1   2   4   5   9  10\n"
@@ -140,26 +147,45 @@ TEST(Recode, CutpointDialogues) {
        " Next Cutpoint <Rtn>=done ?5\n"
        " Next Cutpoint <Rtn>=done ?\n"
        " Variable    6 cutpoints:  2 5\n"},
-      {"after N, at most as many cutpoints as before", 21, "6\n1\n2\n3\n\nn\n4\n5\n9\ny\n", 2,
-       {" .", " 2", " 3", " 3", " 3", " 0", " 2", " 0", " 0", " 1"}, "?5\n Next Cutpoint <Rtn>=done ?9\n Variable"},
-      {"ten cutpoints without Return", 21, "6\n-1\n0\n1\n2\n3\n4\n5\n6\n9\n10\ny\n", 2,
-       {" .", " 7", " 9", " 9", "10", " 4", " 7", " 2", " 3", " 6"}, " cutpoints: -1 0 1 2 3 4 5 6 910\n"},
-      {"a code outside the table is asked again", 20, "4\nab\n2\ny\n", 1,
-       {" 0", " 0", " 0", " 1", " 1", " 1", " 1", " 1", " 1", " 1"}, "? ab\n Next Cutpoint <Rtn>=done ?2\n"},
-      {"C leaves the variable as it was", 20, "4\nME\nc\n", 1,
-       {" 1", " 1", " 1", " 2", " 2", " 2", " 3", " 3", " 3", " 3"}, "(Y/N<Rtn>/C=cancel) ? c\n"},
-      {"typed ME without a median cut", 20, "9\nME\n2\ny\n", 4, Codes(10, " ."),
+      {"after N, at most as many cutpoints as before",
+       Action::Polycotomize,
+       "6\n1\n2\n3\n\nn\n4\n5\n9\ny\n",
+       2,
+       {" .", " 2", " 3", " 3", " 3", " 0", " 2", " 0", " 0", " 1"},
+       "?5\n Next Cutpoint <Rtn>=done ?9\n Variable"},
+      {"ten cutpoints without Return",
+       Action::Polycotomize,
+       "6\n-1\n0\n1\n2\n3\n4\n5\n6\n9\n10\ny\n",
+       2,
+       {" .", " 7", " 9", " 9", "10", " 4", " 7", " 2", " 3", " 6"},
+       " cutpoints: -1 0 1 2 3 4 5 6 910\n"},
+      {"a code outside the table is asked again",
+       Action::Dichotomize,
+       "4\nab\n2\ny\n",
+       1,
+       {" 0", " 0", " 0", " 1", " 1", " 1", " 1", " 1", " 1", " 1"},
+       "? ab\n Next Cutpoint <Rtn>=done ?2\n"},
+      {"C leaves the variable as it was",
+       Action::Dichotomize,
+       "4\nME\nc\n",
+       1,
+       {" 1", " 1", " 1", " 2", " 2", " 2", " 3", " 3", " 3", " 3"},
+       "(Y/N<Rtn>/C=cancel) ? c\n"},
+      {"typed ME without a median cut", Action::Dichotomize, "9\nME\n2\ny\n", 4, Codes(10, " ."),
        "ME\n Variable    9 has no median cut\nNext Cutpoint <Rtn>=done ?2\n"},
-      {"a polycotomy without cutpoints changes nothing", 21, "6\n\n", 2, var6,
+      {"a polycotomy without cutpoints changes nothing", Action::Polycotomize, "6\n\n", 2, var6,
        "\n Variable    6 has no cutpoints: left unchanged\n"},
-      {"-1 at the variable list", 21, "-1\n", 2, var6, nullptr},
-      {"-2 lists, a bad list asks again", 20, "-2\n7\n4\n2\ny\n", 1,
+      {"-1 at the variable list", Action::Polycotomize, "-1\n", 2, var6, nullptr},
+      {"-2 lists, a bad list asks again",
+       Action::Dichotomize,
+       "-2\n7\n4\n2\ny\n",
+       1,
        {" 0", " 0", " 0", " 1", " 1", " 1", " 1", " 1", " 1", " 1"},
        " Variable     7 not retrieved\nVariables\n   4    6    8    9\n<Rtn> for all;"},
   };
   for (const auto& k : cases) {
     Recoding r{k.answers};
-    runRecoding(r.s.session, k.code);
+    runRecoding(r.s.session, k.action);
     EXPECT_EQ(r.cells(k.position), k.after) << k.what;
     const std::string screen = r.s.screen();
     if (k.shown) {
@@ -172,27 +198,29 @@ TEST(Recode, SeveralVariables) {
   {
     // All at the median, no verification: only the first is confirmed; 9 has no median.
     Recoding r{"4,6,8,9\ny\ny\nn\n"};
-    runRecoding(r.s.session, 20);
+    runRecoding(r.s.session, Action::Dichotomize);
     EXPECT_EQ(r.cells(1), (Codes{" 0", " 0", " 0", " 0", " 0", " 0", " 1", " 1", " 1", " 1"}));
     EXPECT_EQ(r.cells(2), (Codes{" .", " 1", " 1", " 1", " 1", " 0", " 1", " 0", " 0", " 1"}));
     EXPECT_EQ(r.cells(3), (Codes{" 0", " 1", " 1", " 0", " 1", " 1", " .", " 0", " 1", " 1"}));
     const std::string screen = r.s.screen();
     EXPECT_EQ(occurrences(screen, "Is this what you want?"), 1u) << screen;
     EXPECT_EQ(occurrences(screen, "cutpoints:"), 3u) << screen;
-    EXPECT_NE(screen.find("\nDo you want to verify each dichotomy?  Y/N<Rtrn> n\n ...wait... recoding...\n"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("\nDo you want to verify each dichotomy?  Y/N<Rtrn> n\n ...wait... recoding...\n"),
+              std::string::npos)
+        << screen;
     EXPECT_NE(screen.find("\nVariable    9 has no median cut: left unchanged\n"), std::string::npos) << screen;
   }
   {
     // All at the median with verification: each is confirmed, the second cancelled.
     Recoding r{"4,6\ny\ny\ny\nc\n"};
-    runRecoding(r.s.session, 20);
+    runRecoding(r.s.session, Action::Dichotomize);
     EXPECT_EQ(r.cells(2)[2], "-1");
     EXPECT_EQ(occurrences(r.s.screen(), "Is this what you want?"), 2u);
   }
   {
     // The first variable's cutpoints reused for the second.
     Recoding r{"6,8\n\n2\n5\n\ny\ny\ny\n"};
-    runRecoding(r.s.session, 21);
+    runRecoding(r.s.session, Action::Polycotomize);
     EXPECT_EQ(r.cells(3), (Codes{" 0", " 1", " 2", " 0", " 1", " 2", " .", " 0", " 1", " 2"}));
     EXPECT_NE(r.s.screen().find("\nSame cutpoint(s) for every variable (Y/N)? y\n Variable    8 cutpoints:  2 5\n"),
               std::string::npos);
@@ -200,13 +228,13 @@ TEST(Recode, SeveralVariables) {
   {
     // Not reused: the second variable is asked ten cutpoints again.
     Recoding r{"6,8\n\n5\n\ny\nn\n1\n2\n\ny\n"};
-    runRecoding(r.s.session, 21);
+    runRecoding(r.s.session, Action::Polycotomize);
     EXPECT_EQ(r.cells(3), (Codes{" 1", " 2", " 2", " 1", " 2", " 2", " .", " 1", " 2", " 2"}));
   }
   {
     // "-" at the second confirmation: the first stays recoded and is recounted.
     Recoding r{"4,6\n\nME\ny\n5\n-\n"};
-    runRecoding(r.s.session, 20);
+    runRecoding(r.s.session, Action::Dichotomize);
     EXPECT_EQ(r.cells(1)[0], " 0");
     EXPECT_EQ(r.cells(2)[1], " 5");
     EXPECT_EQ(r.s.session.marginals.categoryLabel[1][1], c(" 0"));
@@ -215,7 +243,7 @@ TEST(Recode, SeveralVariables) {
   {
     // The sameness question: other answers ask again, "-" leaves.
     Recoding r{"4,6\nx\n-\n"};
-    runRecoding(r.s.session, 21);
+    runRecoding(r.s.session, Action::Polycotomize);
     EXPECT_EQ(r.cells(1)[0], " 1");
     EXPECT_EQ(occurrences(r.s.screen(), "All same # of Cutpoints  Y/N <Rtn> ? "), 2u);
   }
@@ -224,7 +252,7 @@ TEST(Recode, SeveralVariables) {
 TEST(Recode, Inverting) {
   {
     Recoding r{"4,6\n"};
-    runRecoding(r.s.session, 22);
+    runRecoding(r.s.session, Action::Invert);
     EXPECT_EQ(r.cells(1), (Codes{" 3", " 3", " 3", " 2", " 2", " 2", " 1", " 1", " 1", " 1"}));
     // Ranks of -1 0 1 2 4 5 9 10 mirrored, " ." kept.
     EXPECT_EQ(r.cells(2), (Codes{" .", " 1", "10", " 0", "-1", " 4", " 1", " 9", " 5", " 2"}));
@@ -240,8 +268,8 @@ TEST(Recode, Inverting) {
     Codes cells;
     for (int n = 10; n < 42; ++n) cells.push_back(std::to_string(n));
     testing::fillWorkingData(s.session.data, {1}, {cells});
-    refreshMarginals(s.session, 22, false);
-    runRecoding(s.session, 22);
+    countMarginals(s.session);
+    runRecoding(s.session, Action::Invert);
     EXPECT_EQ(s.session.data.cell(1, 1), c("39"));
     EXPECT_EQ(s.session.data.cell(30, 1), c("10"));
     EXPECT_EQ(s.session.data.cell(31, 1), c("40"));
@@ -261,7 +289,9 @@ TEST(Recode, ValueRecoding) {
   const Codes var4 = {" 1", " 1", " 1", " 2", " 2", " 2", " 3", " 3", " 3", " 3"};
   const Codes var8 = {" 1", " 2", " 5", " 1", " 2", " 5", " .", " 1", " 2", " 5"};
   const Case cases[] = {
-      {"pairs do not chain", "8\n\n1\n2\n2\n3\n\ny\n", 3,
+      {"pairs do not chain",
+       "8\n\n1\n2\n2\n3\n\ny\n",
+       3,
        {" 2", " 3", " 5", " 2", " 3", " 5", " .", " 2", " 3", " 5"},
        "Variable   8\n"
        "\n"
@@ -278,24 +308,35 @@ TEST(Recode, ValueRecoding) {
        " 2 becomes  3\n"
        "Is this what you want? (Y/N) y\n"
        " ...wait... recoding...\n"},
-      {"into another variable", "8\nn\n1\n4\n7\n\ny\n", 1,
+      {"into another variable",
+       "8\nn\n1\n4\n7\n\ny\n",
+       1,
        {" 7", " 1", " 1", " 7", " 2", " 2", " 3", " 7", " 3", " 3"},
        " Number of Target Variable 4\n Variables\n   4\nVariable   4\n\nValue:   1   2   3\nFreq:    3   3   4\n"
        "New Value: 7\n Old Value? \n Variable   4 recoding:\nVar   8 val   1 becomes  7\n"},
       {"an unknown old value typed twice", "8\n\n7\n7\n9\n\ny\n", 3, var8,
        "Old Value? 7\n Old Value? 7\n New Value: 9\n"},
-      {"a refused value then a known one", "8\n\n7\n1\n9\n\ny\n", 3,
-       {" 9", " 2", " 5", " 9", " 2", " 5", " .", " 9", " 2", " 5"}, nullptr},
-      {"review answered no: pairs entered anew", "8\n\n1\n2\n\nn\n2\n5\n\ny\n", 3,
-       {" 1", " 5", " 5", " 1", " 5", " 5", " .", " 1", " 5", " 5"}, nullptr},
+      {"a refused value then a known one",
+       "8\n\n7\n1\n9\n\ny\n",
+       3,
+       {" 9", " 2", " 5", " 9", " 2", " 5", " .", " 9", " 2", " 5"},
+       nullptr},
+      {"review answered no: pairs entered anew",
+       "8\n\n1\n2\n\nn\n2\n5\n\ny\n",
+       3,
+       {" 1", " 5", " 5", " 1", " 5", " 5", " .", " 1", " 5", " 5"},
+       nullptr},
       {"no pair recodes nothing", "4\n\n\n", 1, var4, "Old Value? \n"},
       {"-1 at the target prompt", "4\nn\n1\n-1\n", 1, var4, " Number of Target Variable -1\n"},
-      {"the questions read yes and no folded", "4\n\n3\n-9\n\nY\n", 1,
-       {" 1", " 1", " 1", " 2", " 2", " 2", "-9", "-9", "-9", "-9"}, nullptr},
+      {"the questions read yes and no folded",
+       "4\n\n3\n-9\n\nY\n",
+       1,
+       {" 1", " 1", " 1", " 2", " 2", " 2", "-9", "-9", "-9", "-9"},
+       nullptr},
   };
   for (const auto& k : cases) {
     Recoding r{k.answers};
-    runRecoding(r.s.session, 19);
+    runRecoding(r.s.session, Action::RecodeValues);
     EXPECT_EQ(r.cells(k.position), k.after) << k.what;
     const std::string screen = r.s.screen();
     if (k.shown) {
@@ -308,7 +349,7 @@ TEST(Recode, ValueRecodingOfSeveralVariables) {
   {
     // Recodes all the same: the first entry's pairs serve the second.
     Recoding r{"4,8\ny\n\n1\n9\n\ny\n"};
-    runRecoding(r.s.session, 19);
+    runRecoding(r.s.session, Action::RecodeValues);
     EXPECT_EQ(r.cells(1)[0], " 9");
     EXPECT_EQ(r.cells(3), (Codes{" 9", " 2", " 5", " 9", " 2", " 5", " .", " 9", " 2", " 5"}));
     EXPECT_EQ(occurrences(r.s.screen(), "Old Value?"), 2u);
@@ -316,7 +357,7 @@ TEST(Recode, ValueRecodingOfSeveralVariables) {
   {
     // -1 at the second entry's target prompt: the first entry's target is recounted.
     Recoding r{"4,8\n\nn\n1\n6\n5\n\ny\n1\n-1\n"};
-    runRecoding(r.s.session, 19);
+    runRecoding(r.s.session, Action::RecodeValues);
     EXPECT_EQ(r.cells(2), (Codes{" 5", " 5", " 5", " 9", "10", " 2", " 5", " 0", " 1", " 4"}));
     EXPECT_TRUE(r.s.session.marginals.varCurrent[2]);
     EXPECT_EQ(r.s.session.marginals.categoryFreq[2][5], 4);  // " 5" now 4 cases, " ." gone
@@ -326,7 +367,7 @@ TEST(Recode, ValueRecodingOfSeveralVariables) {
     std::string answers = "4\n\n";
     for (int i = 0; i < 20; ++i) answers += "1\n3\n";
     Recoding r{answers + "y\n"};
-    runRecoding(r.s.session, 19);
+    runRecoding(r.s.session, Action::RecodeValues);
     EXPECT_EQ(r.cells(1)[0], " 3");
     EXPECT_EQ(occurrences(r.s.screen(), "Old Value?"), 20u);
   }

@@ -8,13 +8,13 @@
 #include <optional>
 #include <vector>
 
+#include "core/code_table.h"
 #include "core/format.h"
 #include "core/input.h"
-#include "tabulate/code_table.h"
+#include "core/statistics.h"
 #include "tabulate/cross_tab_statistics.h"
 #include "tabulate/cross_tab_strata.h"
 #include "tabulate/marginals.h"
-#include "tabulate/statistics.h"
 
 namespace korvel {
 
@@ -23,10 +23,18 @@ namespace {
 constexpr int MaxRowCodes = MaxDistinctCodes;  // rows: the first 30 distinct codes
 constexpr int MaxColumnCodes = MaxCategories;  // columns: the first 18 categories
 
+// The forms a table is printed in, by the digit the user types for it.
+enum class TableFormat : char { Frequencies = '1', RowPercents = '2', RowMeans = '3' };
+
+std::optional<TableFormat> tableFormatOf(char digit) {
+  if (digit < '1' || digit > '3') return std::nullopt;
+  return static_cast<TableFormat>(digit);
+}
+
 struct Settings {
-  char primary = '1';
-  char second = ' ';
-  bool sameTable = false;  // means and standard deviations appended
+  TableFormat primary = TableFormat::Frequencies;
+  std::optional<TableFormat> second;  // none when the answer names no format
+  bool sameTable = false;             // means and standard deviations appended
   bool includeMissing = false;
 };
 
@@ -48,12 +56,12 @@ Settings askSettings(Console& console) {
     // One digit; Return (and so 0) means frequencies.
     auto digit = parseNumber(console.answer(), 1);
     if (!digit || *digit < 0 || *digit > 3) continue;
-    s.primary = static_cast<char>('0' + (*digit == 0 ? 1 : *digit));
+    s.primary = *digit == 0 ? TableFormat::Frequencies : *tableFormatOf(static_cast<char>('0' + *digit));
     break;
   }
   console.stay(" Second Format <Rtrn> if none ?");
-  s.second = readText(console, 1)[0];
-  if (s.primary == '1' || s.primary == '2') {
+  s.second = tableFormatOf(readText(console, 1)[0]);
+  if (s.primary != TableFormat::RowMeans) {
     console.stay(" Means and Std Devs same Table (Y/N<Rtrn>) ?");
     s.sameTable = readYesNo(console) == 'Y';
   }
@@ -198,16 +206,16 @@ class Table {
     }
   }
 
-  void print(char format, int controlCategory) {
+  void print(TableFormat format, int controlCategory) {
     const auto& colCodes = cache_.distinctCodes[c_];
     const bool include = settings_.includeMissing;
     const int cols = cache_.categoryCount[c_];
     const bool missingColumn = cols >= 1 && colCodes[1] == MISSING;
     const int c0 = !include && missingColumn ? 2 : 1;
-    const bool grid = format == '1' || format == '2';
+    const bool grid = format != TableFormat::RowMeans;
 
     if (grid && (!controlVar_ || controlCategory == (include ? 1 : 2))) {
-      if (format == '1') {
+      if (format == TableFormat::Frequencies) {
         const std::string title = " FREQUENCY TABLE OF VARIABLE" + rjust(rowVar_, 4) + " (ROWS)      BY VARIABLE " +
                                   rjust(colVar_, 4) + " (COLS)";
         session_.console.line(title);
@@ -219,9 +227,9 @@ class Table {
       }
     }
     if (controlVar_)
-      session_.both(" Var " + rjust(controlVar_, 4) + " Control =" +
-                    cache_.distinctCodes[k_][static_cast<size_t>(controlCategory)].str());
-    if (format == '3') {
+      session_.both(" Var " + rjust(controlVar_, 4) +
+                    " Control =" + cache_.distinctCodes[k_][static_cast<size_t>(controlCategory)].str());
+    if (format == TableFormat::RowMeans) {
       session_.both("       MEAN   STD.DEV.");
     } else if (grid) {
       printHeading(c0, cols);
@@ -229,7 +237,7 @@ class Table {
 
     const auto& rowCodes = cache_.distinctCodes[r_];
     const int rows = cache_.distinctCount[r_];
-    const bool numeric = format == '3' || settings_.sameTable;
+    const bool numeric = format == TableFormat::RowMeans || settings_.sameTable;
     for (int r = 1; r <= rows; ++r) {
       const auto ri = static_cast<size_t>(r);
       if (!include && r == 1 && rowCodes[1] == MISSING) continue;
@@ -243,7 +251,7 @@ class Table {
       line_ += rowCodes[ri].first;
       line_ += rowCodes[ri].second;
       line_ += ' ';
-      if (format == '3') {
+      if (format == TableFormat::RowMeans) {
         line_ += fixed2(stats.mean, 7);
         line_ += fixed2(stats.sd, 7);
         session_.both(line_);
@@ -253,7 +261,8 @@ class Table {
       const int denominator = include ? rowFrequency(r) : static_cast<int>(stats.s);
       char values[MaxColumnCodes * 4];
       char* end = values;
-      for (int n : counts) end = putRjust(end, format == '1' ? n : roundedPercent(n, denominator), 4);
+      for (int n : counts)
+        end = putRjust(end, format == TableFormat::Frequencies ? n : roundedPercent(n, denominator), 4);
       line_.append(values, static_cast<size_t>(end - values));
       session_.toFile(line_);
       // On the screen the row goes on with the means or a blank.
@@ -274,9 +283,8 @@ class Table {
     const int cols = cache_.categoryCount[c_];
     const std::span<const Code> rowCodes(cache_.distinctCodes[r_].data() + 1, static_cast<size_t>(rows));
     const std::span<const Code> colCodes(cache_.distinctCodes[c_].data() + 1, static_cast<size_t>(cols));
-    return countGrid(rowCodes, colCodes, [this](int r, int c) {
-      return cells_[static_cast<size_t>(r + 1)][static_cast<size_t>(c + 1)];
-    });
+    return countGrid(rowCodes, colCodes,
+                     [this](int r, int c) { return cells_[static_cast<size_t>(r + 1)][static_cast<size_t>(c + 1)]; });
   }
 
  private:
@@ -330,8 +338,7 @@ void produceTables(Session& session, const Settings& settings, const Batch& batc
   const int controlCategories =
       batch.control ? session.marginals.categoryCount[static_cast<size_t>(session.data.variableIndex(batch.control))]
                     : 1;
-  const bool second = (settings.second == '1' || settings.second == '2' || settings.second == '3') &&
-                      settings.second != settings.primary;
+  const bool second = settings.second && *settings.second != settings.primary;
   // Every variable of the batch is indexed once, by its position, whether it
   // is a row, a column or both.
   std::vector<CaseIndexes> indexes(static_cast<size_t>(MaxVars) + 1);
@@ -357,7 +364,7 @@ void produceTables(Session& session, const Settings& settings, const Batch& batc
       for (int k = 1; k <= controlCategories; ++k) {
         table.count(k);
         table.print(settings.primary, k);
-        if (second) table.print(settings.second, k);
+        if (second) table.print(*settings.second, k);
         if (statistics) statistics->afterTable(table.grid());
       }
       if (statistics) statistics->afterPair();

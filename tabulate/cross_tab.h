@@ -1,4 +1,4 @@
-// Cross-tabulation (action 18): every chosen row variable crossed with every
+// Cross-tabulation (the CrossTabs action): every chosen row variable crossed with every
 // chosen column variable, optionally once per category of a control
 // variable, as frequencies, row percentages or row means and standard
 // deviations, on the screen and, when the menu opened one, in the output file.
@@ -7,7 +7,7 @@
 // - crossTabulate REQUIRES the marginals cache to be valid and current for
 //   every variable position; it only reads the working data and the cache.
 // - It returns when the user answers -1 at a variable prompt; the output file
-//   stays open (the analysis loop closes it before its menu).
+//   stays open (the menu step of the program closes it).
 #pragma once
 
 #include <span>

@@ -1,6 +1,6 @@
 #include "tabulate/cross_tab_statistics.h"
 
-#include "tabulate/statistics_records.h"
+#include "core/statistics_records.h"
 
 namespace korvel {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/session.h"
-#include "tabulate/statistics.h"
+#include "core/statistics.h"
 
 namespace korvel {
 

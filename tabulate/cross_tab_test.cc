@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "tabulate/marginals.h"
-#include "tabulate/test_data.h"
 #include "tests/scripted_session.h"
+#include "tests/working_data.h"
 
 namespace korvel {
 namespace {
@@ -29,10 +29,14 @@ TEST(CrossTab, RowStatistics) {
       {"no cases", {c(" 1"), c(" 2")}, {0, 0}, true, 0, "  0.00", "  0.00"},
       {"one case", {c(" 7"), c(" 9")}, {1, 0}, true, 1, "  7.00", "  0.00"},
       {"equal values: no negative variance", {c("12")}, {3}, true, 3, " 12.00", "  0.00"},
-      {"letters and missing left out of the means", {c(" ."), c(" A"), c(" 4"), c(" b")}, {5, 2, 2, 1}, true, 2,
-       "  4.00", "  0.00"},
-      {"letters count without means", {c(" ."), c(" A"), c(" 4"), c(" b")}, {5, 2, 2, 1}, false, 5, "  0.00",
+      {"letters and missing left out of the means",
+       {c(" ."), c(" A"), c(" 4"), c(" b")},
+       {5, 2, 2, 1},
+       true,
+       2,
+       "  4.00",
        "  0.00"},
+      {"letters count without means", {c(" ."), c(" A"), c(" 4"), c(" b")}, {5, 2, 2, 1}, false, 5, "  0.00", "  0.00"},
       {"-9 and 99", {c("-9"), c("99")}, {1, 3}, true, 4, " 72.00", " 54.00"},
   };
   for (const auto& k : cases) {
@@ -133,8 +137,8 @@ TEST(CrossTab, IncludedMissingWithControlAndSecondFormat) {
   const std::string t31 = " 100% OF EACH       VARIABLE   3  ROW  %AGED BY VARIABLE    1  COLS ";
   const std::string t32 = " 100% OF EACH       VARIABLE   3  ROW  %AGED BY VARIABLE    2  COLS ";
   const std::string k1 = " Var    3 Control = 1", k2 = " Var    3 Control = 2", m = "       MEAN   STD.DEV.";
-  const std::vector<std::string> expected = {t21, k1, k1, m, k2, k2, m, t31, k1, k1, m, k2, k2, m,
-                                             t32, k1, k1, m, k2, k2, m};
+  const std::vector<std::string> expected = {t21, k1, k1, m,   k2, k2, m, t31, k1, k1, m,
+                                             k2,  k2, m,  t32, k1, k1, m, k2,  k2, m};
   EXPECT_EQ(outline, expected);
   // The first table: row variable 2 by column variable 1, control code " 1"
   // (cases 1-3); percentages over the row code's marginal frequency.
@@ -211,8 +215,7 @@ TEST(CrossTab, VariablePromptPaths) {
       {"a typed list at the verify prompt: the triangle of one column is empty", "1\n\n\n\n2\n\n1\n\n-1\n",
        "re-enter1\n Variables\n   1\nControl", false},
       {"a variable with itself", "1\n\n\n\n2\n2\n\n-1\n", "NUMBER OF OBSERVATIONS =    6\n<Rtn> for all", false},
-      {"format answers out of range ask again", "7\nx\n\n\n\n\n-1\n",
-       "Values\n7\nChoose one of the following:", false},
+      {"format answers out of range ask again", "7\nx\n\n\n\n\n-1\n", "Values\n7\nChoose one of the following:", false},
   };
   for (const auto& c : cases) {
     Output r = tabulate(c.answers);

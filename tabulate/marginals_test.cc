@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tabulate/test_data.h"
 #include "tests/scripted_session.h"
+#include "tests/working_data.h"
 
 namespace korvel {
 namespace {
@@ -107,8 +107,10 @@ const std::vector<std::vector<std::string>> DisplayColumns = {
 TEST(Marginals, DisplaysFrequenciesThenPercentsWithoutRecounting) {
   testing::ScriptedSession s{"\nn\ny\n"};
   fillWorkingData(s.session.data, {12, 5, 7}, DisplayColumns);
-  EXPECT_EQ(refreshMarginals(s.session, 17, false), Refresh::Menu);
-  EXPECT_EQ(refreshMarginals(s.session, 17, false), Refresh::Menu);
+  for (int k = 0; k < 2; ++k) {
+    countMarginals(s.session);
+    showMarginals(s.session);
+  }
   const std::string heading =
       "VARS   VALUE LABELS  AND  MARGINALS\n"
       "\n"
@@ -145,19 +147,21 @@ TEST(Marginals, DisplaysFrequenciesThenPercentsWithoutRecounting) {
 TEST(Marginals, PercentsOverAllCasesWithoutExclusion) {
   // Answers: percents, no exclusion; the unrecognised cell stays in the denominator.
   testing::ScriptedSession s{"n\n\n"};
-  fillWorkingData(s.session.data, {12, 3}, {{" .", " 1", " 1", " 2", " 2", " 2", " 2", "1 "},
-                                            {" 1", " 1", " 1", " 1", " 1", " 1", " 1", " 1"}});
-  refreshMarginals(s.session, 17, false);
+  fillWorkingData(s.session.data, {12, 3},
+                  {{" .", " 1", " 1", " 2", " 2", " 2", " 2", "1 "}, {" 1", " 1", " 1", " 1", " 1", " 1", " 1", " 1"}});
+  countMarginals(s.session);
+  showMarginals(s.session);
   const std::string screen = s.screen();
   EXPECT_NE(screen.find("\n    12   13  25  50\n"), std::string::npos) << screen;
   EXPECT_NE(screen.find("\n     3  100\n"), std::string::npos) << screen;
 }
 
-TEST(Marginals, CancelAndOtherActionsShowNoTable) {
+TEST(Marginals, CountingAloneAndCancelShowNoTable) {
   testing::ScriptedSession s{"c\n"};
   fillWorkingData(s.session.data, {12, 5, 7}, DisplayColumns);
-  EXPECT_EQ(refreshMarginals(s.session, 18, false), Refresh::Continue);
-  EXPECT_EQ(refreshMarginals(s.session, 17, false), Refresh::Menu);
+  countMarginals(s.session);
+  countMarginals(s.session);
+  showMarginals(s.session);
   EXPECT_EQ(s.screen(),
             "...computing marginals for...\n"
             "  12    5    7 \n"
@@ -170,23 +174,23 @@ TEST(Marginals, ProgressLinesHoldFifteenNumbers) {
   std::vector<int> numbers;
   for (int v = 1; v <= 16; ++v) numbers.push_back(v);
   fillWorkingData(s.session.data, numbers, std::vector<std::vector<std::string>>(16, {" 1"}));
-  EXPECT_EQ(refreshMarginals(s.session, 20, false), Refresh::Continue);
+  countMarginals(s.session);
   EXPECT_EQ(s.screen(),
             "...computing marginals for...\n"
             "   1    2    3    4    5    6    7    8    9   10   11   12   13   14   15 \n"
             "  16 \n");
 }
 
-TEST(Marginals, RecomputeOnlyRecountsTheChangedVariables) {
+TEST(Marginals, RecountingCountsOnlyTheChangedVariables) {
   testing::ScriptedSession s{};
   Session& session = s.session;
   fillWorkingData(session.data, {12, 5, 7}, DisplayColumns);
-  refreshMarginals(session, 19, false);
+  countMarginals(session);
   // Change variable 5 (marked) and variable 7 (not marked): only 5 is counted again.
   session.data.cell(1, 2) = Code::from(" 8");
   session.data.cell(1, 3) = Code::from(" 8");
   session.marginals.varCurrent[2] = false;
-  EXPECT_EQ(refreshMarginals(session, 19, true), Refresh::Menu);
+  recountMarginals(session);
   EXPECT_EQ(session.marginals.categoryCount[2], 2);
   EXPECT_EQ(session.marginals.categoryLabel[2][2], Code::from(" 8"));
   EXPECT_EQ(session.marginals.categoryCount[3], 0);

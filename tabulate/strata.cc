@@ -4,14 +4,15 @@
 #include <unordered_map>
 
 #include "core/format.h"
-#include "database/case_selection.h"
-#include "tabulate/statistics.h"
+#include "core/statistics.h"
+#include "database/layout.h"
 
 namespace korvel {
 
 namespace {
 
-constexpr int FirstPartLine = 3;  // lines 1 and 2 stand for the whole sample and typed numbers
+namespace parts = layout::parts;
+constexpr int FirstPartLine = parts::FixedLines + 1;  // the fixed lines stand for the whole sample and typed numbers
 
 }  // namespace
 
@@ -26,10 +27,10 @@ SampleParts readSampleParts(Session& session) {
   auto list = session.files.openText(trimName(session.dataset.partsFile));
   if (!list) return result;
   std::vector<std::string> names;
-  for (int line = 1; line <= MaxSampleParts; ++line) {
+  for (int line = 1; line <= parts::MaxLines; ++line) {
     auto text = list->next();
     if (!text) break;
-    if (line >= FirstPartLine) names.push_back(fit(*text, 14));
+    if (line >= FirstPartLine) names.push_back(layout::columnsOf(*text, parts::Name));
   }
   result.parts = static_cast<int>(names.size());
   for (size_t k = 0; k < names.size(); ++k) {
@@ -38,7 +39,7 @@ SampleParts readSampleParts(Session& session) {
     for (int read = 0; read < data.caseCapacity;) {
       auto line = file->next();
       if (!line) break;
-      auto number = partFileNumber(*line);
+      auto number = parts::caseNumberOf(*line);
       if (!number || *number < 1) continue;
       ++read;
       auto found = positions.find(*number);
@@ -70,7 +71,8 @@ CaseStrata strataOfControl(std::span<const Code> controlCodes, std::span<const s
   strata.of.assign(controlOf.size(), -1);
   for (size_t i = 1; i < controlOf.size(); ++i) {
     const int k = controlOf[i];
-    if (k >= 1 && k <= strata.count && !missingForStatistics(controlCodes[static_cast<size_t>(k - 1)])) strata.of[i] = k - 1;
+    if (k >= 1 && k <= strata.count && !missingForStatistics(controlCodes[static_cast<size_t>(k - 1)]))
+      strata.of[i] = k - 1;
   }
   return strata;
 }
@@ -82,8 +84,10 @@ StratifiedCounts countWithinStrata(std::span<const Code> rowCodes, std::span<con
   const auto columns = static_cast<int>(columnCodes.size());
   StratifiedCounts counts(rows, columns, strata.count);
   // Whether each row and column position enters, position 0 (not counted) never.
-  std::vector<bool> rowEnters(static_cast<size_t>(rows) + 1, false), columnEnters(static_cast<size_t>(columns) + 1, false);
-  for (int r = 1; r <= rows; ++r) rowEnters[static_cast<size_t>(r)] = !missingForStatistics(rowCodes[static_cast<size_t>(r - 1)]);
+  std::vector<bool> rowEnters(static_cast<size_t>(rows) + 1, false),
+      columnEnters(static_cast<size_t>(columns) + 1, false);
+  for (int r = 1; r <= rows; ++r)
+    rowEnters[static_cast<size_t>(r)] = !missingForStatistics(rowCodes[static_cast<size_t>(r - 1)]);
   for (int c = 1; c <= columns; ++c)
     columnEnters[static_cast<size_t>(c)] = !missingForStatistics(columnCodes[static_cast<size_t>(c - 1)]);
   for (size_t i = 1; i < strata.of.size(); ++i) {

@@ -117,8 +117,7 @@ CmhResult cochranMantelHaenszel(const StratifiedCounts& counts) {
     b.diagonal() += total * rowSums;
     const double scale = 1.0 / (total * total * (total - 1.0));
     for (int c1 = 0; c1 < J; ++c1)
-      for (int c2 = 0; c2 < J; ++c2)
-        covariance.block(I * c1, I * c2, I, I) += (a(c1, c2) * scale) * b;
+      for (int c2 = 0; c2 < J; ++c2) covariance.block(I * c1, I * c2, I, I) += (a(c1, c2) * scale) * b;
     if (df == 1) {
       const auto cell = [&](int r, int c) {
         return static_cast<double>(counts.at(k, rows[static_cast<size_t>(r)], columns[static_cast<size_t>(c)]));
@@ -141,7 +140,7 @@ CmhResult cochranMantelHaenszel(const StratifiedCounts& counts) {
   result.m2 = deviation.dot(solved);
   result.p = upperTail(result.m2, df);
   if (df == 1) {
-    result.commonOddsRatio = oddsDenominator > 0.0   ? oddsNumerator / oddsDenominator
+    result.commonOddsRatio = oddsDenominator > 0.0 ? oddsNumerator / oddsDenominator
                              : oddsNumerator > 0.0 ? std::numeric_limits<double>::infinity()
                                                    : std::numeric_limits<double>::quiet_NaN();
   }

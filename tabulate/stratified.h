@@ -60,10 +60,10 @@ enum class CmhOutcome {
 
 struct CmhResult {
   CmhOutcome outcome = CmhOutcome::Computed;
-  int n = 0;          // cases in the strata used
-  int strata = 0;     // strata used
-  int leftOut = 0;    // strata of a single case, left out
-  int rows = 0;       // rows and columns with cases
+  int n = 0;        // cases in the strata used
+  int strata = 0;   // strata used
+  int leftOut = 0;  // strata of a single case, left out
+  int rows = 0;     // rows and columns with cases
   int columns = 0;
   int df = 0;
   double m2 = 0.0;

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "core/format.h"
-#include "tabulate/statistics_records.h"
+#include "core/statistics_records.h"
 
 namespace korvel {
 
 namespace {
 
-// The columns of the statistics records (tabulate/statistics_records.h).
+// The columns of the statistics records (core/statistics_records.h).
 constexpr size_t LabelEnd = 22;      // the indent of 3 and a label of 19
 constexpr size_t MeasureValue = 62;  // where the value of a measure beside the test starts
 constexpr const char* Indent = "   ";
@@ -19,7 +19,8 @@ std::string plural(int n, const char* one, const char* many) { return std::to_st
 }  // namespace
 
 void appendStratifiedRecords(const CmhResult& result, StrataSource source, std::vector<std::string>& records) {
-  const std::string within = source == StrataSource::ControlCodes ? " Within the control's codes" : " Within the sample parts";
+  const std::string within =
+      source == StrataSource::ControlCodes ? " Within the control's codes" : " Within the sample parts";
   const auto notComputed = [&](const std::string& why) { records.push_back(within + ": not computed, " + why); };
   switch (result.outcome) {
     case CmhOutcome::Computed:
@@ -39,8 +40,8 @@ void appendStratifiedRecords(const CmhResult& result, StrataSource source, std::
   }
   records.push_back(within + " (Cochran-Mantel-Haenszel): N =" + rjust(result.n, 5) + " in" + rjust(result.strata, 3) +
                     " strata");
-  std::string line = padTo(std::string(Indent) + "General association", LabelEnd) + statisticField(result.m2, 8) + " df" +
-                     rjust(result.df, 4) + "  p = " + pField(result.p);
+  std::string line = padTo(std::string(Indent) + "General association", LabelEnd) + statisticField(result.m2, 8) +
+                     " df" + rjust(result.df, 4) + "  p = " + pField(result.p);
   if (result.commonOddsRatio) {
     const double ratio = *result.commonOddsRatio;
     line = padTo(line + "  Odds ratio", MeasureValue);
@@ -48,7 +49,8 @@ void appendStratifiedRecords(const CmhResult& result, StrataSource source, std::
   }
   records.push_back(line);
   if (result.leftOut > 0)
-    records.push_back(std::string(Indent) + "Left out: " + plural(result.leftOut, "stratum", "strata") + " of a single case");
+    records.push_back(std::string(Indent) + "Left out: " + plural(result.leftOut, "stratum", "strata") +
+                      " of a single case");
 }
 
 void appendNoPartsRecord(std::vector<std::string>& records) {

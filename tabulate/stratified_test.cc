@@ -7,8 +7,8 @@
 #include <functional>
 #include <limits>
 
-#include "tabulate/code_table.h"
-#include "tabulate/statistics.h"
+#include "core/code_table.h"
+#include "core/statistics.h"
 #include "tabulate/strata.h"
 #include "tabulate/stratified_records.h"
 #include "tests/scripted_session.h"
@@ -215,7 +215,8 @@ TEST(Stratified, SampleParts) {
     const SampleParts parts = readSampleParts(session);
     EXPECT_EQ(parts.parts, 6);
     const auto societies = testing::sampleSocieties();
-    for (int i = 1; i <= 186; ++i) EXPECT_EQ(parts.partOf[static_cast<size_t>(i)], societies[static_cast<size_t>(186 - i)].part);
+    for (int i = 1; i <= 186; ++i)
+      EXPECT_EQ(parts.partOf[static_cast<size_t>(i)], societies[static_cast<size_t>(186 - i)].part);
     EXPECT_EQ(out.str(), "");
   }
   testing::ScriptedSession s;
@@ -259,27 +260,35 @@ TEST(Stratified, Records) {
     std::vector<std::string> records;
   };
   const RecordCase cases[] = {
-      {computed(6, 12.3456, 0.05478, std::nullopt, 0), StrataSource::SampleParts,
+      {computed(6, 12.3456, 0.05478, std::nullopt, 0),
+       StrataSource::SampleParts,
        {" Within the sample parts (Cochran-Mantel-Haenszel): N =   57 in  4 strata",
         "   General association  12.346 df   6  p =  0.0548"}},
-      {computed(1, 0.5, 0.00001, 2.5, 2), StrataSource::ControlCodes,
+      {computed(1, 0.5, 0.00001, 2.5, 2),
+       StrataSource::ControlCodes,
        {" Within the control's codes (Cochran-Mantel-Haenszel): N =   57 in  4 strata",
         "   General association   0.500 df   1  p = <0.0001  Odds ratio  2.500",
         "   Left out: 2 strata of a single case"}},
-      {computed(1, 3.0, 0.08, std::numeric_limits<double>::infinity(), 1), StrataSource::SampleParts,
+      {computed(1, 3.0, 0.08, std::numeric_limits<double>::infinity(), 1),
+       StrataSource::SampleParts,
        {" Within the sample parts (Cochran-Mantel-Haenszel): N =   57 in  4 strata",
         "   General association   3.000 df   1  p =  0.0800  Odds ratio  infinite",
         "   Left out: 1 stratum of a single case"}},
-      {computed(1, 3.0, 0.08, std::numeric_limits<double>::quiet_NaN(), 0), StrataSource::SampleParts,
+      {computed(1, 3.0, 0.08, std::numeric_limits<double>::quiet_NaN(), 0),
+       StrataSource::SampleParts,
        {" Within the sample parts (Cochran-Mantel-Haenszel): N =   57 in  4 strata",
         "   General association   3.000 df   1  p =  0.0800  Odds ratio undefined"}},
-      {failed(CmhOutcome::FewRows), StrataSource::SampleParts,
+      {failed(CmhOutcome::FewRows),
+       StrataSource::SampleParts,
        {" Within the sample parts: not computed, fewer than 2 rows with cases"}},
-      {failed(CmhOutcome::FewColumns), StrataSource::ControlCodes,
+      {failed(CmhOutcome::FewColumns),
+       StrataSource::ControlCodes,
        {" Within the control's codes: not computed, fewer than 2 columns with cases"}},
-      {failed(CmhOutcome::OneStratum), StrataSource::SampleParts,
+      {failed(CmhOutcome::OneStratum),
+       StrataSource::SampleParts,
        {" Within the sample parts: not computed, fewer than 2 strata of 2 cases or more"}},
-      {failed(CmhOutcome::Singular), StrataSource::ControlCodes,
+      {failed(CmhOutcome::Singular),
+       StrataSource::ControlCodes,
        {" Within the control's codes: not computed, the covariance matrix is singular"}},
   };
   for (const RecordCase& k : cases) {

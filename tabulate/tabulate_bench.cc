@@ -8,8 +8,8 @@
 
 #include "tabulate/cross_tab.h"
 #include "tabulate/marginals.h"
-#include "tabulate/test_data.h"
 #include "tests/scripted_session.h"
+#include "tests/working_data.h"
 
 namespace korvel {
 namespace {
@@ -37,7 +37,8 @@ void MarginalsOfAFullMatrix(benchmark::State& state) {
   for (auto _ : state) {
     s.session.marginals.invalidate();
     s.out.str("");
-    benchmark::DoNotOptimize(refreshMarginals(s.session, 18, false));
+    countMarginals(s.session);
+    benchmark::DoNotOptimize(s.session.marginals.valid);
   }
 }
 BENCHMARK(MarginalsOfAFullMatrix)->Unit(benchmark::kMicrosecond);
@@ -48,7 +49,7 @@ void triangleOf149(benchmark::State& state, const char* answers, bool stats = fa
   testing::ScriptedSession s;
   s.session.stats = stats;
   fillFull(s.session.data);
-  refreshMarginals(s.session, 18, false);
+  countMarginals(s.session);
   for (auto _ : state) {
     s.answers(answers);
     s.out.str("");

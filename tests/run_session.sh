@@ -5,7 +5,9 @@
 #   run_session.sh KORVEL SESSION_DIR
 #
 # SESSION_DIR holds:
-#   db/            the folder the program runs in (copied first; optional)
+#   db/            the folder the program runs in (copied first; optional); a
+#                  link to a database under tests/fixtures/ that several
+#                  sessions share
 #   input.txt      the answers, one a line
 #   expected.txt   the exact standard output
 #   files/         optional: every file the session writes, as it must be

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tabulate/statistics_records.h"
+#include "core/statistics_records.h"
 #include "tests/stats_fixtures.h"
 
 namespace korvel {

@@ -1,0 +1,28 @@
+#include "core/code_table.h"
+
+#include <gtest/gtest.h>
+
+namespace korvel {
+namespace {
+
+TEST(CodeTable, OrderAndFirstMatch) {
+  struct Case {
+    int position;
+    Code code;
+  };
+  const Case cases[] = {
+      {1, {' ', '.'}},   {2, {'-', '9'}},   {10, {'-', '1'}},  {11, {' ', '0'}},  {20, {' ', '9'}},
+      {21, {'1', '0'}},  {110, {'9', '9'}}, {111, {' ', ':'}}, {118, {' ', 'A'}}, {143, {' ', 'Z'}},
+      {148, {' ', '_'}}, {149, {' ', '"'}}, {150, {' ', 'a'}}, {175, {' ', 'z'}}, {176, {' ', '{'}},
+      {179, {' ', '~'}}, {180, {' ', ' '}}, {183, {' ', ' '}}, {184, {' ', '-'}}, {185, {' ', '_'}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(codeTableEntry(c.position), c.code) << c.position;
+  EXPECT_EQ(codeTablePosition({' ', ' '}), 180);
+  EXPECT_EQ(codeTablePosition({' ', '_'}), 148);
+  EXPECT_EQ(codeTablePosition({'1', ' '}), 0);  // left-justified: not recognised
+  EXPECT_EQ(codeTablePosition({'0', '5'}), 0);
+  EXPECT_EQ(codeTablePosition({'-', '0'}), 0);
+}
+
+}  // namespace
+}  // namespace korvel
