@@ -59,7 +59,7 @@ void writeDatabase(const testing::TempFolder& folder, int cases, int files, cons
   folder.write("GROW.DSC", descriptor);
 }
 
-void readGrowDescriptor(testing::ScriptedSession& s) {
+void readGrowDescriptor(testing::DiskScriptedSession& s) {
   auto reader = s.files.openText("GROW.DSC");
   readDescriptor(s.session, *reader, "GROW.DSC");
 }
@@ -69,7 +69,7 @@ void readGrowDescriptor(testing::ScriptedSession& s) {
 // kinds 0, 2, 3, 4, 5.
 void RetrievalByVariables(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  testing::ScriptedSession s;
+  testing::DiskScriptedSession s;
   writeDatabase(s.folder, MaxRows, 20, {0, 2, 3, 4, 5});
   readGrowDescriptor(s);
   WorkingData& d = s.session.data;
@@ -99,7 +99,7 @@ BENCHMARK(RetrievalByVariables)
 // case number N: the file is read line by line up to the last wanted case.
 void RetrievalByLargestCaseOfALineFile(benchmark::State& state) {
   const int largest = static_cast<int>(state.range(0));
-  testing::ScriptedSession s;
+  testing::DiskScriptedSession s;
   writeDatabase(s.folder, largest, 1, {5});
   readGrowDescriptor(s);
   WorkingData& d = s.session.data;

@@ -53,7 +53,7 @@ void writeDatabase(const testing::TempFolder& folder) {
 }
 
 void BM_Retrieve149VariablesFor225Cases(benchmark::State& state) {
-  testing::ScriptedSession s;
+  testing::DiskScriptedSession s;
   writeDatabase(s.folder);
   auto reader = s.files.openText("BENCH.DSC");
   readDescriptor(s.session, *reader, "BENCH.DSC");
