@@ -77,11 +77,16 @@ std::optional<std::uintmax_t> MemoryFileSystem::sizeOf(const fs::path& path) con
 }
 
 std::vector<std::string> MemoryFileSystem::namesIn(const fs::path& folder) const {
+  // Keys are normal paths: an entry of the folder is its key, a separator
+  // and a name without one.
+  constexpr char Separator = static_cast<char>(fs::path::preferred_separator);
   std::vector<std::string> names;
-  std::string wanted = key(folder);
-  for (const auto& [name, n] : nodes_) {
-    fs::path p{name};
-    if (n->kind != FileKind::Missing && p.parent_path().string() == wanted) names.push_back(p.filename().string());
+  std::string prefix = key(folder);
+  if (prefix.empty() || prefix.back() != Separator) prefix += Separator;
+  for (auto it = nodes_.lower_bound(prefix); it != nodes_.end() && it->first.starts_with(prefix); ++it) {
+    std::string_view leaf = std::string_view(it->first).substr(prefix.size());
+    if (it->second->kind != FileKind::Missing && !leaf.empty() && leaf.find(Separator) == leaf.npos)
+      names.emplace_back(leaf);
   }
   return names;
 }
