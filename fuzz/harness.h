@@ -202,6 +202,9 @@ class ChainDone {
     } catch (const EndOfInput&) {
     }
     run_.session.closeOutput();
+    // A chain that no longer selects anything on the base database would
+    // leave every run of these targets at an empty menu.
+    if (run_.session.data.caseCount == 0 || run_.session.data.variableCount == 0) abort();
   }
   ChainDone(const ChainDone&) = delete;
   ChainDone& operator=(const ChainDone&) = delete;
