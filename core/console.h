@@ -56,8 +56,10 @@ class Console {
   void readThrough(LineReader& reader) { reader_ = &reader; }
   // Ends the last screen line at the end of the run.
   void finish();
-  // The screen is a terminal: NUL bytes from damaged files are shown as
-  // blanks instead of being sent as they are.
+  // The screen is a terminal: the control bytes of a record's text (from
+  // damaged or hostile files) are shown as visible stand-ins instead of being
+  // sent as they are (a NUL as a blank); the line ends of the carriage control
+  // are the console's own and are written as ever.
   void setTerminal(bool terminal) { terminal_ = terminal; }
 
  private:
