@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
   korvel::platform::setScreenCharacterSet(bytes == korvel::ScreenBytes::Utf8);
   korvel::Console console{std::cin, std::cout, !korvel::platform::isTerminal(korvel::platform::Stream::Input), bytes};
   console.setTerminal(korvel::platform::isTerminal(korvel::platform::Stream::Output));
+  console.setNotes(std::cerr);
   // Answers typed on a terminal go through the line editor; piped and
   // redirected sessions never touch it.
   korvel::AnswerHistory history{historyWanted(noHistory)

@@ -115,6 +115,12 @@ std::string Console::answer() {
   return text;
 }
 
+void Console::note(std::string_view text) {
+  if (!notes_) return;
+  *notes_ << text << '\n';
+  notes_->flush();
+}
+
 void Console::finish() {
   out_ << open_;
   open_.clear();

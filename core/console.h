@@ -61,6 +61,11 @@ class Console {
   // sent as they are (a NUL as a blank); the line ends of the carriage control
   // are the console's own and are written as ever.
   void setTerminal(bool terminal) { terminal_ = terminal; }
+  // Where note() writes: standard error in the program, nowhere by default.
+  void setNotes(std::ostream& notes) { notes_ = &notes; }
+  // A line about the run beside the screen (not a record), such as what a
+  // typed name became.
+  void note(std::string_view text);
 
  private:
   void put(std::string_view record, bool stayMark);
@@ -76,6 +81,7 @@ class Console {
   LineReader* reader_ = nullptr;
   std::string open_;  // with a reader: the screen line's text not yet written
   bool terminal_ = false;
+  std::ostream* notes_ = nullptr;
 };
 
 // The Unicode text of a code page 437 byte of the map's ranges, or empty.
