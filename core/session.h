@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -94,6 +95,10 @@ struct Session {
   bool writeFailed = false;
   // --stats: statistics records after cross-tabulation tables.
   bool stats = false;
+
+  // The variables (by number) whose codes are now classes made by
+  // dichotomizing or polycotomizing, until their codes are read again.
+  std::set<int> cutpointClasses;
 
   // Where the working data came from last.
   DataSource dataSource = DataSource::Database;

@@ -280,6 +280,7 @@ void readDataFile(Session& session) {
   auto file = openExisting(session, name);
   if (!file) return;
   session.marginals.invalidate();
+  session.cutpointClasses.clear();
 
   auto first = file->next();
   if (first && (first->size() > MaxReadBackLine || file->lastLineCut())) {

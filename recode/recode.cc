@@ -127,6 +127,8 @@ void recodeByCutpoints(Session& session, int p, const Cutpoints& cuts) {
   for (int i = 1; i <= data.caseCount; ++i) fresh[static_cast<size_t>(i)] = cutpointCode(data.cell(i, p), cuts.codes);
   session.console.line(" ...wait... recoding...");
   for (int i = 1; i <= data.caseCount; ++i) data.cell(i, p) = fresh[static_cast<size_t>(i)];
+  // Classes made by cutpoints stand in the order of the codes they came from.
+  session.cutpointClasses.insert(data.variableList[static_cast<size_t>(p)]);
 }
 
 void cutpointDialogue(Session& session, Action action, const std::vector<Entry>& list, Sameness same) {
