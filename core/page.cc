@@ -103,7 +103,7 @@ std::string pageText(std::string_view cp437) {
 }
 
 std::string fieldPageText(std::string_view cp437, size_t width) {
-  if (width == 0 || cp437.size() < width || cp437[width - 1] == ' ') return pageText(cp437.substr(0, width));
+  if (width == 0 || cp437.size() != width || cp437[width - 1] == ' ') return pageText(cp437);
   std::string_view text = cp437.substr(0, width);
   const size_t blank = text.find_last_of(' ');
   // One word filling the field is given as it stands.
@@ -164,14 +164,6 @@ std::string sequentialColour(double t) {
   char buffer[8];
   std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", c[0], c[1], c[2]);
   return buffer;
-}
-
-bool listedBefore(Code a, Code b) {
-  int pa = codeTablePosition(a), pb = codeTablePosition(b);
-  if (pa == 0) pa = CodeTableSize + 1;
-  if (pb == 0) pb = CodeTableSize + 1;
-  if (pa != pb) return pa < pb;
-  return a < b;
 }
 
 std::string CodeColours::of(Code code) const {

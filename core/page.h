@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/code_table.h"
 #include "core/working_data.h"
 
 namespace korvel {
@@ -47,9 +48,11 @@ std::string pageText(std::string_view cp437);
 
 // A value label or title of the codebook for the page. The codebook holds
 // them in fields of `width` characters; a text that fills its field to the
-// last column was most likely cut there, inside a word or after one: it is
-// shown up to its last whole word (the last blank before the end), followed
-// by an ellipsis, so that no word is shown cut. Other texts as pageText().
+// last column (exactly `width` characters, the last not blank) was most
+// likely cut there, inside a word or after one: it is shown up to its last
+// whole word (the last blank before the end), followed by an ellipsis, so
+// that no word is shown cut. Other texts, longer ones made by the program
+// included, as pageText().
 std::string fieldPageText(std::string_view cp437, size_t width);
 
 // A code as the page shows it: without its blanks ("7", "12", "."; "(blank)"
@@ -95,10 +98,6 @@ struct CodeColours {
   std::string of(Code code) const;
 };
 CodeColours colourCodes(const std::vector<Code>& codes, CodeOrder order);
-
-// Codes in the order tables list them: the code table's, then the others by
-// byte value.
-bool listedBefore(Code a, Code b);
 
 // ---- The frame -------------------------------------------------------------
 

@@ -41,6 +41,7 @@ TEST(PageText, ACodebookTextCutAtItsFieldEndsAtAWholeWord) {
       {"Group moves from camp to cam", 28, "Group moves from camp to\xE2\x80\xA6"},  // filled: cut at the last blank
       {"Group moves from camp to ca ", 28, "Group moves from camp to ca"},           // a blank at the end: whole
       {"Short label", 28, "Short label"},
+      {"A label the program made, longer", 10, "A label the program made, longer"},
       {"Supercalifragilistic", 20, "Supercalifragilistic\xE2\x80\xA6"},  // one word fills it: given whole
       {"A <b> & c", 9, "A &lt;b&gt; &amp;\xE2\x80\xA6"},
   };

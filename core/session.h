@@ -5,7 +5,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +18,7 @@
 #include "database/dataset.h"
 #include "database/selection_state.h"
 #include "map/map_state.h"
+#include "recode/recoded_labels.h"
 
 namespace korvel {
 
@@ -72,6 +72,8 @@ struct Session {
   MapState map;
   CodebookState codebook;
   SelectionState selection;
+  // What the recodings made of the working variables' codes, for their labels.
+  RecodeHistory recodes;
 
   // Main-loop state.
   bool casesOnly = false;
@@ -95,10 +97,6 @@ struct Session {
   bool writeFailed = false;
   // --stats: statistics records after cross-tabulation tables.
   bool stats = false;
-
-  // The variables (by number) whose codes are now classes made by
-  // dichotomizing or polycotomizing, until their codes are read again.
-  std::set<int> cutpointClasses;
 
   // Where the working data came from last.
   DataSource dataSource = DataSource::Database;

@@ -227,7 +227,8 @@ void retrieveVariables(Session& session) {
 
   for (int i = kept + 1; i <= d.variableCount; ++i) {
     d.setVariableIndex(d.variableList[static_cast<size_t>(i)], i);
-    session.cutpointClasses.erase(d.variableList[static_cast<size_t>(i)]);
+    // Codes read anew carry the codebook's labels again.
+    session.recodes.forget(d.variableList[static_cast<size_t>(i)]);
   }
 
   // The data diskette: asked for once when the first data file is not there.

@@ -57,8 +57,7 @@ std::optional<TypeLine> parseTypeLine(std::string_view line) {
   if (line.size() > layout::types::Type.last() &&
       line.find_first_not_of(' ', layout::types::Type.last()) != std::string_view::npos)
     return std::nullopt;
-  if (line.size() >= layout::types::Number.last() + 1 && line[layout::types::Number.last()] != ' ')
-    return std::nullopt;
+  if (line.size() >= layout::types::Number.last() + 1 && line[layout::types::Number.last()] != ' ') return std::nullopt;
   const auto number = layout::numberOf(line, layout::types::Number);
   if (!number || *number < 1 || *number > MaxVarNumber) return std::nullopt;
   const auto type = typeOfWord(layout::columnsOf(line, layout::types::Type));
@@ -83,14 +82,17 @@ std::map<int, VariableType> readVariableTypes(const FileSystem& files, std::stri
 }
 
 OrderLookup codeOrderLookup(const Session& session) {
-  auto types = std::make_shared<std::map<int, VariableType>>(
-      readVariableTypes(session.files, session.dataset.descriptorName));
-  auto classes = session.cutpointClasses;
-  return [types, classes](int variable) {
-    if (classes.count(variable)) return CodeOrder::Ordered;
+  auto types =
+      std::make_shared<std::map<int, VariableType>>(readVariableTypes(session.files, session.dataset.descriptorName));
+  const RecodeHistory* recodes = &session.recodes;
+  return [types, recodes](int variable) {
     auto it = types->find(variable);
-    if (it == types->end()) return CodeOrder::Unknown;
-    return it->second == VariableType::Nominal ? CodeOrder::Nominal : CodeOrder::Ordered;
+    CodeOrder order = it == types->end()                    ? CodeOrder::Unknown
+                      : it->second == VariableType::Nominal ? CodeOrder::Nominal
+                                                            : CodeOrder::Ordered;
+    for (const Recording& r : recodes->of(variable))
+      if (r.kind == RecodeKind::Dichotomy || r.kind == RecodeKind::Polycotomy) order = CodeOrder::Ordered;
+    return order;
   };
 }
 

@@ -11,10 +11,12 @@
 // Lines that are none of these are passed over by the program (korvel-db
 // check reports them).
 //
-// The order of a variable's codes: the classes that dichotomizing or
-// polycotomizing made (Session::cutpointClasses) are ordered; otherwise
-// ORDINAL and CONTINUOUS are ordered, NOMINAL is not; a variable the file
-// does not name (or a dataset without the file) is of unknown order.
+// The order of a variable's codes: ORDINAL and CONTINUOUS are ordered,
+// NOMINAL is not, and a variable the file does not name (or a dataset
+// without the file) is of unknown order; then the session's recodings of it
+// (recode/recoded_labels.h), oldest first: the classes that dichotomizing or
+// polycotomizing made are ordered, inverting and value recoding keep the
+// order that was.
 #pragma once
 
 #include <map>

@@ -12,10 +12,10 @@ TEST(VariableTypes, TheFileIsNamedAfterTheDescriptor) {
   const struct {
     const char* descriptor;
     const char* types;  // nullptr: no room for one
-  } cases[] = {{"SAMPLE.DSC    ", "SAMPLE.TYP"},         {"TABTESTING.DSC", "TABTESTING.TYP"},
-               {"A:EA.DSC", "A:EA.TYP"},                 {"NODOT", "NODOT.TYP"},
-               {"ABCDEFGHIJKLMN", nullptr},              {"A.B.DSC", "A.B.TYP"},
-               {"A:NOEXT", "A:NOEXT.TYP"},               {"", nullptr}};
+  } cases[] = {{"SAMPLE.DSC    ", "SAMPLE.TYP"}, {"TABTESTING.DSC", "TABTESTING.TYP"},
+               {"A:EA.DSC", "A:EA.TYP"},         {"NODOT", "NODOT.TYP"},
+               {"ABCDEFGHIJKLMN", nullptr},      {"A.B.DSC", "A.B.TYP"},
+               {"A:NOEXT", "A:NOEXT.TYP"},       {"", nullptr}};
   for (const auto& c : cases) {
     const auto name = typesFileName(c.descriptor);
     if (!c.types)
@@ -66,13 +66,15 @@ TEST(VariableTypes, TheOrderOfCodesComesFromTheRecodingsThenTheFile) {
   testing::ScriptedSession s("");
   s.session.dataset.descriptorName = fit("EA.DSC", 14);
   s.folder.write("EA.TYP", "   1 NOMINAL\r\n   2 ORDINAL\r\n   3 CONTINUOUS\r\nnot a line\r\n   4 NOMINAL\r\n");
-  s.session.cutpointClasses = {4, 9};
+  for (int variable : {4, 9}) s.session.recodes.add(variable, Recording{RecodeKind::Dichotomy, "dichotomized", {}});
+  s.session.recodes.add(9, Recording{RecodeKind::Inversion, "inverted", {}});
+  s.session.recodes.add(2, Recording{RecodeKind::ValueRecode, "recoded", {}});
   const OrderLookup order = codeOrderLookup(s.session);
   EXPECT_EQ(order(1), CodeOrder::Nominal);
   EXPECT_EQ(order(2), CodeOrder::Ordered);
   EXPECT_EQ(order(3), CodeOrder::Ordered);
   EXPECT_EQ(order(4), CodeOrder::Ordered);  // dichotomized: its classes are ordered
-  EXPECT_EQ(order(9), CodeOrder::Ordered);
+  EXPECT_EQ(order(9), CodeOrder::Ordered);  // then inverted: still ordered
   EXPECT_EQ(order(5), CodeOrder::Unknown);
   // A database made by hand, without the file: nothing is known.
   testing::ScriptedSession bare("");

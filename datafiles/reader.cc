@@ -262,6 +262,8 @@ void Read::endOfFile(int rows) {
 
 void Read::finish() {
   registerVariables(data_);
+  // Codes from a file: no recoding of this session made them.
+  session_.recodes.forgetAll();
   // The cases changed, so their places on the map must be found again.
   session_.map.clear();
 }
@@ -280,7 +282,6 @@ void readDataFile(Session& session) {
   auto file = openExisting(session, name);
   if (!file) return;
   session.marginals.invalidate();
-  session.cutpointClasses.clear();
 
   auto first = file->next();
   if (first && (first->size() > MaxReadBackLine || file->lastLineCut())) {

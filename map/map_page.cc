@@ -222,6 +222,7 @@ void FigureWriter::title() {
   if (f_.codebook) {
     std::string t = fieldPageText(f_.codebook->title, LabelWidth);
     if (!t.empty()) heading += ": " + t;
+    if (!f_.codebook->recoded.empty()) heading += " (recoded: " + pageText(f_.codebook->recoded) + ")";
   }
   const PageWindow& w = f_.window;
   std::string where = w.zoomed ? "Zoomed map, " : "World map, ";

@@ -9,7 +9,8 @@
 // codes (" .", "-1" to "-9") grey and smaller, cases that share a place set
 // slightly apart, the case's number, name and code in the point's <title>.
 // Below the picture: a legend of every code on the map with its count and its
-// value label from the codebook, the cases without usable coordinates, the
+// value label (the codebook's, or after a recoding the labels of the new codes,
+// recode/recoded_labels.h; the title then says how it was recoded), the cases without usable coordinates, the
 // count of cases outside the window, and any notes added to the figure.
 //
 // Every text from the database is carried from code page 437 to UTF-8 and
