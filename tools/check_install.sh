@@ -28,7 +28,7 @@ else
     [ -z "$errors" ] || fail "man $page: $errors"
     # The SYNOPSIS forms are not spread out to the margin (no run of blanks
     # between two words).
-    synopsis=$(MANWIDTH=80 man -l "$prefix/share/man/man1/$page.1" 2>/dev/null | col -bx |
+    synopsis=$(MANWIDTH=80 man -l "$prefix/share/man/man1/$page.1" 2>/dev/null |
       sed -n '/^SYNOPSIS/,/^[A-Z]/{/^ /p}')
     [ -n "$synopsis" ] || fail "man $page: no SYNOPSIS"
     if grep -qE '[^ ]   +[^ ]' <<<"$synopsis"; then fail "man $page: stretched gaps in the SYNOPSIS"; fi
