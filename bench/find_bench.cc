@@ -20,9 +20,9 @@ constexpr int Cases = 30000;
 constexpr int Variables = 2000;
 constexpr int PerFile = 150;
 
-const char* const Topics[] = {"settlement", "kinship",  "marriage", "fishing",  "hunting",   "gathering", "trade",
-                              "ritual",     "warfare",  "leaders",  "property", "inheritance", "crafts", "herding",
-                              "farming",    "religion", "games",    "housing",  "clothing",  "food"};
+const char* const Topics[] = {"settlement", "kinship",  "marriage", "fishing",  "hunting",     "gathering", "trade",
+                              "ritual",     "warfare",  "leaders",  "property", "inheritance", "crafts",    "herding",
+                              "farming",    "religion", "games",    "housing",  "clothing",    "food"};
 
 class LargeDatabase {
  public:
@@ -90,9 +90,7 @@ void run(benchmark::State& state, const std::optional<std::vector<std::string>>&
 
 // "fishing" is in the title of 100 variables (one in 20) and in value labels
 // of 500 more, in every file.
-void FindOneWordIn2000VariablesBy30000Cases(benchmark::State& state) {
-  run(state, typedWords("fishing"), 600);
-}
+void FindOneWordIn2000VariablesBy30000Cases(benchmark::State& state) { run(state, typedWords("fishing"), 600); }
 BENCHMARK(FindOneWordIn2000VariablesBy30000Cases)->Unit(benchmark::kMillisecond);
 
 void FindTwoWordsIn2000VariablesBy30000Cases(benchmark::State& state) {

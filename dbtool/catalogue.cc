@@ -177,8 +177,7 @@ bool readCatalogue(FileSystem& files, const std::string& dataset, const std::opt
 
     std::map<int, Section> sections;
     std::vector<std::string> notes;
-    readSections(files, trimName(tables.codebookIndex), std::set<int>(numbers.begin(), numbers.end()), sections,
-                 notes);
+    readSections(files, trimName(tables.codebookIndex), std::set<int>(numbers.begin(), numbers.end()), sections, notes);
 
     std::vector<CatalogueEntry> kept;
     for (int v : numbers) {

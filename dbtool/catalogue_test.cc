@@ -39,8 +39,9 @@ struct Database {
               "    Counts from the census of 1950\r\n"
               "   7 X-7       Hunting, out of this file's range\r\n"
               "   4           Untitled code 4\r\n");
-    files.add("B.DSC", "     2 SOCIETY                    BOPT.TXT\r\nBPARTS\r\nBC\r\nBM\r\nBB\r\nBBIB\r\nBCB.NDX\r\n"
-                       "B1.DAT      1  4 0 DATA\r\n");
+    files.add("B.DSC",
+              "     2 SOCIETY                    BOPT.TXT\r\nBPARTS\r\nBC\r\nBM\r\nBB\r\nBBIB\r\nBCB.NDX\r\n"
+              "B1.DAT      1  4 0 DATA\r\n");
     files.add("B1.DAT", " 5\r\n 6\r\n");
     files.add("BCB.NDX", "   1   1 BCB1.TXT\r\n");
     files.add("BCB1.TXT", "   1 EA042     Fishing\r\n");
@@ -150,9 +151,9 @@ TEST(Catalogue, FindsTheVariablesOfAnImportedDataset) {
     std::vector<std::string> words;
     std::vector<int> numbers;
   } cases[] = {
-      {typedWords("SEDENTARY"), {1}},       // a value label
-      {typedWords("settlement"), {1}},      // the title
-      {typedWords("v4"), {4}},              // the source ID
+      {typedWords("SEDENTARY"), {1}},   // a value label
+      {typedWords("settlement"), {1}},  // the title
+      {typedWords("v4"), {4}},          // the source ID
       {typedWords("rites passage"), {5}},
       {typedWords("nomadic whale"), {}},
   };

@@ -15,8 +15,8 @@ namespace {
 
 using layout::Layout;
 
-constexpr int MaxFields = 150;                // fields of one record that the retrieval uses
-constexpr size_t ChunkBytes = 1u << 20;       // bytes read at a time, in whole records
+constexpr int MaxFields = 150;           // fields of one record that the retrieval uses
+constexpr size_t ChunkBytes = 1u << 20;  // bytes read at a time, in whole records
 
 // The entry that holds variable v, by the retrieval's rule: the first entry
 // from the second on whose range holds it, else the first.

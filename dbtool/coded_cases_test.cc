@@ -12,7 +12,8 @@ namespace {
 // "     N SOCIETY ..." and the six auxiliary names, for a dataset of `cases`.
 std::string head(int cases) {
   std::string n = std::to_string(cases);
-  return std::string(6 - n.size(), ' ') + n + " SOCIETY                    OPT.TXT\r\nPARTS\r\nC\r\nM\r\nB\r\nBIB\r\nCB\r\n";
+  return std::string(6 - n.size(), ' ') + n +
+         " SOCIETY                    OPT.TXT\r\nPARTS\r\nC\r\nM\r\nB\r\nBIB\r\nCB\r\n";
 }
 
 // The count of every variable by the program's own retrieval, case by case.
@@ -46,7 +47,7 @@ TEST(CodedCases, CountWhatTheRetrievalReads) {
       {"F.DAT       3  8 0 DATA\r\n", " 1 2 3\r\n 4   .\r\n 7 8 9\r\n 9", 5, {4, 2, 2}},
       // A line end only LF, a record that holds fewer fields than the entry says.
       {"F.DAT       3  7 0 DATA\r\n", " 1 2 3\n 4 5\n\n", 3, {2, 2, 1}},
-            // One byte a variable: "." is missing, a blank is no code.
+      // One byte a variable: "." is missing, a blank is no code.
       {"F.DAT       3  0 1 DATA\r\n", "3.1 56", 2, {1, 1, 2}},
       {"F.DAT       3  0-1 DATA\r\n", "3.1 56", 2, {1, 1, 2}},
       // Raw pairs keep the line end as a code of the record.
@@ -89,7 +90,8 @@ TEST(CodedCases, VariablesOfSeveralFiles) {
   std::vector<std::string> notes;
   EXPECT_EQ(countCodedCases(s.files, s.session.dataset, 3, {8, 1, 3, 5, 6, 2, 12, 4, 7}, notes),
             (std::vector<int>{1, 2, 1, 0, 0, 2, 0, 2, 2}));
-  EXPECT_EQ(notes, (std::vector<std::string>{"File M.DAT not found", "Read error, case 3: check record length on file"}));
+  EXPECT_EQ(notes,
+            (std::vector<std::string>{"File M.DAT not found", "Read error, case 3: check record length on file"}));
 }
 
 // A file that fails part way counts what was read before and says so.

@@ -19,8 +19,8 @@ TEST(Words, FoldingDropsCaseAccentsAndSeparators) {
       {"Dependence on Fishing", " dependence on fishing"},
       {"  food-gathering (1989) ", " food gathering 1989"},
       {"\x82tat, \x90TAT, \x94l, \x99L", " etat etat ol ol"},  // é É ö Ö
-      {"Stra\xe1" "e \x91ther \x92on", " strasse aether aeon"},       // ß æ Æ
-      {"\xa4" "and\xa5", " nandn"},                             // ñ Ñ inside a word
+      {"Stra\341e \221ther \222on", " strasse aether aeon"},   // ß æ Æ
+      {"\244and\245", " nandn"},                               // ñ Ñ inside a word
       {"V0-01", " v0 01"},
       {"\xb0\xb1\xe3", ""},  // shading and pi separate words and fold to nothing
       {"", ""},
@@ -62,8 +62,8 @@ TEST(Words, EveryWordMustBeginAWordOfTheText) {
 }
 
 TEST(Words, Cp437TextIsShownInUtf8) {
-  EXPECT_EQ(cp437ToUtf8("Caf\x82 \x99" "ko \x9c"), "Café Öko £");
-  EXPECT_EQ(cp437ToUtf8("a\tb\x7f" "c"), "a b c");
+  EXPECT_EQ(cp437ToUtf8("Caf\202 \231ko \234"), "Café Öko £");
+  EXPECT_EQ(cp437ToUtf8("a\tb\177c"), "a b c");
   EXPECT_EQ(cp437ToUtf8("\xc9\xcd\xbb \xe1 \xff"), "╔═╗ ß \u00a0");
 }
 
