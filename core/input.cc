@@ -224,7 +224,7 @@ ListEntry enterNumberList(Session& session, std::span<const int> available, int&
     }
     int n = 0;
     for (int v : available) {
-      if (n >= MaxVars) break;
+      if (n >= session.data.capacity.maxVars) break;
       selection[static_cast<size_t>(++n)] = v;
     }
     resultCount = n;
