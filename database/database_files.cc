@@ -6,6 +6,7 @@
 
 #include "core/format.h"
 #include "core/input.h"
+#include "database/descent.h"
 #include "database/layout.h"
 
 namespace korvel {
@@ -48,6 +49,7 @@ class Collector {
   void descriptor(const std::string& name) {
     if (name.empty() || !descriptors_.insert(lower(name)).second) return;
     add(name);
+    add(familyFileName(name));
     auto reader = files_.openText(name);
     if (!reader) return;
     auto first = reader->next();
