@@ -150,8 +150,8 @@ void recordRecoding(RecodeHistory& history, const WorkingData& data, RecodeKind 
     const auto ii = static_cast<size_t>(i);
     const Code now = data.cell(i, targetPosition);
     const bool taken = ii < fromSource.size() && fromSource[ii];
-    const LabelOrigin origin = taken ? LabelOrigin{source, sourceStage, sourceBefore[ii]}
-                                     : LabelOrigin{target, targetStage, before[ii]};
+    const LabelOrigin origin =
+        taken ? LabelOrigin{source, sourceStage, sourceBefore[ii]} : LabelOrigin{target, targetStage, before[ii]};
     auto c = std::find_if(codes.begin(), codes.end(), [&](const RecodedCode& x) { return x.code == now; });
     if (c == codes.end()) {
       codes.push_back({now, {}});
@@ -164,9 +164,8 @@ void recordRecoding(RecodeHistory& history, const WorkingData& data, RecodeKind 
       if (a.variable != b.variable) return a.variable < b.variable;
       return listedBefore(a.code, b.code);
     });
-  std::sort(codes.begin(), codes.end(), [](const RecodedCode& a, const RecodedCode& b) {
-    return listedBefore(a.code, b.code);
-  });
+  std::sort(codes.begin(), codes.end(),
+            [](const RecodedCode& a, const RecodedCode& b) { return listedBefore(a.code, b.code); });
   history.add(target, Recording{kind, std::move(how), std::move(codes)});
 }
 

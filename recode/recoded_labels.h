@@ -62,8 +62,8 @@ struct RecodedCode {
 
 struct Recording {
   RecodeKind kind = RecodeKind::Dichotomy;
-  std::string how;                  // "dichotomized at 3", "inverted", ...
-  std::vector<RecodedCode> codes;   // every code the variable held afterwards
+  std::string how;                 // "dichotomized at 3", "inverted", ...
+  std::vector<RecodedCode> codes;  // every code the variable held afterwards
 };
 
 class RecodeHistory {
