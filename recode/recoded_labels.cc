@@ -11,16 +11,6 @@ namespace korvel {
 
 namespace {
 
-// Codes in the order tables list them: the code table's, then the others by
-// byte value.
-bool listedBefore(Code a, Code b) {
-  int pa = codeTablePosition(a), pb = codeTablePosition(b);
-  if (pa == 0) pa = CodeTableSize + 1;
-  if (pb == 0) pb = CodeTableSize + 1;
-  if (pa != pb) return pa < pb;
-  return a < b;
-}
-
 std::optional<int> numberOf(const std::string& text) {
   if (text.empty() || text.size() > 2) return std::nullopt;
   size_t start = text[0] == '-' ? 1 : 0;
