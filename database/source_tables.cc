@@ -25,7 +25,9 @@ std::string_view headerOf(SourceTable table) {
   return {};
 }
 
-size_t fieldsOf(SourceTable table) { return table == SourceTable::Societies ? 7 : table == SourceTable::Variables ? 4 : 3; }
+size_t fieldsOf(SourceTable table) {
+  return table == SourceTable::Societies ? 7 : table == SourceTable::Variables ? 4 : 3;
+}
 
 // Reads the records of one file; `use` gets the fields of each record after
 // the header, with its line number.
@@ -154,8 +156,8 @@ std::vector<std::string> checkSourceTable(TextReader& file, SourceTable table, i
       problems.push_back(at + "case " + f[0] + " is not a case of the dataset (1 to " + std::to_string(cases) + ")");
     const std::string& v = table == SourceTable::Variables ? f[0] : f[1];
     if (table != SourceTable::Societies && !wholeNumber(v, 1, variables))
-      problems.push_back(at + "variable " + v + " is not a variable of the dataset (1 to " +
-                         std::to_string(variables) + ")");
+      problems.push_back(at + "variable " + v + " is not a variable of the dataset (1 to " + std::to_string(variables) +
+                         ")");
     if (problems.size() >= 20) break;
   }
   return problems;

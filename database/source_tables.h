@@ -35,7 +35,7 @@ struct SourceSociety {
   std::string name;
   std::string glottocode;
   std::string region;
-  std::string latitude;   // as written in the source ("-12.5"), empty when unknown
+  std::string latitude;  // as written in the source ("-12.5"), empty when unknown
   std::string longitude;
 };
 
@@ -46,7 +46,7 @@ struct SourceVariable {
 };
 
 struct SourceTables {
-  std::map<int, SourceSociety> societies;  // by case number
+  std::map<int, SourceSociety> societies;   // by case number
   std::map<int, SourceVariable> variables;  // by variable number
   // Raw values of binned variables: by variable number, then case number.
   std::map<int, std::map<int, std::string>> raw;

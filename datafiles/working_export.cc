@@ -36,7 +36,7 @@ std::string utf8Of(std::string_view text) {
   return out;
 }
 
-bool isMissingCode(Code c) { return c == MISSING || (c.first == '-' && c.second >= '1' && c.second <= '9'); }
+bool missingOrNotKnown(Code c) { return c == MISSING || (c.first == '-' && c.second >= '1' && c.second <= '9'); }
 
 // A code as a whole number in its plain form (" 5", "12", "-3"); nothing for
 // " ." and for codes such as "05" or " A".
@@ -220,8 +220,8 @@ StatTable workingTable(const Session& session, std::span<const int> numbers, std
     }
   } else {
     const std::map<int, std::string> parts = partsOfCases(session);
-    auto coordinates = session.files.openRecords(trimName(session.dataset.coordinatesFile),
-                                                 layout::coordinates::RecordLength);
+    auto coordinates =
+        session.files.openRecords(trimName(session.dataset.coordinatesFile), layout::coordinates::RecordLength);
     for (size_t r = 0; r < rows; ++r) {
       const int number = cases[r];
       if (number >= 1 && number <= MaxRows) {
@@ -259,11 +259,12 @@ StatTable workingTable(const Session& session, std::span<const int> numbers, std
     const std::optional<CodebookEntry> entry = labels ? labels(number) : std::nullopt;
     StatColumn c;
     c.name = names.take(from != source.variables.end() && !from->second.id.empty() ? from->second.id
-                                                                                  : "V" + std::to_string(number));
+                                                                                   : "V" + std::to_string(number));
     std::string title = from != source.variables.end() && !from->second.title.empty() ? from->second.title
                         : entry                                                       ? utf8Of(entry->title)
                                                                                       : std::string();
-    if (entry && !entry->recoded.empty()) title += (title.empty() ? "" : " ") + ("(recoded: " + utf8Of(entry->recoded) + ")");
+    if (entry && !entry->recoded.empty())
+      title += (title.empty() ? "" : " ") + ("(recoded: " + utf8Of(entry->recoded) + ")");
     c.label = title;
     bool numeric = true;
     for (size_t r = 0; r < rows && numeric; ++r) {
@@ -281,14 +282,14 @@ StatTable workingTable(const Session& session, std::span<const int> numbers, std
       if (code == MISSING || trimmed(code.str()).empty()) continue;
       if (numeric) {
         const int x = *codeNumber(code);
-        const bool missing = isMissingCode(code);
+        const bool missing = missingOrNotKnown(code);
         userMissing = userMissing || missing;
         // Only SPSS system files keep user-missing values (the library writes
         // none into portable files); elsewhere the value itself is missing.
         if (missing && !target.csv && target.format != StatFormat::Sav) continue;
         if (missing && target.csv) continue;
         c.values[r] = {StatValue::Kind::Number, static_cast<double>(x), 0};
-      } else if (!isMissingCode(code)) {
+      } else if (!missingOrNotKnown(code)) {
         c.values[r].kind = StatValue::Kind::Text;
         c.texts[r] = utf8Of(code.str());
       }
@@ -301,7 +302,7 @@ StatTable workingTable(const Session& session, std::span<const int> numbers, std
         if (label.empty()) continue;
         if (numeric) {
           if (auto x = codeNumber(value.code)) c.valueLabels.emplace_back(*x, label);
-        } else if (!isMissingCode(value.code)) {
+        } else if (!missingOrNotKnown(value.code)) {
           c.textLabels.emplace_back(utf8Of(value.code.str()), label);
         }
       }

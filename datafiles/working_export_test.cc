@@ -29,12 +29,12 @@ TEST(WorkingExport, NamesThatAskForAFormat) {
     StatFormat format;
     bool compressed;
   } cases[] = {
-      {"work.csv      ", true, true, StatFormat::Sav, false},  {"WORK.CSV", true, true, StatFormat::Sav, false},
-      {"work.sav", true, false, StatFormat::Sav, false},       {"W.ZSAV", true, false, StatFormat::Sav, true},
-      {"a:work.Por", true, false, StatFormat::Por, false},     {"work.dta", true, false, StatFormat::Dta, false},
-      {"w.XPT", true, false, StatFormat::Xpt, false},          {"w.sas7bdat", true, false, StatFormat::Sas7bdat, false},
-      {"work.dat", false, false, StatFormat::Sav, false},      {".csv", false, false, StatFormat::Sav, false},
-      {"csv", false, false, StatFormat::Sav, false},           {"work.csvx", false, false, StatFormat::Sav, false},
+      {"work.csv      ", true, true, StatFormat::Sav, false}, {"WORK.CSV", true, true, StatFormat::Sav, false},
+      {"work.sav", true, false, StatFormat::Sav, false},      {"W.ZSAV", true, false, StatFormat::Sav, true},
+      {"a:work.Por", true, false, StatFormat::Por, false},    {"work.dta", true, false, StatFormat::Dta, false},
+      {"w.XPT", true, false, StatFormat::Xpt, false},         {"w.sas7bdat", true, false, StatFormat::Sas7bdat, false},
+      {"work.dat", false, false, StatFormat::Sav, false},     {".csv", false, false, StatFormat::Sav, false},
+      {"csv", false, false, StatFormat::Sav, false},          {"work.csvx", false, false, StatFormat::Sav, false},
       {"MAPS.HTML", false, false, StatFormat::Sav, false},
   };
   for (const auto& c : cases) {
@@ -68,7 +68,8 @@ struct Exported {
                                   "P01.LST       North (2 societies)\r\n");
     s.folder.write("P01.LST", "9\r\n5\r\n");
     std::string coordinates;
-    for (int k = 1; k <= 9; ++k) coordinates += k == 2 ? "  90.000   0.000" : "  1" + std::to_string(k) + ".500 -20.250";
+    for (int k = 1; k <= 9; ++k)
+      coordinates += k == 2 ? "  90.000   0.000" : "  1" + std::to_string(k) + ".500 -20.250";
     s.folder.write("CRD.DAT", coordinates);
     session.dataset.codebookIndex = fit("CB.NDX", 14);
     session.dataset.partsFile = fit("PRT.LST", 14);
