@@ -143,6 +143,8 @@ TEST(Console, TranslatesMapBytesForUtf8Screens) {
   const std::string record = std::string(" x") + char(128) + char(165) + char(200) + char(208) + char(170);
   a.line(record);
   b.line(record);
+  a.flush();
+  b.flush();
   EXPECT_EQ(raw.str(), record.substr(1));
   EXPECT_EQ(utf8.str(), std::string("xÇÑ╚╨") + char(170));
 }
