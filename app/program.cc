@@ -17,6 +17,7 @@
 #include "datafiles/writer.h"
 #include "map/map_render.h"
 #include "recode/recode.h"
+#include "recode/recoded_labels.h"
 #include "tabulate/cross_tab.h"
 #include "tabulate/marginals.h"
 
@@ -122,7 +123,7 @@ Step dispatch(Session& session, MenuChoice choice) {
       return Step{Next::MainLoop};
     case Action::Map:
     case Action::MapIntoFile:
-      mapVariables(session, action == Action::MapIntoFile, codebookLookup(session));
+      mapVariables(session, action == Action::MapIntoFile, currentLabels(session));
       return Step{Next::MainLoop};
     case Action::Codebook:
     case Action::CodebookIntoFile:

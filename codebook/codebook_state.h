@@ -31,6 +31,9 @@ struct CodebookEntry {
     std::string label;  // 68 characters
   };
   std::vector<Value> values;  // in the order of the codebook's value lines
+  // How the working codes were recoded, for labels made after recodings
+  // (recode/recoded_labels.h); empty for the codebook's own entry.
+  std::string recoded;
 };
 
 // A variable's codebook entry by its number, for outputs that show value

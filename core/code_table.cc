@@ -55,4 +55,12 @@ int codeTablePosition(Code code) {
                    static_cast<unsigned char>(code.second)];
 }
 
+bool listedBefore(Code a, Code b) {
+  int pa = codeTablePosition(a), pb = codeTablePosition(b);
+  if (pa == 0) pa = CodeTableSize + 1;
+  if (pb == 0) pb = CodeTableSize + 1;
+  if (pa != pb) return pa < pb;
+  return a < b;
+}
+
 }  // namespace korvel

@@ -16,4 +16,8 @@ Code codeTableEntry(int position);
 // The first position holding `code`, or 0 when the code is not recognised.
 int codeTablePosition(Code code);
 
+// Codes in the order tables list them: the code table's, then the others by
+// byte value.
+bool listedBefore(Code a, Code b);
+
 }  // namespace korvel

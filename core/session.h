@@ -19,6 +19,7 @@
 #include "database/dataset.h"
 #include "database/selection_state.h"
 #include "map/map_state.h"
+#include "recode/recoded_labels.h"
 
 namespace korvel {
 
@@ -72,6 +73,8 @@ struct Session {
   MapState map;
   CodebookState codebook;
   SelectionState selection;
+  // What the recodings made of the working variables' codes, for their labels.
+  RecodeHistory recodes;
 
   // Main-loop state.
   bool casesOnly = false;

@@ -7,6 +7,7 @@
 #include "core/format.h"
 #include "core/input.h"
 #include "database/layout.h"
+#include "database/variable_types.h"
 
 namespace korvel {
 
@@ -48,6 +49,8 @@ class Collector {
   void descriptor(const std::string& name) {
     if (name.empty() || !descriptors_.insert(lower(name)).second) return;
     add(name);
+    // The variable types beside the descriptor, where the database has them.
+    if (auto types = typesFileName(name); types && files_.exists(*types)) add(*types);
     auto reader = files_.openText(name);
     if (!reader) return;
     auto first = reader->next();

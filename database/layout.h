@@ -206,4 +206,13 @@ inline constexpr std::string_view SocietyKey = "QRSN#";
 inline constexpr int MaxSociety = 999;  // three columns
 }  // namespace bibliography
 
+// Variable types: one line per variable whose type the source gave, in
+// rising order of variable numbers; the file is named after the descriptor
+// (variable_types.h).
+namespace types {
+inline constexpr Field Number{1, 4};
+inline constexpr Field Type{6, 10};  // NOMINAL, ORDINAL or CONTINUOUS
+inline constexpr std::string_view Extension = ".TYP";
+}  // namespace types
+
 }  // namespace korvel::layout

@@ -225,7 +225,11 @@ void retrieveVariables(Session& session) {
   const int kept = std::clamp(session.keptCount, 0, d.variableCount);
   const int n = d.caseCount;
 
-  for (int i = kept + 1; i <= d.variableCount; ++i) d.setVariableIndex(d.variableList[static_cast<size_t>(i)], i);
+  for (int i = kept + 1; i <= d.variableCount; ++i) {
+    d.setVariableIndex(d.variableList[static_cast<size_t>(i)], i);
+    // Codes read anew carry the codebook's labels again.
+    session.recodes.forget(d.variableList[static_cast<size_t>(i)]);
+  }
 
   // The data diskette: asked for once when the first data file is not there.
   if (t.fileCount >= 1) {

@@ -262,6 +262,8 @@ void Read::endOfFile(int rows) {
 
 void Read::finish() {
   registerVariables(data_);
+  // Codes from a file: no recoding of this session made them.
+  session_.recodes.forgetAll();
   // The cases changed, so their places on the map must be found again.
   session_.map.clear();
 }

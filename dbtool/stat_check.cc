@@ -109,6 +109,59 @@ std::string newDtaNames(std::string_view b, unsigned version, uint64_t variables
   return unterminatedName(b, at, variables, nameWidth, "value-label name");
 }
 
+std::string cutShort(uint64_t need, size_t size) {
+  return "is incomplete: it ends after " + std::to_string(size) + " bytes, where its contents need " +
+         std::to_string(need) + " or more";
+}
+
+// A Stata file of formats 105 to 115 whose header, dictionary, data and value
+// labels are not all there. The reader stops quietly where such a file ends
+// (it drops the rows or value labels that are missing), so the whole file is
+// walked here: the dictionary, the expansion fields, the rows (by the widths
+// of the variable types) and each value-label table with its length.
+std::string oldDtaIncomplete(std::string_view b, unsigned version, uint64_t variables, uint64_t cases) {
+  size_t nameWidth = version >= 110 ? 33 : 9;
+  size_t formatWidth = version >= 114 ? 49 : version >= 105 ? 12 : 7;
+  uint64_t at = 4 + 2 + 4 + (version >= 108 ? 81 : 32) + 18;
+  const uint64_t types = at;
+  // Types, names, sort list, formats, value-label names, variable labels.
+  at += variables + variables * nameWidth + 2 * (variables + 1) + variables * formatWidth + variables * nameWidth +
+        variables * (version >= 108 ? 81 : 32);
+  if (at > b.size()) return cutShort(at, b.size());
+  uint64_t row = 0;
+  for (uint64_t k = 0; k < variables; ++k) {
+    auto type = static_cast<unsigned char>(b[types + k]);
+    if (version >= 111) {
+      row += type <= 244 ? type : type == 251 ? 1 : type == 252 ? 2 : type == 255 ? 8 : 4;
+    } else {
+      row += type == 'b' ? 1 : type == 'i' ? 2 : type == 'd' ? 8 : type > 0x7f ? type - 0x7fu : 4;
+    }
+  }
+  // Expansion fields: a type byte and a length, until type 0 with length 0.
+  const size_t lengthWidth = version >= 108 ? 4 : 2;
+  for (;;) {
+    if (at + 1 + lengthWidth > b.size()) return cutShort(at + 1 + lengthWidth, b.size());
+    auto type = static_cast<unsigned char>(b[at]);
+    uint64_t length = number(b, at + 1, lengthWidth, b[1] != 2);
+    at += 1 + lengthWidth;
+    if (type == 0 && length == 0) break;
+    if (length > b.size() - at) return cutShort(at + length, b.size());
+    at += length;
+  }
+  if (row > 0 && cases > (b.size() - at) / row) return cutShort(at + cases * row, b.size());
+  at += cases * row;
+  if (version < 106) return "";  // the older value labels are not walked
+  // Value-label tables: a length, the label name, 3 bytes of padding, the table.
+  while (at < b.size()) {
+    if (at + 4 + nameWidth + 3 > b.size()) return cutShort(at + 4 + nameWidth + 3, b.size());
+    uint64_t length = number(b, at, 4, b[1] != 2);
+    at += 4 + nameWidth + 3;
+    if (length > b.size() - at) return cutShort(at + length, b.size());
+    at += length;
+  }
+  return "";
+}
+
 std::string dtaProblem(std::string_view b) {
   uint64_t variables = 0, cases = 0;
   unsigned version = 0;
@@ -148,7 +201,22 @@ std::string dtaProblem(std::string_view b) {
   if (cases > size / variables)
     return tooSmall(std::to_string(cases) + " cases of " + std::to_string(variables) + " variables", cases * variables,
                     b.size());
-  return tagged ? newDtaNames(b, version, variables, big) : oldDtaNames(b, version, variables);
+  std::string why = tagged ? newDtaNames(b, version, variables, big) : oldDtaNames(b, version, variables);
+  if (!why.empty()) return why;
+  if (!tagged) return oldDtaIncomplete(b, version, variables, cases);
+  // Formats 117 to 119 close with their end tag.
+  constexpr std::string_view End = "</stata_dta>";
+  if (b.size() < End.size() || b.substr(b.size() - End.size()) != End)
+    return "is incomplete: it does not end with the closing tag " + std::string(End) + " of a Stata file";
+  return "";
+}
+
+// A transport file is made of 80-byte records, the last one padded.
+std::string xptProblem(std::string_view b) {
+  if (b.size() % 80 != 0)
+    return "is incomplete: a transport file is made of 80-byte records, and it ends " + std::to_string(b.size() % 80) +
+           " bytes into one";
+  return "";
 }
 
 std::string sas7bdatProblem(std::string_view b) {
@@ -189,8 +257,9 @@ std::string statHeaderProblem(std::string_view bytes, StatFormat format) {
       return dtaProblem(bytes);
     case StatFormat::Sas7bdat:
       return sas7bdatProblem(bytes);
-    case StatFormat::Por:
     case StatFormat::Xpt:
+      return xptProblem(bytes);
+    case StatFormat::Por:
       return "";
   }
   return "";

@@ -142,6 +142,31 @@ TEST(StatImport, LabelledCodesKeepTheirLabelsAndMissingValuesGoToTheMissingLine)
   EXPECT_TRUE(c.changed("marriage: 1 user-missing value written as missing (\" .\")"));
 }
 
+TEST(StatImport, NegativeWholeNumbersAreRenumberedInOrderAndNeverBecomeMissingCodes) {
+  // -3 to 3 on a scale: kept as they are, -3 to -1 would be missing data.
+  StatTable t = tableOf({numbers("scale", {-3, -2, -1, 0, 1, 2, 3, NAN}, {{-3, "Strongly against"}, {3, "For"}}),
+                         numbers("plain", {0, 1, 2, 3, 4, 5, 6, 7}), numbers("apart", {-9, 1, 2, 3, 4, 5, 6, -9})});
+  Converted c(t);
+  ASSERT_TRUE(c.ok) << c.problem.text();
+  CodedDataset coded;
+  Problem problem;
+  ASSERT_TRUE(codeDataset(c.dataset, coded, problem)) << problem.text();
+  std::vector<std::string> lines;
+  for (const auto& value : coded.coding[0].values) lines.push_back(value.code.str() + " " + value.label);
+  EXPECT_EQ(lines, (std::vector<std::string>{" . Missing data", " 1 was -3: Strongly against", " 2 was -2", " 3 was -1",
+                                             " 4 was 0", " 5 was 1", " 6 was 2", " 7 was 3: For"}));
+  for (int row = 0; row < 7; ++row) EXPECT_EQ(coded.cell(row, 0), (Code{' ', static_cast<char>('1' + row)})) << row;
+  EXPECT_EQ(coded.cell(7, 0), MISSING);
+  EXPECT_TRUE(
+      c.changed("scale: values -3 to 3 renumbered 1 to 7 in their order, as codes -1 to -9 are missing data "
+                "(the codebook gives each value)"));
+  // Columns without such a run keep their codes and get no such line.
+  EXPECT_EQ(coded.cell(0, 1), (Code{' ', '0'}));
+  // A negative value set apart from the others stays a code of missing data, as the export writes it.
+  EXPECT_EQ(coded.cell(0, 2), (Code{'-', '9'}));
+  EXPECT_EQ(c.changes.size(), 1u);
+}
+
 TEST(StatImport, ChosenColumnsGiveLabelsPlacesAndParts) {
   StatTable t = tableOf({
       texts("name", {"Aluna", ""}),
@@ -188,6 +213,10 @@ TEST(StatHeader, CountsBeyondTheFileAndUnterminatedNamesAreRefused) {
   size_t at = newName.find("<value_label_names>") + 19;
   std::fill(newName.begin() + static_cast<long>(at), newName.begin() + static_cast<long>(at) + 33, 'x');
   const std::string cutDta = dta.substr(0, 300);
+  // Cut inside the value labels, inside the rows, and before the end tag.
+  const std::string cutLabels = dta.substr(0, dta.size() - 20), cutRows = dta.substr(0, 1400),
+                    cutDta13 = dta13.substr(0, dta13.size() - 40);
+  std::string xpt(80 * 12, ' '), cutXpt = xpt.substr(0, 80 * 12 - 17);
   struct Case {
     const std::string* bytes;
     StatFormat format;
@@ -200,6 +229,11 @@ TEST(StatHeader, CountsBeyondTheFileAndUnterminatedNamesAreRefused) {
       {&oldName, StatFormat::Dta, "has a value-label name without its terminating zero (variable 6)"},
       {&newName, StatFormat::Dta, "has a value-label name without its terminating zero (variable 1)"},
       {&cutDta, StatFormat::Dta, "ends inside its dictionary (the variable names of its 6 variables)"},
+      {&cutLabels, StatFormat::Dta, "is incomplete: it ends after 1681 bytes, where its contents need"},
+      {&cutRows, StatFormat::Dta, "is incomplete: it ends after 1400 bytes, where its contents need 1495"},
+      {&cutDta13, StatFormat::Dta, "is incomplete: it does not end with the closing tag </stata_dta>"},
+      {&xpt, StatFormat::Xpt, ""},
+      {&cutXpt, StatFormat::Xpt, "is incomplete: a transport file is made of 80-byte records, and it ends 63 bytes"},
   };
   for (const auto& c : cases) {
     std::string why = statHeaderProblem(*c.bytes, c.format);

@@ -267,17 +267,30 @@ bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDat
         out.data.push_back(std::move(d));
       }
     } else {
+      // Codes -1 to -9 are missing data in the program. Negative values set
+      // apart from the others (as -9 "Not known" beside 1 to 6, and as the
+      // export writes such codes) stay codes of missing data. A column whose
+      // values run on from -1 to 0 (a scale such as -3 to 3) is renumbered
+      // 1, 2, ... in the order of its values, each code's label saying which
+      // value it stands for.
+      const bool renumbered = codes.count(-1) && codes.count(0);
       std::map<double, int> codeAt;
+      int rank = 0;
       for (double x : codes) {
         CodeEntry e;
-        e.value = codeText(x);
+        e.value = renumbered ? std::to_string(++rank) : codeText(x);
         e.id = v.id + "-" + e.value;
         e.variableId = v.id;
         const std::string* label = labelOf(c, x);
         e.name = label ? trim(*label) : "";
+        if (renumbered) e.name = "was " + codeText(x) + (e.name.empty() ? "" : ": " + e.name);
         codeAt[x] = static_cast<int>(out.codes.size());
         out.codes.push_back(std::move(e));
       }
+      if (renumbered)
+        changes.push_back(v.id + ": values " + codeText(*codes.begin()) + " to " + codeText(*codes.rbegin()) +
+                          " renumbered 1 to " + std::to_string(rank) +
+                          " in their order, as codes -1 to -9 are missing data (the codebook gives each value)");
       for (size_t r = 0; r < c.values.size(); ++r) {
         if (c.values[r].kind != StatValue::Kind::Number) continue;
         DataRow d;

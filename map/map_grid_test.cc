@@ -130,5 +130,29 @@ TEST(MapGrid, AutoZoomShapeTakesEachLineFromTheOneBefore) {
   }
 }
 
+TEST(MapGrid, UsablePlaces) {
+  const struct {
+    const char *lat, *lon;
+    int latTenths, lonTenths;
+    bool usable;
+  } cases[] = {
+      {"  12.500", "  30.250", 125, 302, true},    {"  90.000", " 180.000", 900, 1800, true},
+      {" -90.000", "-180.000", -900, -1800, true}, {"  90.000", "   0.000", 900, 0, false},  // no known place
+      {"  90.000", "   0.050", 900, 0, false},     {"        ", "  10.000", 0, 100, false},  // blank
+      {"  10.000", "        ", 100, 0, false},     {"  95.000", "  10.000", 950, 100, false},
+      {"  10.000", " 200.000", 100, 2000, false},  {"  10.000", "-180.100", 100, -1801, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(usablePlace(c.lat, c.lon, c.latTenths, c.lonTenths), c.usable) << c.lat << c.lon;
+}
+
+TEST(MapGrid, DegreesInDoublePrecision) {
+  EXPECT_EQ(readDegrees("  12.345"), 12.345);
+  EXPECT_EQ(readDegrees("  -12345"), -12.345);
+  EXPECT_EQ(readDegrees("        "), 0.0);
+  EXPECT_EQ(readDegrees("  12.3x5"), std::nullopt);
+  EXPECT_NE(static_cast<double>(*readCoordinate("  12.345")), 12.345);  // single precision differs
+}
+
 }  // namespace
 }  // namespace korvel

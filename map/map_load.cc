@@ -50,9 +50,6 @@ std::optional<int> tenths(float degrees) {
 // The bytes of a field of a coordinates record.
 std::string_view field(std::string_view record, layout::Field f) { return record.substr(f.offset(), f.width); }
 
-// A coordinate field that holds a number (a blank field reads as 0).
-bool hasDigits(std::string_view field) { return field.find_first_of("0123456789") != std::string_view::npos; }
-
 struct Extremes {
   int northernmost = -90;
   int southernmost = 90;
@@ -84,8 +81,7 @@ bool readCoordinates(Session& session, Extremes& extremes) {
     CasePlacement& p = map.placement[static_cast<size_t>(i)];
     p.latTenths = *lat;
     p.lonTenths = *lon;
-    p.usable = hasDigits(field(record, coords::Latitude)) && hasDigits(field(record, coords::Longitude)) &&
-               std::abs(p.latTenths) <= 900 && std::abs(p.lonTenths) <= 1800;
+    p.usable = usablePlace(field(record, coords::Latitude), field(record, coords::Longitude), p.latTenths, p.lonTenths);
     int a = p.latTenths / 10;
     extremes.northernmost = std::max(extremes.northernmost, a);
     extremes.southernmost = std::min(extremes.southernmost, a);

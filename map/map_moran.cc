@@ -1,6 +1,7 @@
 #include "map/map_moran.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -33,9 +34,14 @@ const MoranWeights& weightsOf(Session& session) {
   for (size_t i = 0; i < cases.size(); ++i) {
     std::string record;
     if (!file || !file->read(cases[i], record)) continue;
-    const auto latitude = readCoordinate(std::string_view(record).substr(0, 8));
-    const auto longitude = readCoordinate(std::string_view(record).substr(8, 8));
-    if (!latitude || !longitude) continue;
+    const std::string_view latitudeField = std::string_view(record).substr(0, 8),
+                           longitudeField = std::string_view(record).substr(8, 8);
+    const auto latitude = readDegrees(latitudeField);
+    const auto longitude = readDegrees(longitudeField);
+    if (!latitude || !longitude || std::abs(*latitude) >= 1000 || std::abs(*longitude) >= 1000) continue;
+    if (!usablePlace(latitudeField, longitudeField, static_cast<int>(std::trunc(*latitude * 10)),
+                     static_cast<int>(std::trunc(*longitude * 10))))
+      continue;
     cache.placed.push_back(static_cast<int>(i) + 1);
     sites.push_back({*latitude, *longitude});
   }
@@ -61,6 +67,19 @@ std::vector<std::string> moranRecords(Session& session, int v, int variableNumbe
     if (!missingForStatistics(code) && !numericCode(code)) return notComputed("its codes are not all numbers");
   }
   const MoranWeights& cache = weightsOf(session);
+  // The societies with a number but no usable place are left out and counted.
+  int unplaced = 0;
+  for (int i = 1, k = 0; i <= data.caseCount; ++i) {
+    const bool placed = k < static_cast<int>(cache.placed.size()) && cache.placed[static_cast<size_t>(k)] == i;
+    if (placed) ++k;
+    if (!placed && numericCode(data.cell(i, v))) ++unplaced;
+  }
+  const auto withLeftOut = [&](std::vector<std::string> records) {
+    if (unplaced > 0)
+      records.push_back("   Left out:" + rjust(unplaced, 5) + (unplaced == 1 ? " society" : " societies") +
+                        " without usable coordinates");
+    return records;
+  };
   std::vector<std::optional<double>> values;
   for (int i : cache.placed) {
     const Code code = data.cell(i, v);
@@ -74,19 +93,21 @@ std::vector<std::string> moranRecords(Session& session, int v, int variableNumbe
     case MoranOutcome::Computed:
       break;
     case MoranOutcome::FewSites:
-      return notComputed("fewer than 3 societies with a number");
+      return withLeftOut(notComputed("fewer than 3 societies with a number"));
     case MoranOutcome::AllEqual:
-      return notComputed("every society has the same code");
+      return withLeftOut(notComputed("every society has the same code"));
   }
   std::vector<std::string> records;
   records.push_back(name + " over" + rjust(result.n, 5) + " societies, weights 1/distance");
   std::string line = "   I" + fixed4(result.observed, 9) + "   expected" + fixed4(result.expected, 9);
   if (result.sdDefined)
     line += "   sd (randomization)" + fixed4(result.sd, 8) + "   p = " + pField(result.p);
-  else
+  else if (result.n < 4)
     line += "   (sd and p need 4 societies or more)";
+  else
+    line += "   (no sd and p: the variance is not positive)";
   records.push_back(line);
-  return records;
+  return withLeftOut(std::move(records));
 }
 
 }  // namespace korvel

@@ -33,19 +33,22 @@ TEST(MapMoran, Records) {
       {"a gradient",
        {" 1", " 1", " 5", " 5", " 9"},
        {" Moran's I of variable    7 over    4 societies, weights 1/distance",
-        "   I  -0.0545   expected  -0.3333   sd (randomization)  0.2021   p =  0.1678"}},
+        "   I  -0.0545   expected  -0.3333   sd (randomization)  0.2021   p =  0.1678",
+        "   Left out:    1 society without usable coordinates"}},
       {"three societies with a number",
        {" 1", " .", " 5", " 2", " 9"},
        {" Moran's I of variable    7 over    3 societies, weights 1/distance",
-        "   I  -0.5897   expected  -0.5000   (sd and p need 4 societies or more)"}},
+        "   I  -0.5897   expected  -0.5000   (sd and p need 4 societies or more)",
+        "   Left out:    1 society without usable coordinates"}},
       {"a letter",
        {" 1", " A", " 5", " 2", " 9"},
        {" Moran's I of variable    7 not computed: its codes are not all numbers"}},
       {"missing codes and no coordinates",
        {"-9", " .", " 5", " 2", " 9"},
-       {" Moran's I of variable    7 not computed: fewer than 3 societies with a number"}},
+       {" Moran's I of variable    7 not computed: fewer than 3 societies with a number",
+        "   Left out:    1 society without usable coordinates"}},
       {"all equal",
-       {" 3", " 3", " 3", " 3", " 9"},
+       {" 3", " 3", " 3", " 3", " ."},
        {" Moran's I of variable    7 not computed: every society has the same code"}},
   };
   for (const Case& k : cases) {
@@ -54,6 +57,44 @@ TEST(MapMoran, Records) {
     fillWorkingData(s.session.data, {7}, {k.codes});
     EXPECT_EQ(moranRecords(s.session, 1, 7), k.records) << k.what;
   }
+}
+
+// Places that are no real places are left out of I and counted: the 90 N 0 E
+// of a society whose place is not known, blank fields, and latitudes beyond
+// 90 or longitudes beyond 180. The rest are read in double precision.
+TEST(MapMoran, SocietiesWithoutARealPlaceAreLeftOutAndCounted) {
+  testing::ScriptedSession s;
+  s.folder.write("COORDS.DAT",
+                 "   0.000   0.000"
+                 "   0.000   1.000"
+                 "   0.000   2.000"
+                 "   0.000   3.000"
+                 "  90.000   0.000"
+                 "                "
+                 "  95.000  10.000"
+                 "  10.000 200.000");
+  s.session.dataset.coordinatesFile = "COORDS.DAT";
+  fillWorkingData(s.session.data, {7}, {{" 1", " 1", " 5", " 5", " 9", " 9", " 1", " 1"}});
+  // The same figures as the four societies alone (R as in Records).
+  EXPECT_EQ(moranRecords(s.session, 1, 7),
+            (std::vector<std::string>{" Moran's I of variable    7 over    4 societies, weights 1/distance",
+                                      "   I  -0.0545   expected  -0.3333   sd (randomization)  0.2021   p =  0.1678",
+                                      "   Left out:    4 societies without usable coordinates"}));
+}
+
+// Ten societies at one place: every weight the same, so I cannot vary and the
+// variance under randomization is 0 (not a matter of too few societies).
+TEST(MapMoran, NoVarianceIsSaidForWhatItIs) {
+  testing::ScriptedSession s;
+  std::string records;
+  for (int k = 0; k < 10; ++k) records += "  12.500  30.250";
+  s.folder.write("COORDS.DAT", records);
+  s.session.dataset.coordinatesFile = "COORDS.DAT";
+  fillWorkingData(s.session.data, {7}, {{" 1", " 2", " 3", " 4", " 5", " 1", " 2", " 3", " 4", " 9"}});
+  EXPECT_EQ(
+      moranRecords(s.session, 1, 7),
+      (std::vector<std::string>{" Moran's I of variable    7 over   10 societies, weights 1/distance",
+                                "   I  -0.1111   expected  -0.1111   (no sd and p: the variance is not positive)"}));
 }
 
 // The weights follow the case list: after a cull the societies left are

@@ -7,9 +7,9 @@
 #include <numbers>
 
 #include "core/code_table.h"
+#include "core/page.h"
 #include "core/session.h"
 #include "map/map_grid.h"
-#include "map/page_text.h"
 #include "map/world_land.h"
 
 namespace korvel {
@@ -30,26 +30,7 @@ constexpr double MissingRadius = 2.8;
 constexpr const char* SeaColour = "#eef3f7";
 constexpr const char* LandColour = "#ddd9c9";
 constexpr const char* GridColour = "#b9c4cc";
-constexpr const char* MissingColour = "#a3a3a3";
 
-// A qualitative palette that colour-blind readers can tell apart, most
-// distinct colours first.
-constexpr std::array<const char*, 12> Qualitative = {
-    "#0072b2", "#e69f00", "#009e73", "#cc79a7", "#56b4e9", "#d55e00",
-    "#f0e442", "#000000", "#882255", "#44aa99", "#ddcc77", "#332288",
-};
-// Points of an ordered palette (dark blue-violet to yellow), evenly spaced.
-constexpr std::array<std::array<int, 3>, 9> Ordered = {{
-    {68, 1, 84},
-    {71, 44, 122},
-    {59, 81, 139},
-    {44, 113, 142},
-    {33, 144, 141},
-    {39, 173, 129},
-    {92, 200, 99},
-    {170, 220, 50},
-    {253, 231, 37},
-}};
 enum class Shape { Circle, Square, Diamond };
 constexpr std::array<Shape, 3> Shapes = {Shape::Circle, Shape::Square, Shape::Diamond};
 constexpr std::array<const char*, 3> ShapeNames = {"circle", "square", "diamond"};
@@ -61,32 +42,6 @@ std::string num(double v) {
   if (s == "-0.0") s = "0.0";
   if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
   return s;
-}
-
-std::string codeText(Code code) {
-  std::string s = code.str();
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s.empty() ? "(blank)" : s;
-}
-
-bool isMissing(Code code) { return code == MISSING || (code.first == '-' && code.second >= '1' && code.second <= '9'); }
-
-// The code as a number when it is one ("7", "12"), else nothing.
-std::optional<int> codeNumber(Code code) {
-  std::string s = codeText(code);
-  if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-  return std::stoi(s);
-}
-
-// Codes in the order tables list them: the code table's, then the others by
-// byte value.
-bool listedBefore(Code a, Code b) {
-  int pa = codeTablePosition(a), pb = codeTablePosition(b);
-  if (pa == 0) pa = CodeTableSize + 1;
-  if (pb == 0) pb = CodeTableSize + 1;
-  if (pa != pb) return pa < pb;
-  return a < b;
 }
 
 std::string degrees(int value, char positive, char negative) {
@@ -143,52 +98,23 @@ struct Palette {
   std::map<Code, Style> styles;
   bool ordered = false;
   bool shared = false;  // codes share colours
-  int lowest = 0, highest = 0;
 
   Style of(Code code) const {
-    if (isMissing(code)) return Style{MissingColour, Shape::Circle};
+    if (isMissingCode(code)) return Style{MissingColour, Shape::Circle};
     auto it = styles.find(code);
     return it == styles.end() ? Style{MissingColour, Shape::Circle} : it->second;
   }
 };
 
-std::string orderedColour(double t) {
-  t = std::clamp(t, 0.0, 1.0) * (Ordered.size() - 1);
-  size_t k = std::min(static_cast<size_t>(t), Ordered.size() - 2);
-  double f = t - static_cast<double>(k);
-  char buffer[8];
-  int c[3];
-  for (size_t i = 0; i < 3; ++i)
-    c[i] = static_cast<int>(std::lround(Ordered[k][i] + f * (Ordered[k + 1][i] - Ordered[k][i])));
-  std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", c[0], c[1], c[2]);
-  return buffer;
-}
-
-Palette paletteOf(const std::vector<Code>& allCodes) {
-  std::vector<Code> codes;
-  for (Code c : allCodes)
-    if (!isMissing(c)) codes.push_back(c);
-  std::sort(codes.begin(), codes.end(), listedBefore);
-  codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+// The page's colours of the codes; past the qualitative colours, each round
+// of them takes the next marker shape.
+Palette paletteOf(const std::vector<Code>& allCodes, CodeOrder order) {
+  const CodeColours colours = colourCodes(allCodes, order);
   Palette p;
-  bool numbers = std::all_of(codes.begin(), codes.end(), [](Code c) { return codeNumber(c).has_value(); });
-  if (numbers && codes.size() > Qualitative.size()) {
-    p.ordered = true;
-    p.lowest = *codeNumber(codes.front());
-    p.highest = *codeNumber(codes.front());
-    for (Code c : codes) {
-      p.lowest = std::min(p.lowest, *codeNumber(c));
-      p.highest = std::max(p.highest, *codeNumber(c));
-    }
-    for (Code c : codes) {
-      double t = p.highest == p.lowest ? 0.0 : double(*codeNumber(c) - p.lowest) / (p.highest - p.lowest);
-      p.styles[c] = Style{orderedColour(t), Shape::Circle};
-    }
-    return p;
-  }
-  p.shared = codes.size() > Qualitative.size();
-  for (size_t k = 0; k < codes.size(); ++k)
-    p.styles[codes[k]] = Style{Qualitative[k % Qualitative.size()], Shapes[(k / Qualitative.size()) % Shapes.size()]};
+  p.ordered = colours.ordered;
+  p.shared = colours.shared;
+  for (const auto& [code, colour] : colours.colour)
+    p.styles[code] = Style{colour, Shapes[colours.round.at(code) % Shapes.size()]};
   return p;
 }
 
@@ -234,7 +160,7 @@ std::string labelOf(const PageFigure& f, Code code) {
 class FigureWriter {
  public:
   FigureWriter(const PageFigure& f, int number)
-      : f_(f), id_("map-" + std::to_string(number)), palette_(paletteOf(f.allCodes)) {
+      : f_(f), id_("map-" + std::to_string(number)), palette_(paletteOf(f.allCodes, f.order)) {
     const PageWindow& w = f.window;
     kx_ = PlotWidth / w.extent;
     const int height = std::max(1, w.north - w.south);
@@ -294,8 +220,9 @@ std::string FigureWriter::write() {
 void FigureWriter::title() {
   std::string heading = "Variable " + std::to_string(f_.variable);
   if (f_.codebook) {
-    std::string t = pageText(f_.codebook->title);
+    std::string t = fieldPageText(f_.codebook->title, LabelWidth);
     if (!t.empty()) heading += ": " + t;
+    if (!f_.codebook->recoded.empty()) heading += " (recoded: " + pageText(f_.codebook->recoded) + ")";
   }
   const PageWindow& w = f_.window;
   std::string where = w.zoomed ? "Zoomed map, " : "World map, ";
@@ -390,16 +317,16 @@ void FigureWriter::points() {
   out_ += "<g class=\"points\">\n";
   for (bool missingPass : {true, false}) {
     for (const PagePoint* p : drawn_) {
-      const bool missing = isMissing(p->code);
+      const bool missing = isMissingCode(p->code);
       if (missing != missingPass) continue;
       std::string hover = noun + " " + std::to_string(p->caseNumber);
       const std::string name = pageText(p->name);
       if (!name.empty()) hover += " " + name;
-      hover += ": code " + pageText(codeText(p->code));
-      const std::string label = pageText(labelOf(f_, p->code));
+      hover += ": code " + pageText(codeOnPage(p->code));
+      const std::string label = fieldPageText(labelOf(f_, p->code), LabelWidth);
       if (!label.empty()) hover += ", " + label;
       const auto [px, py] = at[p];
-      out_ += "<g data-case=\"" + std::to_string(p->caseNumber) + "\" data-code=\"" + pageText(codeText(p->code)) +
+      out_ += "<g data-case=\"" + std::to_string(p->caseNumber) + "\" data-code=\"" + pageText(codeOnPage(p->code)) +
               "\" transform=\"translate(" + num(px) + " " + num(py) + ")\"><title>" + hover + "</title>" +
               marker(palette_.of(p->code), missing) + "</g>\n";
     }
@@ -419,13 +346,13 @@ void FigureWriter::legend() {
       "<table class=\"legend\">\n<thead><tr><th></th><th>Code</th><th>Count</th><th>Value label</th></tr></thead>\n"
       "<tbody>\n";
   for (Code code : codes) {
-    const bool missing = isMissing(code);
-    const std::string label = pageText(labelOf(f_, code));
+    const bool missing = isMissingCode(code);
+    const std::string label = fieldPageText(labelOf(f_, code), LabelWidth);
     anyLabel = anyLabel || !label.empty();
-    out_ += "<tr data-code=\"" + pageText(codeText(code)) +
+    out_ += "<tr data-code=\"" + pageText(codeOnPage(code)) +
             "\"><td><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"14\" "
             "height=\"14\" viewBox=\"-7 -7 14 14\">" +
-            marker(palette_.of(code), missing) + "</svg></td><td class=\"code\">" + pageText(codeText(code)) +
+            marker(palette_.of(code), missing) + "</svg></td><td class=\"code\">" + pageText(codeOnPage(code)) +
             "</td><td class=\"count\">" + std::to_string(counts[code]) + "</td><td class=\"label\">" +
             (label.empty() ? "<span class=\"none\">no label</span>" : label) + "</td></tr>\n";
   }
@@ -436,17 +363,21 @@ void FigureWriter::legend() {
             " was not found in the codebook: no value labels.</p>\n";
   else if (!anyLabel && !codes.empty())
     out_ += "<p class=\"note\">The codebook gives no value labels for the codes on this map.</p>\n";
-  if (palette_.ordered)
-    out_ += "<p class=\"note\">Every code is a number: the colours run in order from dark (" +
-            std::to_string(palette_.lowest) + ") to light (" + std::to_string(palette_.highest) + ").</p>\n";
+  if (palette_.ordered) {
+    std::vector<Code> ordered;
+    for (const auto& [code, style] : palette_.styles) ordered.push_back(code);
+    std::sort(ordered.begin(), ordered.end(), listedBefore);
+    out_ += "<p class=\"note\">The codes are ordered: the colours run in order from light (" +
+            pageText(codeOnPage(ordered.front())) + ") to dark (" + pageText(codeOnPage(ordered.back())) + ").</p>\n";
+  }
   if (palette_.shared) {
     std::string shapes;
     for (size_t k = 0; k < Shapes.size(); ++k) shapes += (k ? ", " : "") + std::string(ShapeNames[k]);
-    out_ += "<p class=\"note\">More codes than the " + std::to_string(Qualitative.size()) +
+    out_ += "<p class=\"note\">More codes than the " + std::to_string(QualitativeColours) +
             " colours: codes share colours, told apart by the marker shape (" + shapes + ")" +
-            (palette_.styles.size() > Qualitative.size() * Shapes.size() ? ", and some share both" : "") + ".</p>\n";
+            (palette_.styles.size() > QualitativeColours * Shapes.size() ? ", and some share both" : "") + ".</p>\n";
   }
-  if (std::any_of(codes.begin(), codes.end(), isMissing))
+  if (std::any_of(codes.begin(), codes.end(), isMissingCode))
     out_ += "<p class=\"note\">Grey and smaller: missing codes (&#39;.&#39; and -1 to -9).</p>\n";
 }
 
@@ -457,7 +388,7 @@ void FigureWriter::below() {
       const PagePoint& p = f_.unplaced[k];
       std::string name = pageText(p.name);
       out_ += std::string(k ? "; " : " ") + std::to_string(p.caseNumber) + (name.empty() ? "" : " " + name) +
-              " (code " + pageText(codeText(p.code)) + ")";
+              " (code " + pageText(codeOnPage(p.code)) + ")";
     }
     out_ += ".</p>\n";
   }
@@ -520,6 +451,7 @@ void MapPage::addMap(const Session& session, int v, int variable) {
   if (cached == codebook_.end()) cached = codebook_.emplace(variable, labels_ ? labels_(variable) : std::nullopt).first;
   f.codebook = cached->second;
   f.caseNoun = data.caseNoun;
+  if (order_) f.order = order_(variable);
   int southernmost = 900;  // tenths of a degree
   for (int i = 1; i <= data.caseCount; ++i) {
     const CasePlacement& place = map.placement[static_cast<size_t>(i)];
@@ -549,20 +481,12 @@ void MapPage::note(std::string_view text) {
 std::string MapPage::html() const { return renderPage(heading_, figures_); }
 
 std::string renderPage(std::string_view heading, const std::vector<PageFigure>& figures) {
-  const std::string title = pageText(heading);
-  std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>" + title +
-                     "</title>\n<style>\n"
-                     "body { font-family: sans-serif; color: #1d2327; margin: 1.5em; max-width: 1040px; }\n"
-                     "h1 { font-size: 1.4em; } h2 { font-size: 1.15em; margin: 0 0 0.2em 0; }\n"
-                     "figure { margin: 0 0 2.5em 0; page-break-inside: avoid; break-inside: avoid; }\n"
-                     "svg.map { max-width: 100%; height: auto; display: block; }\n"
-                     "p.window { margin: 0 0 0.4em 0; color: #4a555c; }\n"
-                     "table.legend { border-collapse: collapse; margin-top: 0.5em; font-size: 0.9em; }\n"
-                     "table.legend th, table.legend td { padding: 0.1em 0.6em 0.1em 0; text-align: left; }\n"
-                     "table.legend td.count { text-align: right; }\n"
-                     "span.none, p.note { color: #5f6a70; } p.note { font-size: 0.85em; margin: 0.3em 0; }\n"
-                     "</style>\n</head>\n<body>\n<h1>" +
-                     title + "</h1>\n";
+  std::string page = pageStart(heading,
+                               "p.window { margin: 0 0 0.4em 0; color: #4a555c; }\n"
+                               "table.legend { margin-top: 0.5em; font-size: 0.9em; }\n"
+                               "table.legend th, table.legend td { padding: 0.1em 0.6em 0.1em 0; text-align: left; "
+                               "vertical-align: top; }\n"
+                               "table.legend td.count { text-align: right; }\n");
   page +=
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\" style=\"position: absolute\" "
       "aria-hidden=\"true\"><defs><path id=\"korvel-land\" fill=\"" +
@@ -570,7 +494,7 @@ std::string renderPage(std::string_view heading, const std::vector<PageFigure>& 
       landPath() + "\"/></defs></svg>\n";
   if (figures.empty()) page += "<p>No map was drawn.</p>\n";
   for (size_t k = 0; k < figures.size(); ++k) page += FigureWriter(figures[k], static_cast<int>(k + 1)).write();
-  page += "</body>\n</html>\n";
+  page += pageEnd();
   return page;
 }
 

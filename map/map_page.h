@@ -9,11 +9,12 @@
 // codes (" .", "-1" to "-9") grey and smaller, cases that share a place set
 // slightly apart, the case's number, name and code in the point's <title>.
 // Below the picture: a legend of every code on the map with its count and its
-// value label from the codebook, the cases without usable coordinates, the
+// value label (the codebook's, or after a recoding the labels of the new codes,
+// recode/recoded_labels.h; the title then says how it was recoded), the cases without usable coordinates, the
 // count of cases outside the window, and any notes added to the figure.
 //
 // Every text from the database is carried from code page 437 to UTF-8 and
-// escaped (map/page_text.h). The page is well-formed XML as well as HTML.
+// escaped (core/page.h). The page is well-formed XML as well as HTML.
 #pragma once
 
 #include <map>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "codebook/codebook_state.h"
+#include "core/page.h"
 #include "core/working_data.h"
 
 namespace korvel {
@@ -72,14 +74,16 @@ struct PageFigure {
   // The codes of all selected cases for the variable: colours are given by
   // these, so that the world map and a zoom of one variable agree.
   std::vector<Code> allCodes;
+  CodeOrder order = CodeOrder::Unknown;  // what the database and the recodings tell of the codes' order
 };
 
 // The page being filled by one map command.
 class MapPage {
  public:
   // `labels` gives the codebook entry of a variable (none: no labels).
-  explicit MapPage(std::string heading, CodebookLookup labels = {})
-      : heading_(std::move(heading)), labels_(std::move(labels)) {}
+  // `order` tells the order of a variable's codes (none: unknown).
+  explicit MapPage(std::string heading, CodebookLookup labels = {}, OrderLookup order = {})
+      : heading_(std::move(heading)), labels_(std::move(labels)), order_(std::move(order)) {}
 
   // Adds the map just drawn for the variable at position `v` of the working
   // data (number `variable`): the window from the map state, the cases from
@@ -97,6 +101,7 @@ class MapPage {
   std::string heading_;
   std::vector<PageFigure> figures_;
   CodebookLookup labels_;
+  OrderLookup order_;
   std::map<int, std::optional<CodebookEntry>> codebook_;
 };
 

@@ -185,12 +185,13 @@ TEST(MapPage, TheWorldWindowReachesTheSouthernmostSociety) {
   }
 }
 
-// Codes past the palette: numbers get an ordered palette, other codes share
-// colours with shapes told apart.
+// Codes past the palette: numbers of unknown order get an ordered palette,
+// other codes share colours with shapes told apart; a known order decides.
 TEST(MapPage, PalettesPastTwelveCodes) {
-  auto figureWith = [](int count, bool letters) {
+  auto figureWith = [](int count, bool letters, CodeOrder order) {
     PageFigure f;
     f.variable = 1;
+    f.order = order;
     for (int k = 0; k < count; ++k) {
       PagePoint p;
       p.caseNumber = k + 1;
@@ -205,10 +206,13 @@ TEST(MapPage, PalettesPastTwelveCodes) {
   const struct {
     int count;
     bool letters;
+    CodeOrder order;
     bool ordered, shared;
-  } cases[] = {{12, false, false, false}, {13, false, true, false}, {13, true, false, true}, {30, true, false, true}};
+  } cases[] = {{12, false, CodeOrder::Unknown, false, false}, {13, false, CodeOrder::Unknown, true, false},
+               {13, true, CodeOrder::Unknown, false, true},   {30, true, CodeOrder::Unknown, false, true},
+               {3, false, CodeOrder::Ordered, true, false},   {13, false, CodeOrder::Nominal, false, true}};
   for (const auto& c : cases) {
-    const std::string html = renderPage("P", {figureWith(c.count, c.letters)});
+    const std::string html = renderPage("P", {figureWith(c.count, c.letters, c.order)});
     EXPECT_EQ(html.find("run in order") != std::string::npos, c.ordered) << c.count << c.letters;
     EXPECT_EQ(html.find("codes share colours") != std::string::npos, c.shared) << c.count << c.letters;
     // Every code keeps a marker of its own.

@@ -6,6 +6,7 @@
 
 #include "core/format.h"
 #include "core/input.h"
+#include "database/variable_types.h"
 #include "map/map_grid.h"
 #include "map/map_load.h"
 #include "map/map_moran.h"
@@ -256,7 +257,8 @@ void finishMaps(Session& session) {
 
 void mapVariables(Session& session, bool toFile, const CodebookLookup& labels) {
   bool fileForm = toFile && session.output.has_value();
-  if (fileForm && isPageName(session.outputName)) session.map.page.emplace(pageHeading(session), labels);
+  if (fileForm && isPageName(session.outputName))
+    session.map.page.emplace(pageHeading(session), labels, codeOrderLookup(session));
   try {
     drawMaps(session, fileForm);
   } catch (const EndOfInput&) {

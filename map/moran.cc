@@ -109,11 +109,13 @@ MoranResult moransI(const InverseDistanceWeights& weights, std::span<const std::
 
   const double kurtosis = (y4 / n) / ((v / n) * (v / n));
   const double s0s0 = s0 * s0;
-  const double variance = (n * ((n * n - 3.0 * n + 3.0) * s1 - n * s2 + 3.0 * s0s0) -
-                           kurtosis * (n * (n - 1.0) * s1 - 2.0 * n * s2 + 6.0 * s0s0)) /
-                              ((n - 1.0) * (n - 2.0) * (n - 3.0) * s0s0) -
-                          1.0 / ((n - 1.0) * (n - 1.0));
-  if (!(variance > 0.0)) return result;
+  const double secondMoment = (n * ((n * n - 3.0 * n + 3.0) * s1 - n * s2 + 3.0 * s0s0) -
+                               kurtosis * (n * (n - 1.0) * s1 - 2.0 * n * s2 + 6.0 * s0s0)) /
+                              ((n - 1.0) * (n - 2.0) * (n - 3.0) * s0s0);
+  const double variance = secondMoment - 1.0 / ((n - 1.0) * (n - 1.0));
+  // Where I cannot vary (every weight the same, as for societies at one
+  // place) the difference is 0 but for rounding: no sd and p then.
+  if (!(variance > 1e-10 * std::fabs(secondMoment))) return result;
   result.sdDefined = true;
   result.sd = std::sqrt(variance);
   const boost::math::normal normal(result.expected, result.sd);

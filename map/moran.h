@@ -15,8 +15,8 @@
 //   (y the deviations from the mean, S0 = n), its expected value -1/(n - 1),
 //   its standard deviation under randomization (the variance that takes the
 //   kurtosis of the values into account) and the two-sided p of the normal
-//   approximation; standard deviation and p exist from four sites on
-//   (`sdDefined`).
+//   approximation; standard deviation and p exist from four sites on and
+//   where that variance is positive beyond rounding (`sdDefined`).
 #pragma once
 
 #include <optional>

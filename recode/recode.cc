@@ -7,6 +7,7 @@
 #include "core/format.h"
 #include "core/input.h"
 #include "core/marginals_cache.h"
+#include "recode/recoded_labels.h"
 
 namespace korvel {
 
@@ -74,6 +75,21 @@ void recount(Session& session) { recountMarginals(session); }
 
 void markChanged(Session& session, int p) { session.marginals.varCurrent[static_cast<size_t>(p)] = false; }
 
+// The cells of variable position p, by case position (index 0 unused).
+std::vector<Code> column(const WorkingData& data, int p) {
+  std::vector<Code> cells(static_cast<size_t>(data.caseCount) + 1);
+  for (int i = 1; i <= data.caseCount; ++i) cells[static_cast<size_t>(i)] = data.cell(i, p);
+  return cells;
+}
+
+int numberAt(const WorkingData& data, int p) { return data.variableList[static_cast<size_t>(p)]; }
+
+// Records a recoding of variable position p that read only its own cells.
+void record(Session& session, RecodeKind kind, std::string how, int p, const std::vector<Code>& before) {
+  const int number = numberAt(session.data, p);
+  recordRecoding(session.recodes, session.data, kind, std::move(how), number, p, before, number, before, {});
+}
+
 // ---- Cutpoints -------------------------------------------------------------
 
 struct Cutpoints {
@@ -121,12 +137,16 @@ Typed askCutpoints(Session& session, bool dichotomy, const Entry& e, int limit, 
   return Typed::Done;
 }
 
-void recodeByCutpoints(Session& session, int p, const Cutpoints& cuts) {
+void recodeByCutpoints(Session& session, int p, const Cutpoints& cuts, bool dichotomy) {
   WorkingData& data = session.data;
+  const std::vector<Code> before = column(data, p);
   std::array<Code, MaxRows + 1> fresh{};
   for (int i = 1; i <= data.caseCount; ++i) fresh[static_cast<size_t>(i)] = cutpointCode(data.cell(i, p), cuts.codes);
   session.console.line(" ...wait... recoding...");
   for (int i = 1; i <= data.caseCount; ++i) data.cell(i, p) = fresh[static_cast<size_t>(i)];
+  std::string how = dichotomy ? "dichotomized at " : "polycotomized at ";
+  for (size_t k = 0; k < cuts.codes.size(); ++k) how += (k ? ", " : "") + plainCode(cuts.codes[k]);
+  record(session, dichotomy ? RecodeKind::Dichotomy : RecodeKind::Polycotomy, std::move(how), p, before);
 }
 
 void cutpointDialogue(Session& session, Action action, const std::vector<Entry>& list, Sameness same) {
@@ -188,7 +208,7 @@ void cutpointDialogue(Session& session, Action action, const std::vector<Entry>&
       console.stay(" Do you want to verify each dichotomy?  Y/N<Rtrn> ");
       verify = readYesNo(console);
     }
-    recodeByCutpoints(session, e.position, cuts);
+    recodeByCutpoints(session, e.position, cuts, dichotomy);
     if (!dichotomy && isFirst && list.size() > 1) {
       first = cuts;
       console.stay(" Same cutpoint(s) for every variable (Y/N)? ");
@@ -206,6 +226,7 @@ void invertDialogue(Session& session, const std::vector<Entry>& list) {
   for (const Entry& e : list) {
     const auto pi = static_cast<size_t>(e.position);
     markChanged(session, e.position);
+    const std::vector<Code> before = column(data, e.position);
     const std::span<const Code> distinct(cache.distinctCodes[pi].data() + 1,
                                          static_cast<size_t>(cache.distinctCount[pi]));
     for (int i = 1; i <= data.caseCount; ++i) {
@@ -217,6 +238,7 @@ void invertDialogue(Session& session, const std::vector<Entry>& list) {
       }
       cell = *inverted;
     }
+    record(session, RecodeKind::Inversion, "inverted", e.position, before);
   }
   recount(session);
 }
@@ -232,11 +254,23 @@ void applyPairs(Session& session, int source, int target, const std::vector<Pair
   WorkingData& data = session.data;
   session.console.line(" ...wait... recoding...");
   markChanged(session, target);
+  const std::vector<Code> sourceBefore = column(data, source), targetBefore = column(data, target);
+  std::vector<bool> fromSource(sourceBefore.size(), false);
   for (int i = 1; i <= data.caseCount; ++i) {
     const Code old = data.cell(i, source);
     for (const Pair& pair : pairs)
-      if (pair.from == old) data.cell(i, target) = pair.to;
+      if (pair.from == old) {
+        data.cell(i, target) = pair.to;
+        fromSource[static_cast<size_t>(i)] = true;
+      }
   }
+  const int sourceNumber = numberAt(data, source), targetNumber = numberAt(data, target);
+  std::string how =
+      source == target ? "values recoded: " : "values set from variable " + std::to_string(sourceNumber) + ": ";
+  for (size_t k = 0; k < pairs.size(); ++k)
+    how += (k ? ", " : "") + plainCode(pairs[k].from) + " to " + plainCode(pairs[k].to);
+  recordRecoding(session.recodes, data, RecodeKind::ValueRecode, std::move(how), targetNumber, target, targetBefore,
+                 sourceNumber, sourceBefore, fromSource);
 }
 
 void showVariable(Session& session, int number, int position) {
