@@ -1,15 +1,21 @@
 // korvel-db: imports, checks and exports KORVEL databases.
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/files.h"
 #include "core/platform.h"
+#include "dbtool/catalogue.h"
+#include "dbtool/charset.h"
 #include "dbtool/check.h"
 #include "dbtool/export.h"
 #include "dbtool/import.h"
 #include "dbtool/stat_files.h"
+#include "dbtool/variable_list.h"
+#include "dbtool/words.h"
 
 namespace {
 
@@ -18,6 +24,8 @@ constexpr const char* Usage =
     "       korvel-db import FILE DB_FOLDER [--title TEXT] [--labels COLUMN]\n"
     "                        [--lat COLUMN --lon COLUMN] [--region COLUMN]\n"
     "       korvel-db check DB_FOLDER\n"
+    "       korvel-db find DB_FOLDER WORD...\n"
+    "       korvel-db variables DB_FOLDER [DATASET]\n"
     "       korvel-db export DB_FOLDER DATASET OUT.csv|.sav|.dta|.por|.xpt|.sas7bdat\n"
     "       korvel-db --help\n"
     "       korvel-db --version\n"
@@ -27,6 +35,11 @@ constexpr const char* Usage =
     "          variable), and adds it to the KORVEL database in DB_FOLDER\n"
     "  check   reports every problem of the database, with file and line;\n"
     "          exit status 0 when there is none, 1 otherwise\n"
+    "  find    lists the variables whose title, codebook text or value labels hold\n"
+    "          every WORD (letter case and accents ignored; a word also finds the\n"
+    "          words it begins: fish finds fishing), with dataset, variable number,\n"
+    "          source ID, number of cases coded and title\n"
+    "  variables  lists every variable of the database, or of one dataset, alike\n"
     "  export  writes every case and variable of a dataset (its number in the list\n"
     "          of datasets, or its descriptor's name) as CSV, or as an SPSS, Stata or\n"
     "          SAS file with its titles (and value labels where the format has them)\n";
@@ -144,6 +157,57 @@ int runExport(const std::vector<std::string_view>& args) {
   return result.messages.empty() ? 0 : 1;
 }
 
+// find and variables: the listing on standard output, what could not be read
+// on standard error.
+int runListing(const std::string& folder, const std::string& dataset,
+               const std::optional<std::vector<std::string>>& words) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    std::cerr << "korvel-db: " << folder << " is not a folder\n";
+    return 2;
+  }
+  korvel::DiskFileSystem files(folder);
+  korvel::db::Catalogue catalogue;
+  korvel::db::Problem problem;
+  if (!korvel::db::readCatalogue(files, dataset, words, catalogue, problem)) {
+    std::cerr << "korvel-db: " << problem.text() << "\n";
+    return 1;
+  }
+  for (const auto& line :
+       korvel::db::listingLines(catalogue.variables, words ? "no variable holds every word" : "no variable"))
+    std::cout << line << "\n";
+  for (const auto& note : catalogue.notes) std::cerr << "korvel-db: " << note << "\n";
+  return catalogue.variables.empty() || !catalogue.notes.empty() ? 1 : 0;
+}
+
+int runFind(const std::vector<std::string_view>& args) {
+  if (args.size() < 2) {
+    std::cerr << Usage;
+    return 2;
+  }
+  std::vector<std::string> words;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (korvel::db::invalidUtf8At(args[i]) != std::string_view::npos) {
+      std::cerr << "korvel-db: " << args[i] << " is not UTF-8 text\n";
+      return 2;
+    }
+    for (auto& word : korvel::db::typedWords(args[i])) words.push_back(std::move(word));
+  }
+  if (words.empty()) {
+    std::cerr << "korvel-db: find needs a word of letters or digits\n" << Usage;
+    return 2;
+  }
+  return runListing(std::string(args[0]), "", words);
+}
+
+int runVariables(const std::vector<std::string_view>& args) {
+  if (args.empty() || args.size() > 2) {
+    std::cerr << Usage;
+    return 2;
+  }
+  return runListing(std::string(args[0]), args.size() == 2 ? std::string(args[1]) : std::string(), std::nullopt);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,6 +228,8 @@ int main(int argc, char** argv) {
   if (command == "import") return runImport(args);
   if (command == "check") return runCheck(args);
   if (command == "export") return runExport(args);
+  if (command == "find") return runFind(args);
+  if (command == "variables") return runVariables(args);
   std::cerr << "korvel-db: unknown command " << command << "\n" << Usage;
   return 2;
 }

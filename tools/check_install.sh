@@ -26,6 +26,12 @@ else
   for page in korvel korvel-db; do
     errors=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1" 2>&1 >/dev/null)
     [ -z "$errors" ] || fail "man $page: $errors"
+    # The SYNOPSIS forms are not spread out to the margin (no run of blanks
+    # between two words).
+    synopsis=$(MANWIDTH=80 man -l "$prefix/share/man/man1/$page.1" 2>/dev/null |
+      sed -n '/^SYNOPSIS/,/^[A-Z]/{/^ /p}')
+    [ -n "$synopsis" ] || fail "man $page: no SYNOPSIS"
+    if grep -qE '[^ ]   +[^ ]' <<<"$synopsis"; then fail "man $page: stretched gaps in the SYNOPSIS"; fi
     [ "$(man --manpath="$prefix/share/man" -w "$page" 2>/dev/null)" = "$prefix/share/man/man1/$page.1" ] ||
       fail "man does not find $page in the prefix"
   done
