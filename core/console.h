@@ -63,9 +63,16 @@ class Console {
   void flush();
   // Ends the last screen line at the end of the run.
   void finish();
-  // The screen is a terminal: NUL bytes from damaged files are shown as
-  // blanks instead of being sent as they are.
+  // The screen is a terminal: the control bytes of a record's text (from
+  // damaged or hostile files) are shown as visible stand-ins instead of being
+  // sent as they are (a NUL as a blank); the line ends of the carriage control
+  // are the console's own and are written as ever.
   void setTerminal(bool terminal) { terminal_ = terminal; }
+  // Where note() writes: standard error in the program, nowhere by default.
+  void setNotes(std::ostream& notes) { notes_ = &notes; }
+  // A line about the run beside the screen (not a record), such as what a
+  // typed name became.
+  void note(std::string_view text);
 
  private:
   void put(std::string_view record, bool stayMark);
@@ -86,6 +93,7 @@ class Console {
   std::string pending_;
   std::string open_;  // with a reader: the screen line's text not yet written
   bool terminal_ = false;
+  std::ostream* notes_ = nullptr;
 };
 
 // The Unicode text of a code page 437 byte of the map's ranges, or empty.

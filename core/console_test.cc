@@ -161,6 +161,37 @@ TEST(Console, NulBytesReachOnlyAFileOrAPipeAsTheyAre) {
   }
 }
 
+// A case label with an escape sequence (retitle the terminal, clear the
+// screen), a CR, a bell, a tab and a DEL: shown, not obeyed, on a terminal;
+// a file or a pipe gets the bytes. The carriage control's own line ends and
+// form feed are written as ever.
+TEST(Console, ControlBytesOfTheTextAreShownOnATerminal) {
+  const std::string label = " \x1b]0;owned\x07\x1b[2J\r\t\x7f!";
+  const struct {
+    bool terminal;
+    ScreenBytes bytes;
+    std::string shown;
+  } cases[] = {
+      {false, ScreenBytes::Raw, "\fA\n" + label.substr(1) + "\n"},
+      {false, ScreenBytes::Utf8, "\fA\n" + label.substr(1) + "\n"},
+      {true, ScreenBytes::Raw,
+       "\fA\n?]0;owned?"
+       "?[2J???"
+       "!\n"},
+      {true, ScreenBytes::Utf8, "\fA\n␛]0;owned␇␛[2J␍␉␡!\n"},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in;
+    std::ostringstream out;
+    Console console{in, out, false, c.bytes};
+    console.setTerminal(c.terminal);
+    console.line("1A");
+    console.line(label);
+    console.finish();
+    EXPECT_EQ(out.str(), c.shown) << c.terminal << static_cast<int>(c.bytes);
+  }
+}
+
 TEST(Console, AScreenThatCannotBeWrittenEndsTheRun) {
   std::istringstream in("answer\n");
   std::ostringstream out;

@@ -107,6 +107,16 @@ struct Session {
   // Where the working data came from last.
   DataSource dataSource = DataSource::Database;
 
+  // Sizes the working data and everything kept by case or variable position
+  // for `capacity` (at the start of the run, before any selection).
+  void setCapacity(Capacity capacity) {
+    data.setCapacity(capacity);
+    marginals.setCapacity(capacity.maxVars);
+    selection.keptList.assign(static_cast<size_t>(capacity.maxVars) + 1, 0);
+    map.placement.assign(static_cast<size_t>(capacity.maxRows) + 1, CasePlacement{});
+  }
+  const Capacity& capacity() const { return data.capacity; }
+
   // The record on the screen and, when one is open, in the output file.
   void both(std::string_view record) {
     console.line(record);

@@ -44,7 +44,7 @@ std::optional<Saved> chooseVariables(Session& session) {
     console.stay(" <Rtn> for all; <-1> to Exit; <-2> to List Variables");
     int count = 0;
     int mode = 0;
-    switch (enterNumberList(session, session.variables(), count, mode, MaxVars)) {
+    switch (enterNumberList(session, session.variables(), count, mode, session.data.capacity.maxVars)) {
       case ListEntry::Cancelled:
         return std::nullopt;
       case ListEntry::AskAgain:

@@ -87,7 +87,7 @@ std::optional<Batch> askVariables(Session& session) {
       console.line(" Column Variable Number(s) / Ranges (e.g., 27, 8,-15)");
       console.stay(" ?");
       int count = 0, mode = 0;
-      ListEntry e = enterNumberList(session, session.variables(), count, mode, MaxVars);
+      ListEntry e = enterNumberList(session, session.variables(), count, mode, session.data.capacity.maxVars);
       if (e == ListEntry::Cancelled) return std::nullopt;
       if (e == ListEntry::AskAgain) continue;
       batch.columns = selection(session, count);
@@ -96,7 +96,7 @@ std::optional<Batch> askVariables(Session& session) {
       console.line(" Row Variable Number(s) <Rtn> for same");
       console.stay(" ?");
       int count = 0, mode = 0;
-      ListEntry e = enterNumberList(session, session.variables(), count, mode, MaxVars);
+      ListEntry e = enterNumberList(session, session.variables(), count, mode, session.data.capacity.maxVars);
       if (e == ListEntry::Cancelled) return std::nullopt;
       if (e == ListEntry::AskAgain) {
         step = 1;
@@ -106,7 +106,7 @@ std::optional<Batch> askVariables(Session& session) {
       if (batch.triangle) {
         console.stay(" Press <Rtn> again to verify; or re-enter");
         mode = 0;
-        e = enterNumberList(session, batch.columns, count, mode, MaxVars);
+        e = enterNumberList(session, batch.columns, count, mode, session.data.capacity.maxVars);
         if (e == ListEntry::Cancelled) return std::nullopt;
         if (e == ListEntry::AskAgain) continue;
       }
@@ -116,7 +116,7 @@ std::optional<Batch> askVariables(Session& session) {
       console.line(" Control Variable Number <Rtn> if none");
       console.stay(" ?");
       int count = 0, mode = SingleVariableMode;
-      ListEntry e = enterNumberList(session, session.variables(), count, mode, MaxVars);
+      ListEntry e = enterNumberList(session, session.variables(), count, mode, session.data.capacity.maxVars);
       if (e == ListEntry::Cancelled) return std::nullopt;
       if (e == ListEntry::AskAgain) {
         step = 2;
@@ -337,8 +337,9 @@ void produceTables(Session& session, const Settings& settings, const Batch& batc
   const bool second = settings.second && *settings.second != settings.primary;
   // Every variable of the batch is indexed once, by its position, whether it
   // is a row, a column or both.
-  std::vector<CaseIndexes> indexes(static_cast<size_t>(MaxVars) + 1);
-  std::vector<bool> indexed(static_cast<size_t>(MaxVars) + 1, false);
+  const auto positions = static_cast<size_t>(session.data.capacity.maxVars) + 1;
+  std::vector<CaseIndexes> indexes(positions);
+  std::vector<bool> indexed(positions, false);
   auto indexesOf = [&](int variable) -> const CaseIndexes& {
     const auto vi = static_cast<size_t>(session.data.variableIndex(variable));
     if (!indexed[vi]) {
