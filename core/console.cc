@@ -144,6 +144,7 @@ std::string Console::answer() {
 
 void Console::note(std::string_view text) {
   if (!notes_) return;
+  flush();  // what the screen shows before the note comes first
   *notes_ << text << '\n';
   notes_->flush();
 }
