@@ -6,6 +6,7 @@
 
 #include "core/format.h"
 #include "core/input.h"
+#include "database/descent.h"
 #include "database/layout.h"
 #include "database/variable_types.h"
 
@@ -51,6 +52,7 @@ class Collector {
     add(name);
     // The variable types beside the descriptor, where the database has them.
     if (auto types = typesFileName(name); types && files_.exists(*types)) add(*types);
+    add(familyFileName(name));
     auto reader = files_.openText(name);
     if (!reader) return;
     auto first = reader->next();

@@ -5,7 +5,8 @@
 // sample-parts list and the part files that list names, coordinates, map-set
 // and base map files, the bibliography and codebook indexes and the files
 // they name, the variable types file where there is one
-// (database/variable_types.h), and the data and case-label files of its entries. The dataset
+// (database/variable_types.h), the data and case-label files of its entries,
+// and its family file (database/descent.h). The dataset
 // open in the session (which may have been named by the user and not be
 // listed) is added to them. Names are as stored, trailing blanks removed;
 // files that are missing are listed too, so that no output can create one.

@@ -126,6 +126,7 @@ struct StatImportOptions {
   std::filesystem::path dbFolder;
   std::string title;
   std::string labels, lat, lon, region;  // column names; empty for the defaults
+  std::string glottocode;                // column of the societies' glottocodes; empty for none
 };
 
 // The dataset of a table: societies, variables, codes and data rows of the
