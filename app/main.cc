@@ -17,12 +17,14 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: korvel [--cp437 | --utf8] [--stats] [--no-history] [FOLDER]\n"
+    "usage: korvel [--cp437 | --utf8] [--large] [--stats] [--no-history] [FOLDER]\n"
     "       korvel --sample DIR\n"
     "  Runs on the database in FOLDER (default: the current folder): KORVEL.DIR,\n"
     "  the dataset descriptors and their files. Output files are written there too.\n"
     "  --cp437    show the map's symbol bytes as they are\n"
     "  --utf8     always show them as Unicode characters\n"
+    "  --large    take whole datasets: up to 32767 cases by 2000 variables,\n"
+    "             cases as rows (fields widen where numbers pass 9999)\n"
     "  --no-history  keep no answers of this run for the next (also KORVEL_HISTORY=0)\n"
     "  --sample DIR  copy the sample database into DIR (new or empty) and end\n"
     "  --stats    statistics after each cross-tabulation: chi-square, likelihood\n"
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
   bool cp437 = false;
   bool utf8 = false;
   bool stats = false;
+  bool large = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg{argv[i]};
     if (arg == "--help" || arg == "-h") {
@@ -113,6 +116,8 @@ int main(int argc, char** argv) {
       utf8 = true;
     } else if (arg == "--stats") {
       stats = true;
+    } else if (arg == "--large") {
+      large = true;
     } else if (!arg.empty() && arg[0] == '-') {
       std::cerr << "korvel: unknown option " << arg << "\n" << Usage;
       return 2;
@@ -136,6 +141,7 @@ int main(int argc, char** argv) {
   korvel::platform::setScreenCharacterSet(bytes == korvel::ScreenBytes::Utf8);
   korvel::Console console{std::cin, std::cout, !korvel::platform::isTerminal(korvel::platform::Stream::Input), bytes};
   console.setTerminal(korvel::platform::isTerminal(korvel::platform::Stream::Output));
+  console.setNotes(std::cerr);
   // Answers typed on a terminal go through the line editor; piped and
   // redirected sessions never touch it.
   korvel::AnswerHistory history{historyWanted(noHistory)
@@ -158,6 +164,7 @@ int main(int argc, char** argv) {
     return 3;
   };
   session.stats = stats;
+  if (large) session.setCapacity(korvel::Capacity::whole());
   int status = 0;
   try {
     try {

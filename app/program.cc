@@ -23,22 +23,26 @@
 
 namespace korvel {
 
-void showBanner(Console& console) {
+void showBanner(Console& console, const Capacity& capacity) {
   console.line("   KORVEL   Version 3.3  2-15-89");
   console.line(" ");
   console.line("   MAPS, TABULATES, MANAGES DATA, CODEBOOKS & CODES for");
   console.line("   VENNARD Electronic Journal");
   console.line(" ");
-  console.line("    " + rjust(memoryK(), 4) + "K Maxima:" + rjust(MaxCols, 4) + " Variables " + rjust(MaxRows, 4) +
-               " Cases");
-  console.line("              or:" + rjust(MaxVars, 4) + " Variables " + rjust(MaxCols, 4) + " Cases");
+  const int caseWidth = capacity.maxRows > 9999 ? 6 : 4;
+  console.line("    " + rjust(capacity.memoryK(), 4) + "K Maxima:" + rjust(capacity.maxCols, 4) + " Variables " +
+               rjust(capacity.maxRows, caseWidth) + " Cases");
+  // The reversed orientation: one variable more for fewer cases.
+  if (capacity.reversible())
+    console.line("              or:" + rjust(capacity.maxVars, 4) + " Variables " + rjust(capacity.maxCols, 4) +
+                 " Cases");
 }
 
 namespace {
 
 // The names no output may replace, for the writers.
-NameCheck databaseFiles(const Session& session) {
-  return [&session](std::string_view name) { return isDatabaseFile(session.files, name, &session.dataset); };
+NameCheck databaseFiles(Session& session) {
+  return [&session](std::string_view name) { return session.isDatabaseFile(name); };
 }
 
 // The analysis actions: each works on the counted marginals, which are
@@ -116,7 +120,7 @@ Step dispatch(Session& session, MenuChoice choice) {
       return Step{Next::MainLoop};
     case Action::WriteCodes:
       if (labels) return showCaseValues(session, true);
-      writeDataFile(session, databaseFiles(session));
+      writeDataFile(session, databaseFiles(session), currentLabels(session));
       return Step{Next::MainLoop};
     case Action::WriteReversed:
       writeReversedFile(session);
@@ -134,7 +138,7 @@ Step dispatch(Session& session, MenuChoice choice) {
 }
 
 int runProgram(Session& session, Step step, const StepFilter& allowed) {
-  if (step.next == Next::Directory) showBanner(session.console);
+  if (step.next == Next::Directory) showBanner(session.console, session.capacity());
   while (true) {
     if (allowed && !allowed(step)) {
       session.closeOutput();

@@ -18,8 +18,8 @@
 
 namespace korvel {
 
-// The start-up banner.
-void showBanner(Console& console);
+// The start-up banner, with the maxima of the capacity in force.
+void showBanner(Console& console, const Capacity& capacity = Capacity::normal());
 
 // Carries out one choice of the main menu and says where to go next.
 Step dispatch(Session& session, MenuChoice choice);

@@ -142,7 +142,7 @@ void Lister::showNumberHeader() {
     record += rjust(society, 4);
     if (labels_) {
       std::string name;
-      if (society >= 1 && society <= MaxRows)
+      if (society >= 1 && society < static_cast<int>(s_.data.caseLabels.size()))
         for (int k = 0; k < pieces; ++k)
           name += s_.data.caseLabels[static_cast<size_t>(society)][static_cast<size_t>(k)].str();
       record += fit(name, static_cast<size_t>(layout_.nameWidth));

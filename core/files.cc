@@ -53,9 +53,9 @@ std::optional<std::string> TextReader::next() {
     const size_t left = buffer_.size() - at_;
     const char* end = static_cast<const char*>(std::memchr(begin, '\n', left));
     const size_t piece = end ? static_cast<size_t>(end - begin) : left;
-    // Only the first MaxLineLength characters (and a "\r" after them) are
+    // Only the first limit_ characters (and a "\r" after them) are
     // kept; the rest of the line is read and dropped.
-    if (text.size() <= MaxLineLength) text.append(begin, std::min(piece, MaxLineLength + 1 - text.size()));
+    if (text.size() <= limit_) text.append(begin, std::min(piece, limit_ + 1 - text.size()));
     if (piece > 0) last = begin[piece - 1];
     length += piece;
     at_ += piece;
@@ -66,8 +66,8 @@ std::optional<std::string> TextReader::next() {
   }
   if (failed_ || !any) return std::nullopt;
   if (last == '\r') --length;
-  cut_ = length > MaxLineLength;
-  text.resize(std::min(length, MaxLineLength));
+  cut_ = length > limit_;
+  text.resize(std::min(length, limit_));
   if (cut_ && owner_) owner_->tellLongLine(name_);
   return text;
 }
@@ -127,9 +127,11 @@ void OutputFile::flush() {
 }
 
 void OutputFile::record(std::string_view text) {
+  if (!sink_ || failed_) return;
   if (text.empty()) text = " ";
-  raw(text);
-  raw("\r\n");
+  buffer_.append(text);
+  buffer_.append("\r\n", 2);
+  if (buffer_.size() >= BlockSize) flush();
 }
 
 void OutputFile::raw(std::string_view bytes) {

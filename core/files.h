@@ -24,6 +24,7 @@
 // or close its file says so (failed) and writes nothing more.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -85,9 +86,14 @@ class TextReader {
   std::optional<std::string> next();
   // True once next() failed for a reason other than the end of the file.
   bool failed() const { return failed_; }
-  // True when the last line next() gave was longer than MaxLineLength: it
-  // holds its first MaxLineLength characters, the rest was passed over.
+  // True when the last line next() gave was longer than the limit
+  // (MaxLineLength unless allowLongLines): it holds its first characters up
+  // to the limit, the rest was passed over.
   bool lastLineCut() const { return cut_; }
+  // Lines of up to `limit` characters (at least MaxLineLength) are read
+  // whole from here on: for the files the program itself writes with longer
+  // lines.
+  void allowLongLines(size_t limit) { limit_ = std::max(limit, MaxLineLength); }
 
  private:
   // More bytes into the buffer; false at the end or on an error.
@@ -101,6 +107,7 @@ class TextReader {
   bool ended_ = false;
   bool failed_ = false;
   bool cut_ = false;
+  size_t limit_ = MaxLineLength;
 };
 
 // A file of fixed-length records, read by record number: record r starts at

@@ -1,5 +1,6 @@
 #include "core/marginals_cache.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -114,7 +115,7 @@ void countMarginals(Session& session) {
   MarginalsCache& cache = session.marginals;
   if (cache.valid) return;
   cache.valid = true;
-  cache.varCurrent.fill(false);
+  std::fill(cache.varCurrent.begin(), cache.varCurrent.end(), false);
   session.console.line(" ...computing marginals for...");
   cache.progressCounter = 0;
   countStale(session);

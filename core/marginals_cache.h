@@ -15,6 +15,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/working_data.h"
 
@@ -25,22 +26,40 @@ inline constexpr int MaxFrequencySlots = 50;
 
 struct MarginalsCache {
   bool valid = false;
-  std::array<bool, MaxVars + 1> varCurrent{};
-  std::array<int, MaxVars + 1> highestCodeIndex{};
-  std::array<int, MaxVars + 1> nonMissingCount{};
+  // Entries 0..maxVars of the capacity (setCapacity).
+  std::vector<bool> varCurrent;
+  std::vector<int> highestCodeIndex;
+  std::vector<int> nonMissingCount;
   // Slots 1..17: the k-th occurring code; 18: the overflow sum; 19..50 kept.
-  std::array<std::array<int, MaxFrequencySlots + 1>, MaxVars + 1> categoryFreq{};
-  std::array<std::array<Code, MaxCategories + 1>, MaxVars + 1> categoryLabel{};
-  std::array<int, MaxVars + 1> categoryCount{};
-  std::array<std::array<Code, MaxDistinctCodes + 1>, MaxVars + 1> distinctCodes{};
-  std::array<int, MaxVars + 1> distinctCount{};
-  std::array<int, MaxVars + 1> medianCut{};
+  std::vector<std::array<int, MaxFrequencySlots + 1>> categoryFreq;
+  std::vector<std::array<Code, MaxCategories + 1>> categoryLabel;
+  std::vector<int> categoryCount;
+  std::vector<std::array<Code, MaxDistinctCodes + 1>> distinctCodes;
+  std::vector<int> distinctCount;
+  std::vector<int> medianCut;
   // The frequency of the 18th code alone (slot 18 of categoryFreq holds the
   // sum of the 18th and every later code once a variable has more codes).
-  std::array<int, MaxVars + 1> eighteenthFreq{};
+  std::vector<int> eighteenthFreq;
   // The progress counter of the " ...computing marginals for..." lines; it
   // lives for the whole run.
   int progressCounter = 0;
+
+  explicit MarginalsCache(int maxVars = MaxVars) { setCapacity(maxVars); }
+  // Empties the cache and sizes it for `maxVars` variable positions.
+  void setCapacity(int maxVars) {
+    const size_t n = static_cast<size_t>(maxVars) + 1;
+    valid = false;
+    varCurrent.assign(n, false);
+    highestCodeIndex.assign(n, 0);
+    nonMissingCount.assign(n, 0);
+    categoryFreq.assign(n, {});
+    categoryLabel.assign(n, {});
+    categoryCount.assign(n, 0);
+    distinctCodes.assign(n, {});
+    distinctCount.assign(n, 0);
+    medianCut.assign(n, 0);
+    eighteenthFreq.assign(n, 0);
+  }
 
   void invalidate() { valid = false; }
 };

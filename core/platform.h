@@ -50,4 +50,21 @@ bool namesIgnoreCase();
 // with `prefix`; an empty path when none could be made.
 std::filesystem::path makeTemporaryFolder(std::string_view prefix);
 
+// An exclusive lock on a file (made when missing), held from construction,
+// which waits for another holder to let go, until destruction. held() is false
+// when the file could not be opened or locked. Every run that takes the lock
+// of one file takes turns with the others, also in one process.
+class FileLock {
+ public:
+  explicit FileLock(const std::filesystem::path& file);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  void* handle_ = nullptr;  // the open file (a descriptor on POSIX systems)
+  bool held_ = false;
+};
+
 }  // namespace korvel::platform

@@ -97,4 +97,22 @@ std::filesystem::path makeTemporaryFolder(std::string_view prefix) {
   return {};
 }
 
+FileLock::FileLock(const std::filesystem::path& file) {
+  HANDLE h = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return;
+  handle_ = h;
+  OVERLAPPED whole{};
+  held_ = LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole) != 0;
+}
+
+FileLock::~FileLock() {
+  if (!handle_) return;
+  if (held_) {
+    OVERLAPPED whole{};
+    UnlockFileEx(handle_, 0, MAXDWORD, MAXDWORD, &whole);
+  }
+  CloseHandle(handle_);
+}
+
 }  // namespace korvel::platform

@@ -15,6 +15,7 @@
 #include "core/files.h"
 #include "core/marginals_cache.h"
 #include "core/working_data.h"
+#include "database/database_files.h"
 #include "database/dataset.h"
 #include "database/selection_state.h"
 #include "map/map_state.h"
@@ -98,8 +99,23 @@ struct Session {
   // --stats: statistics records after cross-tabulation tables.
   bool stats = false;
 
+  // The files of the database, which no output may replace (read once per
+  // open dataset).
+  DatabaseFileSet databaseFiles;
+  bool isDatabaseFile(std::string_view name) { return databaseFiles.contains(files, name, &dataset); }
+
   // Where the working data came from last.
   DataSource dataSource = DataSource::Database;
+
+  // Sizes the working data and everything kept by case or variable position
+  // for `capacity` (at the start of the run, before any selection).
+  void setCapacity(Capacity capacity) {
+    data.setCapacity(capacity);
+    marginals.setCapacity(capacity.maxVars);
+    selection.keptList.assign(static_cast<size_t>(capacity.maxVars) + 1, 0);
+    map.placement.assign(static_cast<size_t>(capacity.maxRows) + 1, CasePlacement{});
+  }
+  const Capacity& capacity() const { return data.capacity; }
 
   // The record on the screen and, when one is open, in the output file.
   void both(std::string_view record) {

@@ -23,7 +23,7 @@ struct PartsList {
 
 void acceptCases(Session& session, const std::vector<int>& cases) {
   WorkingData& d = session.data;
-  d.caseList.fill(0);
+  std::fill(d.caseList.begin(), d.caseList.end(), 0);
   d.caseCount = static_cast<int>(cases.size());
   std::copy(cases.begin(), cases.end(), d.caseList.begin() + 1);
 }
@@ -108,9 +108,10 @@ Outcome typedCases(Session& session) {
     }
   }
   int count = static_cast<int>(list.size());
-  if (expandRanges(list, count, MaxRows) == Expand::Error) return Outcome::StartOver;
+  const int maxRows = d.capacity.maxRows;
+  if (expandRanges(list, count, maxRows) == Expand::Error) return Outcome::StartOver;
   int kept = 0;
-  while (kept < static_cast<int>(list.size()) && kept < MaxRows && list[static_cast<size_t>(kept)] != 0) ++kept;
+  while (kept < static_cast<int>(list.size()) && kept < maxRows && list[static_cast<size_t>(kept)] != 0) ++kept;
   kept = std::min({kept, count, d.caseCapacity});
   acceptCases(session, std::vector<int>(list.begin(), list.begin() + kept));
   showCases(session);

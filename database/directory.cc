@@ -49,7 +49,7 @@ void clearLabels(WorkingData& data) {
   for (auto& label : data.caseLabels) label.fill(Code{' ', ' '});
 }
 
-// Lines 1 .. 225 of the case-label file, read with the entry's format.
+// Lines 1 .. maxRows of the case-label file, read with the entry's format.
 void readLabels(Session& session, TextReader& file, const RecordFormat& format, int pieces) {
   if (pieces > layout::MaxLabelPieces) pieces = layout::MaxLabelPieces;
   bool ended = false;
@@ -62,7 +62,7 @@ void readLabels(Session& session, TextReader& file, const RecordFormat& format, 
     out = *line;
     return true;
   };
-  for (int j = 1; j <= MaxRows; ++j) {
+  for (int j = 1; j <= session.data.capacity.maxRows; ++j) {
     std::array<Code, layout::MaxLabelPieces> read;
     read.fill(Code{' ', ' '});
     auto result = format.read(next, pieces, read, true);
@@ -90,7 +90,7 @@ bool readDescriptor(Session& session, TextReader& descriptor, std::string_view n
   auto nextLine = [&]() { return descriptor.next().value_or(std::string()); };
   std::string first = nextLine();
   data.datasetCases = numberAt(first, dsc::Cases);
-  data.caseCapacity = std::max(0, std::min(MaxRows, data.datasetCases));
+  data.caseCapacity = std::max(0, std::min(data.capacity.maxRows, data.datasetCases));
   data.caseNoun = columnsOf(first, dsc::CaseNoun);
   tables.optionsFile = columnsOf(first, dsc::OptionsFile);
   console.line(" # of cases = " + rjust(data.datasetCases, 4));

@@ -15,7 +15,7 @@ int askVariable(Session& session) {
     console.stay(" Enter Variable by which to Find or Delete Cases? <Return> to end ");
     int count = 0;
     int mode = SingleVariableMode;
-    switch (enterNumberList(session, session.variables(), count, mode, MaxVars)) {
+    switch (enterNumberList(session, session.variables(), count, mode, session.data.capacity.maxVars)) {
       case ListEntry::Cancelled:
         return 0;
       case ListEntry::Done:

@@ -195,7 +195,7 @@ class FileRetrieval {
     for (const Wanted& w : wanted) {
       if (w.field > reached) continue;
       Cell cell = s_.data.cellOf(casePosition, w.position);
-      if (cell.row > MaxRows || cell.column > MaxCols) continue;
+      if (cell.row > s_.data.matrix.rows() || cell.column > s_.data.matrix.columns()) continue;
       s_.data.matrix.at(cell) = buffer[static_cast<size_t>(w.field - 1)];
     }
   }
@@ -246,7 +246,7 @@ void retrieveVariables(Session& session) {
   for (int i = kept + 1; i <= d.variableCount; ++i) {
     for (int j = 1; j <= n; ++j) {
       Cell cell = d.cellOf(j, i);
-      if (cell.row <= MaxRows && cell.column <= MaxCols) d.matrix.at(cell) = MISSING;
+      if (cell.row <= d.matrix.rows() && cell.column <= d.matrix.columns()) d.matrix.at(cell) = MISSING;
     }
     if (t.fileCount < 1) continue;
     const int v = d.variableList[static_cast<size_t>(i)];

@@ -8,18 +8,19 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/working_data.h"
 
 namespace korvel {
 
 struct SelectionSnapshot {
-  std::array<int, MaxRows + 1> caseList{};
+  std::vector<int> caseList;
   int caseCount = 0;
-  std::array<int, MaxVars + 1> variableList{};
+  std::vector<int> variableList;
   int variableCount = 0;
   std::array<int, MaxVarNumber + 1> variableIndexTable{};
-  std::array<int, MaxVars + 1> selectionList{};
+  std::vector<int> selectionList;
   int orientation = 0;
 };
 
@@ -31,7 +32,7 @@ struct SelectionState {
   SelectionSnapshot before;
   // Add mode: the variables kept from before, 1 .. session.keptCount; the
   // retrieval places the new ones after them.
-  std::array<int, MaxVars + 1> keptList{};
+  std::vector<int> keptList = std::vector<int>(static_cast<size_t>(MaxVars) + 1, 0);
   // Whether the chain's last existence check of a database file (a file the
   // chain opened, or a data file the retrieval looked for) found it; the
   // code grid warns of missing codes when it did not.

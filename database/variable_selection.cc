@@ -36,12 +36,14 @@ std::optional<Turn> checkList(Session& session, std::vector<int> list) {
   if (list[0] == -1) return go(Step{Next::CaseSelection});
   if (list[0] < -1) return std::nullopt;
   int count = static_cast<int>(list.size());
-  if (expandRanges(list, count, MaxVars) == Expand::Error) return std::nullopt;
+  const Capacity& capacity = d.capacity;
+  if (expandRanges(list, count, capacity.maxVars) == Expand::Error) return std::nullopt;
   const int kept = session.keptCount;
   const int total = kept + count;
-  int orientation = chooseOrientation(total, d.caseCount);
+  int orientation = chooseOrientation(total, d.caseCount, capacity);
   int entries = 0;
-  while (entries < static_cast<int>(list.size()) && entries < MaxVars && list[static_cast<size_t>(entries)] != 0) {
+  while (entries < static_cast<int>(list.size()) && entries < capacity.maxVars &&
+         list[static_cast<size_t>(entries)] != 0) {
     ++entries;
   }
   for (int i = 0; i < entries; ++i) {
@@ -56,13 +58,13 @@ std::optional<Turn> checkList(Session& session, std::vector<int> list) {
   // Added variables never turn the matrix: the kept cells stand in the normal
   // layout.
   if (orientation == 1 && kept > 0) orientation = 0;
-  if (orientation == 0 && total > MaxVars) {
-    refuse(session, " OVER MEMORY LIMIT OF " + rjust(MaxVars, 4) + " VARIABLES");
+  if (orientation == 0 && total > capacity.maxVars) {
+    refuse(session, " OVER MEMORY LIMIT OF " + rjust(capacity.maxVars, 4) + " VARIABLES");
     session.casesOnly = false;
     return std::nullopt;
   }
-  if (orientation == 0 && total > MaxCols) {
-    refuse(session, " OVER MEMORY LIMIT OF " + rjust(MaxCols, 4) + " VARIABLES");
+  if (orientation == 0 && total > capacity.maxCols) {
+    refuse(session, " OVER MEMORY LIMIT OF " + rjust(capacity.maxCols, 4) + " VARIABLES");
     session.casesOnly = false;
     return std::nullopt;
   }
@@ -70,7 +72,7 @@ std::optional<Turn> checkList(Session& session, std::vector<int> list) {
   const auto& keptList = session.selection.keptList;
   d.clearVariableIndex();
   d.orientation = orientation;
-  d.variableList.fill(0);
+  std::fill(d.variableList.begin(), d.variableList.end(), 0);
   for (int i = 1; i <= kept; ++i) d.variableList[static_cast<size_t>(i)] = keptList[static_cast<size_t>(i)];
   for (int i = 0; i < entries; ++i) d.variableList[static_cast<size_t>(kept + 1 + i)] = list[static_cast<size_t>(i)];
   d.variableCount = kept + entries;
@@ -119,7 +121,7 @@ Turn takeOption(Session& session, int k, bool& reachedEnd) {
       return entry();
     }
   }
-  auto numbers = parseFields(*line, layout::options::NumberWidth, MaxVars);
+  auto numbers = parseFields(*line, layout::options::NumberWidth, session.data.capacity.maxVars);
   if (!numbers) return entry();
   return take(*numbers);
 }
@@ -205,7 +207,7 @@ Step selectVariables(Session& session, Next next) {
       console.line(" Variable Numbers in ranges (e.g.   8, - 15, 85, 27)");
       console.line(" <Return> for HELP or BIBLIOGRAPHY");
       console.stay(" ?");
-      auto answer = readNumbers(console, 6, MaxVars);
+      auto answer = readNumbers(console, 6, d.capacity.maxVars);
       if (!answer) continue;
       numbers = std::move(*answer);
     }

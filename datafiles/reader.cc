@@ -12,12 +12,11 @@ namespace korvel {
 namespace {
 
 constexpr size_t NameWidth = 14;
-constexpr int NumberWidth = 5;             // the row- and column-number lines
-constexpr int ReversedMaxCases = MaxCols;  // cases are columns when variables are rows
+constexpr int NumberWidth = 5;  // the row- and column-number lines
 constexpr Code TwoBlanks{' ', ' '};
 // The longest line a data file of the program holds: the trailer's row of
-// case numbers, 5 columns for each of at most 225 cases.
-constexpr size_t MaxReadBackLine = static_cast<size_t>(MaxRows) * NumberWidth;
+// case numbers, 5 columns for each case the working data hold.
+size_t maxReadBackLine(const Capacity& capacity) { return static_cast<size_t>(capacity.maxRows) * NumberWidth; }
 
 enum class Mode { Replace, Vertical, Sideways };
 
@@ -27,12 +26,12 @@ Code fieldOf(std::string_view line, int k) {
   return at < line.size() ? Code::from(line.substr(at)) : TwoBlanks;
 }
 
-// The fields before the first field of two blanks, at most MaxVars.
-int variableCountOf(std::string_view line) {
-  for (int k = 1; k <= MaxVars; ++k) {
+// The fields before the first field of two blanks, at most maxVars.
+int variableCountOf(std::string_view line, int maxVars) {
+  for (int k = 1; k <= maxVars; ++k) {
     if (fieldOf(line, k) == TwoBlanks) return k - 1;
   }
-  return MaxVars;
+  return maxVars;
 }
 
 // The " ---" and " Variables as ..." lines that end the data.
@@ -59,7 +58,9 @@ class Read {
         file_(file),
         name_(std::move(name)),
         fileVariables_(fileVariables),
-        before_(session.data) {}
+        before_(session.data),
+        capacity_(session.data.capacity),
+        maxLine_(maxReadBackLine(capacity_)) {}
 
   void run();
 
@@ -83,6 +84,8 @@ class Read {
   std::string name_;
   int fileVariables_;
   const WorkingData before_;
+  const Capacity capacity_;
+  const size_t maxLine_;
   Mode mode_ = Mode::Replace;
   int total_ = 0;     // variables once the file is read
   int offset_ = 0;    // case positions before the first new row
@@ -92,19 +95,19 @@ class Read {
 
 std::optional<std::string> Read::next() {
   auto line = file_.next();
-  if (line && (line->size() > MaxReadBackLine || file_.lastLineCut())) {
+  if (line && (line->size() > maxLine_ || file_.lastLineCut())) {
     tooLong_ = true;
     return std::nullopt;
   }
   return line;
 }
 
-std::string longLineMessage(const std::string& name) {
-  return " File " + name + " has a line longer than " + std::to_string(MaxReadBackLine) +
+std::string longLineMessage(const std::string& name, const Capacity& capacity) {
+  return " File " + name + " has a line longer than " + std::to_string(maxReadBackLine(capacity)) +
          " characters: not a file KORVEL wrote, nothing read";
 }
 
-void Read::refuseLongLine() { abandon(longLineMessage(name_)); }
+void Read::refuseLongLine() { abandon(longLineMessage(name_, capacity_)); }
 
 // False when the user leaves or the merge is refused.
 bool Read::chooseMode() {
@@ -120,13 +123,13 @@ bool Read::chooseMode() {
     char answer = readYesNo(console_);
     if (answer == '-') return false;
     if (answer == 'Y') {
-      if (m + fileVariables_ > MaxVars) {
-        console_.line(" Over " + rjust(MaxVars, 5) + " Variable Limit: aborted");
+      if (m + fileVariables_ > capacity_.maxVars) {
+        console_.line(" Over " + rjust(capacity_.maxVars, 5) + " Variable Limit: aborted");
         return false;
       }
       // The 150th variable needs variables as rows, which hold 149 cases.
-      if (m + fileVariables_ > MaxCols && data_.caseCount > ReversedMaxCases) {
-        console_.line(" Over " + rjust(MaxCols, 5) + " Variable Limit: aborted");
+      if (m + fileVariables_ > capacity_.maxCols && data_.caseCount > capacity_.maxCols) {
+        console_.line(" Over " + rjust(capacity_.maxCols, 5) + " Variable Limit: aborted");
         return false;
       }
       mode_ = Mode::Sideways;
@@ -141,8 +144,8 @@ bool Read::chooseMode() {
 // More than 149 variables only fit with variables as rows. A replace turns
 // the matrix whatever the cases held, since they are replaced.
 void Read::orient() {
-  if (total_ <= MaxCols || data_.orientation == 1) return;
-  if (data_.caseCount > ReversedMaxCases && mode_ != Mode::Replace) return;
+  if (total_ <= capacity_.maxCols || data_.orientation == 1 || !capacity_.reversible()) return;
+  if (data_.caseCount > capacity_.maxCols && mode_ != Mode::Replace) return;
   data_.orientation = 1;
   if (mode_ == Mode::Replace) return;
   // The cells already held keep their (case, variable) values.
@@ -173,12 +176,12 @@ void Read::run() {
     // The limits are checked on a data line, so a file that fills the matrix
     // exactly still reaches its numbers.
     int r = j + offset_;
-    if (r > MaxRows) {
+    if (r > capacity_.maxRows) {
       console_.line(" Only " + rjust(j - 1, 5) + " cases read: memory limit");
       endOfFile(j - 1);
       return;
     }
-    if (data_.orientation == 1 && r > ReversedMaxCases) {
+    if (data_.orientation == 1 && r > capacity_.maxCols) {
       console_.line(" Only " + rjust(j - 1, 5) + " cases read: reversal limit");
       endOfFile(j - 1);
       return;
@@ -283,12 +286,14 @@ void readDataFile(Session& session) {
   if (!file) return;
   session.marginals.invalidate();
 
+  const Capacity& capacity = session.data.capacity;
+  file->allowLongLines(maxReadBackLine(capacity));
   auto first = file->next();
-  if (first && (first->size() > MaxReadBackLine || file->lastLineCut())) {
-    console.line(longLineMessage(trimName(name)));
+  if (first && (first->size() > maxReadBackLine(capacity) || file->lastLineCut())) {
+    console.line(longLineMessage(trimName(name), capacity));
     return;
   }
-  int fileVariables = first ? variableCountOf(*first) : 0;
+  int fileVariables = first ? variableCountOf(*first, capacity.maxVars) : 0;
   if (fileVariables == 0) {
     console.line(" File " + name + " has no data on its first line: nothing read");
     return;
@@ -296,6 +301,7 @@ void readDataFile(Session& session) {
   // Start again at the first line.
   file = openExisting(session, name);
   if (!file) return;
+  file->allowLongLines(maxReadBackLine(capacity));
   Read read{session, *file, trimName(name), fileVariables};
   read.run();
 }

@@ -6,6 +6,7 @@
 #include "core/format.h"
 #include "core/input.h"
 #include "core/marginals_cache.h"
+#include "datafiles/working_export.h"
 
 namespace korvel {
 
@@ -44,7 +45,7 @@ std::optional<Saved> chooseVariables(Session& session) {
     console.stay(" <Rtn> for all; <-1> to Exit; <-2> to List Variables");
     int count = 0;
     int mode = 0;
-    switch (enterNumberList(session, session.variables(), count, mode, MaxVars)) {
+    switch (enterNumberList(session, session.variables(), count, mode, session.data.capacity.maxVars)) {
       case ListEntry::Cancelled:
         return std::nullopt;
       case ListEntry::AskAgain:
@@ -214,9 +215,13 @@ void writeVasFile(Session& session, const Saved& saved, const NameCheck& isDatab
   writeNumberList(session, list);
 }
 
-void writeNormal(Session& session, const NameCheck& isDatabaseFile) {
+void writeNormal(Session& session, const NameCheck& isDatabaseFile, const CodebookLookup& labels) {
   auto saved = chooseVariables(session);
   if (!saved) return;
+  if (auto target = exportTargetOf(session.outputName)) {
+    writeWorkingExport(session, *target, saved->numbers, saved->positions, labels);
+    return;
+  }
   bool systat = false;
   if (session.dataSource != DataSource::Database) {
     session.console.stay(" Make PLEXA files or SYSTAT.dat file? (KORVEL cannot read)");
@@ -301,7 +306,9 @@ std::string caseNumberSuffix(int caseNumber) {
   return "   " + digits4(caseNumber);
 }
 
-void writeDataFile(Session& session, const NameCheck& isDatabaseFile) { writeNormal(session, isDatabaseFile); }
+void writeDataFile(Session& session, const NameCheck& isDatabaseFile, const CodebookLookup& labels) {
+  writeNormal(session, isDatabaseFile, labels);
+}
 
 void writeReversedFile(Session& session) { writeReversed(session); }
 

@@ -23,6 +23,7 @@ constexpr const char* Usage =
     "usage: korvel-db import CLDF_FOLDER DB_FOLDER [--title TEXT]\n"
     "       korvel-db import FILE DB_FOLDER [--title TEXT] [--labels COLUMN]\n"
     "                        [--lat COLUMN --lon COLUMN] [--region COLUMN]\n"
+    "                        [--glottocode COLUMN]\n"
     "       korvel-db check DB_FOLDER\n"
     "       korvel-db find DB_FOLDER WORD...\n"
     "       korvel-db variables DB_FOLDER [DATASET]\n"
@@ -56,15 +57,17 @@ int runImport(const std::vector<std::string_view>& args) {
         return 2;
       }
       options.title = std::string(args[++i]);
-    } else if (args[i] == "--labels" || args[i] == "--lat" || args[i] == "--lon" || args[i] == "--region") {
+    } else if (args[i] == "--labels" || args[i] == "--lat" || args[i] == "--lon" || args[i] == "--region" ||
+               args[i] == "--glottocode") {
       if (i + 1 >= args.size() || args[i + 1].empty()) {
         std::cerr << "korvel-db: " << args[i] << " needs a column name\n" << Usage;
         return 2;
       }
-      std::string& target = args[i] == "--labels" ? stat.labels
-                            : args[i] == "--lat"  ? stat.lat
-                            : args[i] == "--lon"  ? stat.lon
-                                                  : stat.region;
+      std::string& target = args[i] == "--labels"   ? stat.labels
+                            : args[i] == "--lat"    ? stat.lat
+                            : args[i] == "--lon"    ? stat.lon
+                            : args[i] == "--region" ? stat.region
+                                                    : stat.glottocode;
       columnOptions.push_back(args[i]);
       target = std::string(args[++i]);
     } else if (!args[i].empty() && args[i][0] == '-') {

@@ -457,7 +457,7 @@ void MapPage::addMap(const Session& session, int v, int variable) {
     const CasePlacement& place = map.placement[static_cast<size_t>(i)];
     PagePoint p;
     p.caseNumber = data.caseList[static_cast<size_t>(i)];
-    if (p.caseNumber >= 1 && p.caseNumber <= MaxRows)
+    if (p.caseNumber >= 1 && p.caseNumber < static_cast<int>(data.caseLabels.size()))
       for (Code piece : data.caseLabels[static_cast<size_t>(p.caseNumber)]) p.name += piece.str();
     p.code = v >= 1 ? data.cell(i, v) : MISSING;
     p.latTenths = place.latTenths;

@@ -99,7 +99,7 @@ std::optional<std::vector<int>> chooseVariables(Session& session) {
     session.console.stay(" Variables to Map? ");
     int count = 0;
     int mode = 0;
-    switch (enterNumberList(session, session.variables(), count, mode, MaxVars)) {
+    switch (enterNumberList(session, session.variables(), count, mode, session.data.capacity.maxVars)) {
       case ListEntry::AskAgain:
         continue;
       case ListEntry::Cancelled:

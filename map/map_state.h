@@ -123,7 +123,8 @@ struct MapState {
   MapGrid canvas;                                               // the map being drawn
   CellCount cellCount;
 
-  std::array<CasePlacement, MaxRows + 1> placement{};  // by case position 1..caseCount
+  std::vector<CasePlacement> placement =
+      std::vector<CasePlacement>(static_cast<size_t>(MaxRows) + 1);  // by case position 1..caseCount
   AutoZoomWindow autoZoom;
   int averageLongitude = 0;
   bool southernOverflow = false;  // a case lies at 40 S or further south

@@ -140,7 +140,7 @@ Typed askCutpoints(Session& session, bool dichotomy, const Entry& e, int limit, 
 void recodeByCutpoints(Session& session, int p, const Cutpoints& cuts, bool dichotomy) {
   WorkingData& data = session.data;
   const std::vector<Code> before = column(data, p);
-  std::array<Code, MaxRows + 1> fresh{};
+  std::vector<Code> fresh(static_cast<size_t>(data.caseCount) + 1);
   for (int i = 1; i <= data.caseCount; ++i) fresh[static_cast<size_t>(i)] = cutpointCode(data.cell(i, p), cuts.codes);
   session.console.line(" ...wait... recoding...");
   for (int i = 1; i <= data.caseCount; ++i) data.cell(i, p) = fresh[static_cast<size_t>(i)];
@@ -293,7 +293,7 @@ Target askTarget(Session& session, int& targetNumber, int& target) {
   while (true) {
     session.console.stay(" Number of Target Variable ");
     int count = 0, mode = SingleVariableMode;
-    ListEntry r = enterNumberList(session, session.variables(), count, mode, MaxVars);
+    ListEntry r = enterNumberList(session, session.variables(), count, mode, session.data.capacity.maxVars);
     if (r == ListEntry::AskAgain) continue;
     if (r == ListEntry::Cancelled || count == 0) return Target::Stop;
     targetNumber = session.data.selectionList[1];
@@ -392,7 +392,7 @@ void runRecoding(Session& session, Action action) {
   while (true) {
     showIntroduction(console, action);
     int count = 0, mode = 0;
-    ListEntry r = enterNumberList(session, session.variables(), count, mode, MaxVars);
+    ListEntry r = enterNumberList(session, session.variables(), count, mode, session.data.capacity.maxVars);
     if (r == ListEntry::Cancelled) return;
     if (r == ListEntry::AskAgain) continue;
     for (int i = 1; i <= count; ++i) {
