@@ -38,6 +38,10 @@ void setScreenCharacterSet(bool utf8);
 // POSIX systems it names the folder the program works in.
 bool driveLetterNamesDrive();
 
+// What the programs' --help adds about this system's build: on Windows, what
+// the build lacks (line editing, SPSS, Stata and SAS files); nothing elsewhere.
+std::string_view buildNotes();
+
 // True when the system itself finds a file whatever the letter case of its
 // name (Windows); otherwise the file layer looks for a name that differs only
 // in case.

@@ -53,6 +53,8 @@ bool driveLetterNamesDrive() { return false; }
 
 bool namesIgnoreCase() { return false; }
 
+std::string_view buildNotes() { return {}; }
+
 std::filesystem::path makeTemporaryFolder(std::string_view prefix) {
   std::error_code ec;
   auto base = std::filesystem::temp_directory_path(ec);

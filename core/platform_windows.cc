@@ -75,6 +75,12 @@ bool driveLetterNamesDrive() { return true; }
 
 bool namesIgnoreCase() { return true; }
 
+std::string_view buildNotes() {
+  return "The Windows build has no line editing (the console's own editing keys work\n"
+         "within a run) and no SPSS, Stata and SAS files (korvel-db imports CLDF folders\n"
+         "and exports CSV only); README.txt beside the programs says what it needs.\n";
+}
+
 std::filesystem::path makeTemporaryFolder(std::string_view prefix) {
   std::error_code ec;
   auto base = std::filesystem::temp_directory_path(ec);
