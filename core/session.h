@@ -15,6 +15,7 @@
 #include "core/files.h"
 #include "core/marginals_cache.h"
 #include "core/working_data.h"
+#include "database/database_files.h"
 #include "database/dataset.h"
 #include "database/selection_state.h"
 #include "map/map_state.h"
@@ -51,6 +52,8 @@ enum class Next {
 // read through a format or of spaced pairs (kinds 3, 4 and 6 on), or lines
 // read through a format (kind 5).
 enum class DataSource { Database = 1, BytePairs = 2, Formatted = 3, FormattedLines = 4 };
+
+class TablesPage;
 
 struct Step {
   Next next = Next::MainLoop;
@@ -97,6 +100,14 @@ struct Session {
   bool writeFailed = false;
   // --stats: statistics records after cross-tabulation tables.
   bool stats = false;
+  // The page the tables of a cross-tabulation go to, while one is made
+  // (tabulate/tables_page.h): every output of the tables adds to it.
+  TablesPage* tablesPage = nullptr;
+
+  // The files of the database, which no output may replace (read once per
+  // open dataset).
+  DatabaseFileSet databaseFiles;
+  bool isDatabaseFile(std::string_view name) { return databaseFiles.contains(files, name, &dataset); }
 
   // Where the working data came from last.
   DataSource dataSource = DataSource::Database;
