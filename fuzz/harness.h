@@ -209,8 +209,8 @@ class ChainDone {
   ChainDone(const ChainDone&) = delete;
   ChainDone& operator=(const ChainDone&) = delete;
 
-  // Everything the session holds but its console, its file system and its
-  // output file.
+  // Everything the session holds but its console, its file system, its
+  // output file and what it knows of the files (the new run's own).
   void copyInto(Session& to) const {
     const Session& from = run_.session;
     to.data = from.data;
@@ -219,6 +219,7 @@ class ChainDone {
     to.map = from.map;
     to.codebook = from.codebook;
     to.selection = from.selection;
+    to.recodes = from.recodes;
     to.casesOnly = from.casesOnly;
     to.passCount = from.passCount;
     to.bibliographyMode = from.bibliographyMode;

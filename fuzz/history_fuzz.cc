@@ -27,8 +27,7 @@ struct HistoryFolder {
 void checkRules(const std::vector<std::string>& answers) {
   if (answers.size() > korvel::AnswerHistory::MaxAnswers) abort();
   for (const auto& answer : answers)
-    if (answer.empty() || answer.size() > korvel::AnswerHistory::MaxAnswerBytes ||
-        answer.find('\n') != answer.npos)
+    if (answer.empty() || answer.size() > korvel::AnswerHistory::MaxAnswerBytes || answer.find('\n') != answer.npos)
       abort();
 }
 
@@ -51,8 +50,10 @@ KORVEL_FUZZ_TARGET(history) {
   history.load();
   checkRules(history.answers());
   if (parts.size() > 1) {
+    // A run's answers past the limit each push the oldest out; a hundred of
+    // them show that as well as thousands would.
     std::string_view answers = parts[1];
-    while (!answers.empty()) {
+    for (size_t added = 0; !answers.empty() && added < AnswerHistory::MaxAnswers + 100; ++added) {
       size_t end = std::min(answers.find('\n'), answers.size());
       history.add(answers.substr(0, end));
       answers.remove_prefix(std::min(end + 1, answers.size()));
