@@ -229,6 +229,15 @@ class Table {
     if (controlVar_)
       session_.both(" Var " + rjust(controlVar_, 4) +
                     " Control =" + cache_.distinctCodes[k_][static_cast<size_t>(controlCategory)].str());
+    // Counts of 1000 and more (--large) widen every cell of the table.
+    cellWidth_ = CountCell;
+    if (grid && format == TableFormat::Frequencies && session_.data.capacity.large) {
+      int largest = 0;
+      for (int r = 1; r <= cache_.distinctCount[r_]; ++r)
+        for (int c = c0; c <= cols; ++c)
+          largest = std::max(largest, cells_[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+      cellWidth_ = countCellWidth(true, largest);
+    }
     if (format == TableFormat::RowMeans) {
       session_.both("       MEAN   STD.DEV.");
     } else if (grid) {
@@ -259,10 +268,10 @@ class Table {
       }
       if (!grid) continue;
       const int denominator = include ? rowFrequency(r) : static_cast<int>(stats.s);
-      char values[MaxColumnCodes * 4];
+      char values[MaxColumnCodes * WideCountCell];
       char* end = values;
       for (int n : counts)
-        end = putRjust(end, format == TableFormat::Frequencies ? n : roundedPercent(n, denominator), 4);
+        end = putRjust(end, format == TableFormat::Frequencies ? n : roundedPercent(n, denominator), cellWidth_);
       line_.append(values, static_cast<size_t>(end - values));
       session_.toFile(line_);
       // On the screen the row goes on with the means or a blank.
@@ -299,12 +308,12 @@ class Table {
   void printHeading(int c0, int cols) {
     Console& console = session_.console;
     std::string header(8, ' ');
-    for (int c = c0; c <= cols; ++c) header += HeaderCell;
+    for (int c = c0; c <= cols; ++c) header += headerCell(cellWidth_);
     session_.both(header);
     std::string labels(8, ' ');
     console.stay(labels);
     for (int c = c0; c <= cols; ++c) {
-      const std::string piece = std::string(SeparatorPiece) + cache_.categoryLabel[c_][static_cast<size_t>(c)].str();
+      const std::string piece = separatorPiece(cellWidth_) + cache_.categoryLabel[c_][static_cast<size_t>(c)].str();
       labels += piece;
       console.stay(piece);
     }
@@ -328,6 +337,7 @@ class Table {
   const std::uint8_t* rowIndex_;
   const std::uint8_t* colIndex_;
   std::string line_;
+  int cellWidth_ = CountCell;
   // count() clears the part a table uses before adding up.
   std::array<std::array<int, MaxColumnCodes + 1>, MaxRowCodes + 1> cells_;
 };
@@ -420,7 +430,8 @@ void crossTabulate(Session& session) {
     Console& console = session.console;
     console.line(" CROSS-TABULATION:");
     console.line(" ");
-    console.line("                                  NUMBER OF OBSERVATIONS =" + rjust(session.data.caseCount, 5));
+    console.line("                                  NUMBER OF OBSERVATIONS =" +
+                 rjustWide(session.data.caseCount, 5, session.data.capacity.large));
     produceTables(session, settings, *batch);
   }
 }
