@@ -47,8 +47,8 @@ const MoranWeights& weightsOf(Session& session) {
   }
   // Many societies (--large) keep their places only: the matrix of their
   // weights would not fit in memory.
-  cache.weights = sites.size() <= static_cast<size_t>(MaxDenseSites) ? InverseDistanceWeights(sites)
-                                                                       : InverseDistanceWeights{};
+  cache.weights =
+      sites.size() <= static_cast<size_t>(MaxDenseSites) ? InverseDistanceWeights(sites) : InverseDistanceWeights{};
   cache.sites = std::move(sites);
   return cache;
 }
@@ -80,8 +80,8 @@ std::vector<std::string> moranRecords(Session& session, int v, int variableNumbe
   }
   const auto withLeftOut = [&](std::vector<std::string> records) {
     if (unplaced > 0)
-      records.push_back("   Left out:" + rjustWide(unplaced, 5, session.data.capacity.large) + (unplaced == 1 ? " society" : " societies") +
-                        " without usable coordinates");
+      records.push_back("   Left out:" + rjustWide(unplaced, 5, session.data.capacity.large) +
+                        (unplaced == 1 ? " society" : " societies") + " without usable coordinates");
     return records;
   };
   std::vector<std::optional<double>> values;
@@ -92,9 +92,8 @@ std::vector<std::string> moranRecords(Session& session, int v, int variableNumbe
     else
       values.emplace_back();
   }
-  const MoranResult result = cache.sites.size() <= static_cast<size_t>(MaxDenseSites)
-                                 ? moransI(cache.weights, values)
-                                 : moransIOf(cache.sites, values);
+  const MoranResult result = cache.sites.size() <= static_cast<size_t>(MaxDenseSites) ? moransI(cache.weights, values)
+                                                                                      : moransIOf(cache.sites, values);
   switch (result.outcome) {
     case MoranOutcome::Computed:
       break;

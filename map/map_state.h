@@ -110,7 +110,7 @@ struct MoranWeights {
   bool built = false;
   std::vector<int> societies;
   std::vector<int> placed;
-  std::vector<GeoPoint> sites;        // the places of `placed`
+  std::vector<GeoPoint> sites;     // the places of `placed`
   InverseDistanceWeights weights;  // among `sites`, up to MaxDenseSites of them
 };
 
