@@ -25,7 +25,7 @@ void showMenu(Console& console) {
 
 std::string askFileName(Console& console, std::string_view prompt) {
   console.stay(std::string(prompt) + " ");
-  return readText(console, NameWidth);
+  return readFileName(console, NameWidth);
 }
 
 bool isBlank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
@@ -222,13 +222,13 @@ bool openOutput(Session& session, std::string name) {
     if (trimName(name) == "-1") return false;
     if (isBlank(name)) {
       console.stay(" <-1 cancel> New filename? ");
-      name = readText(console, NameWidth);
+      name = readFileName(console, NameWidth);
       continue;
     }
-    if (isDatabaseFile(session.files, name, &session.dataset)) {
+    if (session.isDatabaseFile(name)) {
       console.line(" File " + trimName(name) + " is part of the database: choose another name");
       console.stay(" <-1 cancel> New filename? ");
-      name = readText(console, NameWidth);
+      name = readFileName(console, NameWidth);
       continue;
     }
     const FileKind kind = session.files.kind(name);
@@ -236,7 +236,7 @@ bool openOutput(Session& session, std::string name) {
       // A folder, a FIFO, a device or a socket is never opened.
       console.line(" File " + trimName(name) + " is not a regular file: choose another name");
       console.stay(" <-1 cancel> New filename? ");
-      name = readText(console, NameWidth);
+      name = readFileName(console, NameWidth);
       continue;
     }
     if (kind == FileKind::Missing) {
@@ -251,7 +251,7 @@ bool openOutput(Session& session, std::string name) {
       char c = answer.empty() ? ' ' : answer[0];
       if (c != 'Y' && c != 'y') {
         console.stay(" <-1 cancel> New filename? ");
-        name = readText(console, NameWidth);
+        name = readFileName(console, NameWidth);
         continue;
       }
     }

@@ -43,26 +43,74 @@ void Console::breakLine() {
   stayed_ = false;
 }
 
+namespace {
+
+bool controlByte(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; }
+
+}  // namespace
+
 void Console::emit(std::string_view text) {
-  std::string shown;
-  if (terminal_ && text.find('\0') != std::string_view::npos) {
-    shown.assign(text);
-    std::replace(shown.begin(), shown.end(), '\0', ' ');
-    text = shown;
-  }
-  if (bytes_ == ScreenBytes::Raw) {
+  // On a terminal, text from the database never steers the screen: a NUL
+  // shows as a blank, any other control byte (an escape sequence's ESC, a CR,
+  // a bell) as the Unicode picture of that control on a UTF-8 screen, "?" on
+  // others.
+  const bool guard = terminal_ && std::any_of(text.begin(), text.end(), controlByte);
+  if (bytes_ == ScreenBytes::Raw && !guard) {
     write(text);
     return;
   }
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    std::string_view symbol = cp437Utf8(static_cast<unsigned char>(text[i]));
-    write(symbol.empty() ? text.substr(i, 1) : symbol);
+  std::string shown;
+  for (char c : text) {
+    if (guard && controlByte(c)) {
+      if (c == '\0') {
+        shown += ' ';
+      } else if (bytes_ == ScreenBytes::Utf8) {
+        const unsigned picture = c == '\x7f' ? 0x2421u : 0x2400u + static_cast<unsigned char>(c);
+        shown += static_cast<char>(0xE0 | (picture >> 12));
+        shown += static_cast<char>(0x80 | ((picture >> 6) & 0x3F));
+        shown += static_cast<char>(0x80 | (picture & 0x3F));
+      } else {
+        shown += '?';
+      }
+      continue;
+    }
+    std::string_view symbol = bytes_ == ScreenBytes::Utf8 ? cp437Utf8(static_cast<unsigned char>(c)) : "";
+    if (symbol.empty())
+      shown += c;
+    else
+      shown += symbol;
   }
+  write(shown);
+}
+
+namespace {
+
+// Screen bytes gathered before they go to the stream; on a terminal fewer,
+// so that a long action's progress shows as soon as it did before.
+constexpr size_t ScreenBlock = 64 * 1024;
+constexpr size_t TerminalBlock = 8 * 1024;
+
+}  // namespace
+
+void Console::send(std::string_view bytes) {
+  pending_.append(bytes);
+  if (pending_.size() >= (terminal_ ? TerminalBlock : ScreenBlock)) sendPending();
+}
+
+void Console::sendPending() {
+  if (pending_.empty()) return;
+  out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+  pending_.clear();
+}
+
+void Console::flush() {
+  sendPending();
+  out_.flush();
 }
 
 void Console::write(std::string_view bytes) {
   if (!reader_) {
-    out_ << bytes;
+    send(bytes);
     return;
   }
   auto end = bytes.find_last_of("\n\r\f");
@@ -70,11 +118,13 @@ void Console::write(std::string_view bytes) {
     open_ += bytes;
     return;
   }
-  out_ << open_ << bytes.substr(0, end + 1);
+  send(open_);
+  send(bytes.substr(0, end + 1));
   open_.assign(bytes.substr(end + 1));
 }
 
 std::string Console::answer() {
+  sendPending();
   out_.flush();
   if (!out_) throw ScreenLost{};
   if (reader_) {
@@ -92,7 +142,15 @@ std::string Console::answer() {
   return text;
 }
 
+void Console::note(std::string_view text) {
+  if (!notes_) return;
+  flush();  // what the screen shows before the note comes first
+  *notes_ << text << '\n';
+  notes_->flush();
+}
+
 void Console::finish() {
+  sendPending();
   out_ << open_;
   open_.clear();
   if (!fresh_) out_ << '\n';

@@ -43,6 +43,10 @@ class Console {
  public:
   // `echo`: write each answer read, followed by a line end (non-terminal input).
   Console(std::istream& in, std::ostream& out, bool echo, ScreenBytes bytes = ScreenBytes::Raw);
+  // Hands the stream what is still gathered.
+  ~Console() { sendPending(); }
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
 
   void line(std::string_view record) { put(record, false); }
   void stay(std::string_view record) { put(record, true); }
@@ -54,16 +58,30 @@ class Console {
   std::string answer();
   // Reads every later answer through `reader`, which must outlive the console.
   void readThrough(LineReader& reader) { reader_ = &reader; }
+  // Hands the stream every byte shown so far (they are otherwise gathered
+  // into blocks until an answer is read or the run ends).
+  void flush();
   // Ends the last screen line at the end of the run.
   void finish();
-  // The screen is a terminal: NUL bytes from damaged files are shown as
-  // blanks instead of being sent as they are.
+  // The screen is a terminal: the control bytes of a record's text (from
+  // damaged or hostile files) are shown as visible stand-ins instead of being
+  // sent as they are (a NUL as a blank); the line ends of the carriage control
+  // are the console's own and are written as ever.
   void setTerminal(bool terminal) { terminal_ = terminal; }
+  // Where note() writes: standard error in the program, nowhere by default.
+  void setNotes(std::ostream& notes) { notes_ = &notes; }
+  // A line about the run beside the screen (not a record), such as what a
+  // typed name became.
+  void note(std::string_view text);
 
  private:
   void put(std::string_view record, bool stayMark);
   void emit(std::string_view text);
   void write(std::string_view bytes);
+  // The screen's bytes are gathered and go to the stream in blocks, and all
+  // of them before an answer is read and at the end.
+  void send(std::string_view bytes);
+  void sendPending();
 
   std::istream& in_;
   std::ostream& out_;
@@ -72,8 +90,10 @@ class Console {
   bool fresh_ = true;
   bool stayed_ = false;
   LineReader* reader_ = nullptr;
+  std::string pending_;
   std::string open_;  // with a reader: the screen line's text not yet written
   bool terminal_ = false;
+  std::ostream* notes_ = nullptr;
 };
 
 // The Unicode text of a code page 437 byte of the map's ranges, or empty.

@@ -1,6 +1,7 @@
 #include "core/input.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <limits>
 
@@ -75,6 +76,34 @@ std::optional<std::vector<int>> readNumbers(Console& console, int width, int cou
 }
 
 std::string readText(Console& console, size_t n) { return textField(console.answer(), n); }
+
+namespace {
+
+bool webPageName(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower.ends_with(".htm") || lower.ends_with(".html");
+}
+
+std::string_view trailingBlanksCut(std::string_view s) {
+  const auto end = s.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view{} : s.substr(0, end + 1);
+}
+
+}  // namespace
+
+std::string readFileName(Console& console, size_t n) {
+  const std::string typed = console.answer();
+  std::string field = textField(typed, n);
+  const std::string_view full = trailingBlanksCut(typed), kept = trailingBlanksCut(field);
+  if (full.size() > n) {
+    std::string text = "korvel: the file name \"" + std::string(full) + "\" is cut to its first " + std::to_string(n) +
+                       " characters: \"" + std::string(kept) + "\"";
+    if (webPageName(full) && !webPageName(kept)) text += " (no longer an .html name: no web page is written)";
+    console.note(text);
+  }
+  return field;
+}
 
 char foldYesNo(char c) {
   switch (c) {

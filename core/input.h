@@ -33,6 +33,11 @@ std::string textField(std::string_view line, size_t n);
 std::optional<int> readNumber(Console& console, int width);
 std::optional<std::vector<int>> readNumbers(Console& console, int width, int count);
 std::string readText(Console& console, size_t n);
+// A file name in a field of n characters, as readText. When the field cuts
+// the typed name (its characters beyond n are not all blanks), a note on the
+// console says what the name became, and that it no longer names a web page
+// when the cut took its .htm or .html away.
+std::string readFileName(Console& console, size_t n);
 
 // One character: the first of the answer, a blank for Return alone; the
 // letters l r c y n are folded to upper case.

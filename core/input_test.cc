@@ -199,5 +199,35 @@ TEST(EndOfInput, IsRaisedWhereAnAnswerIsNeeded) {
   EXPECT_THROW(readYesNo(s.console), EndOfInput);
 }
 
+// A cut that changes a typed file name is said on standard error; a name that
+// fits, or whose cut part is blanks, passes without a word.
+TEST(Input, ACutFileNameIsSaid) {
+  const struct {
+    const char* typed;
+    const char* field;
+    const char* note;
+  } cases[] = {
+      {"OUT.TXT", "OUT.TXT       ", ""},
+      {"ABCDEFGHIJ.TXT", "ABCDEFGHIJ.TXT", ""},
+      {"ABCDEFGHIJ.TXT     ", "ABCDEFGHIJ.TXT", ""},
+      {"ABCDEFGHIJKL.TXT", "ABCDEFGHIJKL.T",
+       "korvel: the file name \"ABCDEFGHIJKL.TXT\" is cut to its first 14 characters: \"ABCDEFGHIJKL.T\"\n"},
+      {"worldmaps.html", "worldmaps.html", ""},
+      {"world-maps.html", "world-maps.htm",  // still a page
+       "korvel: the file name \"world-maps.html\" is cut to its first 14 characters: \"world-maps.htm\"\n"},
+      {"world-maps-1.HTML", "world-maps-1.H",
+       "korvel: the file name \"world-maps-1.HTML\" is cut to its first 14 characters: \"world-maps-1.H\" (no longer "
+       "an .html name: no web page is written)\n"},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(std::string(c.typed) + "\n");
+    std::ostringstream out, notes;
+    Console console{in, out, false};
+    console.setNotes(notes);
+    EXPECT_EQ(readFileName(console, 14), c.field) << c.typed;
+    EXPECT_EQ(notes.str(), c.note) << c.typed;
+  }
+}
+
 }  // namespace
 }  // namespace korvel

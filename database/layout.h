@@ -215,4 +215,18 @@ inline constexpr Field Type{6, 10};  // NOMINAL, ORDINAL or CONTINUOUS
 inline constexpr std::string_view Extension = ".TYP";
 }  // namespace types
 
+// Family file (optional, beside the descriptor: its name with the extension
+// FAM): line j holds the language and family of case j. A line whose
+// language field is blank is a case of no family.
+namespace families {
+inline constexpr const char* Extension = "FAM";
+inline constexpr Field Glottocode{1, 8};  // the society's glottocode as the source gave it
+inline constexpr Field Language{10, 8};   // the glottocode of the language it counts as
+inline constexpr Field Family{19, 8};     // the glottocode of the top-level family
+inline constexpr Field LanguageName{28, 40};
+inline constexpr Field FamilyName{69, 40};
+inline constexpr size_t PathColumn = 110;  // from here: the path, family first, language last
+inline constexpr char PathSeparator = '/';
+}  // namespace families
+
 }  // namespace korvel::layout

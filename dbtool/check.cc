@@ -13,6 +13,7 @@
 #include "core/input.h"
 #include "core/session.h"
 #include "core/working_data.h"
+#include "database/descent.h"
 #include "database/directory.h"
 #include "database/layout.h"
 #include "database/record_format.h"
@@ -263,6 +264,7 @@ class Checker {
     if (named(D, 7, auxiliary[5], what[5])) checkIndex(auxiliary[5], true, totalVariables, dataVariable);
 
     compareWithProgram(D, static_cast<int>(entries.size()), totalVariables);
+    checkFamilies(D, datasetCases);
 
     int files = static_cast<int>(entries.size()), labelVariables = 0;
     for (const auto& e : entries)
@@ -270,6 +272,21 @@ class Checker {
     report_.checked.push_back(D + ": " + std::to_string(datasetCases) + " cases, " + std::to_string(totalVariables) +
                               " variables (" + std::to_string(labelVariables) + " of them case labels) in " +
                               std::to_string(files) + (files == 1 ? " file" : " files"));
+  }
+
+  // The family file beside the descriptor, where there is one: a line a case.
+  void checkFamilies(const std::string& D, int cases) {
+    const std::string name = familyFileName(D);
+    if (!files_.exists(name)) return;
+    const Lines lines = readLines(name);
+    for (size_t k = 0; k < lines.lines.size(); ++k) {
+      const FamilyLine line = parseFamilyLine(lines.lines[k]);
+      if (!line.problem.empty()) problem(name, static_cast<int>(k + 1), line.problem + ": KORVEL reads no family");
+    }
+    if (static_cast<int>(lines.lines.size()) < cases)
+      problem(name, 0,
+              std::to_string(lines.lines.size()) + " lines for " + std::to_string(cases) +
+                  " cases: the cases after the last line have no family");
   }
 
   // The program's own reading of the descriptor must agree with this one.
@@ -282,6 +299,7 @@ class Checker {
     auto reader = fileSystem.openText(D);
     if (!reader || !readDescriptor(session, *reader, fit(D, layout::NameWidth)))
       return;  // the stop is reported already
+    console.flush();
     if (screen.str().find("Error reading Society LABELS") != std::string::npos)
       problem(D, 0, "KORVEL cannot read a line of the case-label file (\" Error reading Society LABELS \")");
     if (session.dataset.fileCount != files || session.data.totalVariables != totalVariables)

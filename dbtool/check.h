@@ -17,7 +17,9 @@
 // one per case); map-set lines; the base map's 28 lines; sample parts and
 // their case numbers; variable options and their lists; codebook and
 // bibliography indexes (ranges, files, numbers) and whether every data
-// variable and every case has its section.
+// variable and every case has its section; the family file beside the
+// descriptor, where there is one (its lines by database/descent.h, one a
+// case).
 #pragma once
 
 #include <filesystem>

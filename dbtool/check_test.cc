@@ -130,6 +130,14 @@ TEST(Check, FindsEachDamage) {
       {"a missing label file",
        [](const ImportedDatabase& db) { fs::remove(db.tmp.path() / "CLDF.LAB"); },
        {"CLDF.DSC:9: case-label file CLDF.LAB not found; KORVEL ends the list of data files before this entry"}},
+      {"a family file with a broken line, and too short",
+       [](const ImportedDatabase& db) {
+         std::string line(109, ' ');
+         line.replace(0, 26, "abcd1234 lana1234 fama1234");
+         db.write("CLDF.FAM", "\r\n" + line + "fama1234/lanb1234\r\n\r\n");
+       },
+       {"CLDF.FAM:2: the path does not end with the language: KORVEL reads no family",
+        "CLDF.FAM: 3 lines for 5 cases: the cases after the last line have no family"}},
       {"a directory of 72 records",
        [](const ImportedDatabase& db) {
          std::string dir = db.read("KORVEL.DIR");

@@ -89,7 +89,8 @@ bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Probl
   if (out.folderName.empty()) out.folderName = std::filesystem::absolute(folder).parent_path().filename().string();
 
   Sheet soc, var, cod, dat;
-  if (!readSheet(folder, "societies.csv", {"ID", "Name"}, {"Latitude", "Longitude", "region"}, soc, problem) ||
+  if (!readSheet(folder, "societies.csv", {"ID", "Name"}, {"Latitude", "Longitude", "region", "Glottocode"}, soc,
+                 problem) ||
       !readSheet(folder, "variables.csv", {"ID", "Name"}, {"Description", "category", "type", "unit"}, var, problem) ||
       !readSheet(folder, "codes.csv", {"ID", "Var_ID", "Name"}, {"Description"}, cod, problem) ||
       !readSheet(folder, "data.csv", {"Soc_ID", "Var_ID", "Value"}, {"Code_ID", "Source"}, dat, problem))
@@ -106,6 +107,7 @@ bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Probl
     s.latitude = parseNumber(s.latitudeText);
     s.longitude = parseNumber(s.longitudeText);
     s.region = trim(cell(row, soc.columns[4]));
+    s.glottocode = trim(cell(row, soc.columns[5]));
     if (s.id.empty()) return problem = {soc.name, row.line, "a society without an ID"}, false;
     if (!societyAt.emplace(s.id, static_cast<int>(out.societies.size())).second)
       return problem = {soc.name, row.line, "society " + s.id + " is listed twice"}, false;
@@ -117,6 +119,7 @@ bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Probl
              false;
   }
   if (out.societies.empty()) return problem = {soc.name, 0, "no societies"}, false;
+  out.glottocodeColumn = soc.columns[5] >= 0;
 
   for (const auto& row : var.table.rows) {
     Variable v;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "database/descent.h"
 #include "dbtool/bibtex.h"
 #include "dbtool/problem.h"
 
@@ -22,6 +23,7 @@ struct Society {
   std::string id, name, region;
   std::optional<double> latitude, longitude;  // nothing when empty or not a number
   std::string latitudeText, longitudeText;    // as written, for the report
+  std::string glottocode;                     // as written; empty when none is given
 };
 
 enum class VariableType { Categorical, Ordinal, Continuous };
@@ -62,6 +64,12 @@ struct CldfDataset {
   std::vector<DataRow> data;
   bool hasSources = false;
   std::vector<BibEntry> sources;
+  // The source names each society's language (a Glottocode column, or
+  // --glottocode): the import then adds the language families.
+  bool glottocodeColumn = false;
+  // Filled by addLanguageFamilies (dbtool/descent_import.h): one a society,
+  // or empty when the dataset gets no family file.
+  std::vector<SocietyDescent> descent;
 };
 
 inline constexpr int MaxImportVariables = 2000;

@@ -29,7 +29,7 @@ struct Fixture {
   CldfDataset in;
   Fixture(int societies, std::vector<Variable> variables) {
     for (int s = 0; s < societies; ++s)
-      in.societies.push_back(Society{s + 2, "S" + std::to_string(s + 1), "", "", {}, {}, "", ""});
+      in.societies.push_back(Society{s + 2, "S" + std::to_string(s + 1), "", "", {}, {}, "", "", ""});
     in.variables = std::move(variables);
   }
   void code(const std::string& var, const std::string& value, const std::string& name) {

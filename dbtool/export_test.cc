@@ -117,7 +117,7 @@ TEST(Export, TheRealCutDownDatasetRoundTrip) {
   Problem problem;
   ASSERT_TRUE(d.exportTo("1", d.tmp.path() / "real.csv", result, problem)) << problem.text();
   EXPECT_EQ(result.cases, 24);
-  EXPECT_EQ(result.variables, 40);
+  EXPECT_EQ(result.variables, 41);  // its 40 and the language family
   std::istringstream lines(d.tmp.read("real.csv"));
   std::string header, first, second;
   std::getline(lines, header);

@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "core/format.h"
+#include "database/descent.h"
 #include "database/layout.h"
+#include "dbtool/descent_import.h"
 #include "dbtool/land_mask.h"
 #include "dbtool/write_files.h"
 
@@ -147,6 +149,7 @@ class DatasetBuilder {
     baseMapFile();
     bibliographyFiles();
     codebookFiles();
+    familyFile();
     namespace dir = layout::directory;
     out.directoryRecord = LineBuilder()
                               .text(dir::Name, descriptor)
@@ -429,6 +432,16 @@ class DatasetBuilder {
     add(codebookIndex, index.take(), "codebook index");
   }
 
+  // Language families: one line a society, where the source named languages.
+  void familyFile() {
+    if (in.descent.empty()) return;
+    size_t with = 0;
+    for (const auto& d : in.descent) with += d.hasFamily();
+    add(familyFileName(descriptor), familyFileBytes(in, log),
+        "language families: " + plural(in.descent.size(), "line", "lines") + ", " + std::to_string(with) +
+            " with a family");
+  }
+
   const CldfDataset& in;
   const CodedDataset& coded;
   const std::string& P;
@@ -485,8 +498,11 @@ bool importDataset(const ImportOptions& options, std::vector<std::string>& repor
   }
   CldfDataset in;
   if (!readCldfFolder(options.cldfFolder, in, problem)) return false;
+  std::vector<std::string> familyChanges;
+  addLanguageFamilies(in, glottolog(), familyChanges);
   CodedDataset coded;
   if (!codeDataset(in, coded, problem)) return false;
+  coded.changes.insert(coded.changes.end(), familyChanges.begin(), familyChanges.end());
   std::string readLine = "read " + options.cldfFolder.string() + ": " + std::to_string(coded.societies) +
                          " societies, " + std::to_string(coded.variables) + " variables, " +
                          std::to_string(in.codes.size()) + " codes, " + std::to_string(in.data.size()) +

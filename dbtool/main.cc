@@ -23,6 +23,7 @@ constexpr const char* Usage =
     "usage: korvel-db import CLDF_FOLDER DB_FOLDER [--title TEXT]\n"
     "       korvel-db import FILE DB_FOLDER [--title TEXT] [--labels COLUMN]\n"
     "                        [--lat COLUMN --lon COLUMN] [--region COLUMN]\n"
+    "                        [--glottocode COLUMN]\n"
     "       korvel-db check DB_FOLDER\n"
     "       korvel-db find DB_FOLDER WORD...\n"
     "       korvel-db variables DB_FOLDER [DATASET]\n"
@@ -56,15 +57,17 @@ int runImport(const std::vector<std::string_view>& args) {
         return 2;
       }
       options.title = std::string(args[++i]);
-    } else if (args[i] == "--labels" || args[i] == "--lat" || args[i] == "--lon" || args[i] == "--region") {
+    } else if (args[i] == "--labels" || args[i] == "--lat" || args[i] == "--lon" || args[i] == "--region" ||
+               args[i] == "--glottocode") {
       if (i + 1 >= args.size() || args[i + 1].empty()) {
         std::cerr << "korvel-db: " << args[i] << " needs a column name\n" << Usage;
         return 2;
       }
-      std::string& target = args[i] == "--labels" ? stat.labels
-                            : args[i] == "--lat"  ? stat.lat
-                            : args[i] == "--lon"  ? stat.lon
-                                                  : stat.region;
+      std::string& target = args[i] == "--labels"   ? stat.labels
+                            : args[i] == "--lat"    ? stat.lat
+                            : args[i] == "--lon"    ? stat.lon
+                            : args[i] == "--region" ? stat.region
+                                                    : stat.glottocode;
       columnOptions.push_back(args[i]);
       target = std::string(args[++i]);
     } else if (!args[i].empty() && args[i][0] == '-') {
@@ -215,7 +218,10 @@ int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     std::cout << Usage;
-    if (!korvel::db::statFilesAvailable())
+    // The Windows build says what it lacks in its own words.
+    if (!korvel::platform::buildNotes().empty())
+      std::cout << korvel::platform::buildNotes();
+    else if (!korvel::db::statFilesAvailable())
       std::cout << "This build has no SPSS, Stata and SAS files (it was built without ReadStat).\n";
     return args.empty() ? 2 : 0;
   }

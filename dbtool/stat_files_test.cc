@@ -282,7 +282,7 @@ TEST(StatFiles, TheSampleComesBackFromEveryFormatWithItsCodesTitlesAndLabels) {
     fs::create_directory(db);
     std::vector<std::string> notes, report;
     ASSERT_TRUE(statExport(sample, "1", file, *statFormatOf(file), result, notes, problem)) << problem.text();
-    ASSERT_TRUE(statImport({file, db, "", "", "", "", ""}, report, problem)) << problem.text();
+    ASSERT_TRUE(statImport({file, db, "", "", "", "", "", ""}, report, problem)) << problem.text();
     EXPECT_EQ(csvOf(db), codes);
     StatTable back;
     ASSERT_TRUE(statTableOf(db, "1", back, result, problem)) << problem.text();

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "dbtool/descent_import.h"
 #include "dbtool/stat_files.h"
 
 namespace korvel::db {
@@ -99,11 +100,13 @@ bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDat
     problem = {where, 0, "has no column " + name};
     return false;
   };
-  int labels = -1, lat = -1, lon = -1, region = -1, caseColumn = -1;
+  int labels = -1, lat = -1, lon = -1, region = -1, glottocode = -1, caseColumn = -1;
   if (!options.labels.empty() && !find(options.labels, labels)) return false;
   if (!options.lat.empty() && !find(options.lat, lat)) return false;
   if (!options.lon.empty() && !find(options.lon, lon)) return false;
   if (!options.region.empty() && !find(options.region, region)) return false;
+  if (!options.glottocode.empty() && !find(options.glottocode, glottocode)) return false;
+  out.glottocodeColumn = glottocode >= 0;
   for (size_t k = 0; k < t.columns.size(); ++k) {
     const StatColumn& c = t.columns[k];
     std::string n = lower(c.name);
@@ -134,6 +137,7 @@ bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDat
     if (labels >= 0) s.name = cellText(t.columns[static_cast<size_t>(labels)], r);
     if (s.name.empty()) s.name = "Case " + s.id;
     if (region >= 0) s.region = cellText(t.columns[static_cast<size_t>(region)], r);
+    if (glottocode >= 0) s.glottocode = cellText(t.columns[static_cast<size_t>(glottocode)], r);
     if (lat >= 0) {
       const StatColumn &a = t.columns[static_cast<size_t>(lat)], &b = t.columns[static_cast<size_t>(lon)];
       s.latitude = cellNumber(a, r);
@@ -150,7 +154,7 @@ bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDat
   for (size_t k = 0; k < t.columns.size(); ++k) {
     const StatColumn& c = t.columns[k];
     int at = static_cast<int>(k);
-    if (at == labels || at == lat || at == lon || at == region || at == caseColumn) continue;
+    if (at == labels || at == lat || at == lon || at == region || at == glottocode || at == caseColumn) continue;
     bool shortCodes = c.numeric || c.textsKept;
     for (size_t r = 0; r < c.texts.size() && shortCodes && !c.numeric; ++r) shortCodes = trim(c.texts[r]).size() <= 2;
     if (!shortCodes) {
@@ -337,13 +341,14 @@ bool statImport(const StatImportOptions& options, std::vector<std::string>& repo
     return false;
   }
   StatKeep keep;
-  for (const auto* name : {&options.labels, &options.lat, &options.lon, &options.region})
+  for (const auto* name : {&options.labels, &options.lat, &options.lon, &options.region, &options.glottocode})
     if (!name->empty()) keep.names.push_back(*name);
   StatTable table;
   if (!readStatFile(options.file, *format, keep, table, problem)) return false;
   CldfDataset dataset;
   std::vector<std::string> changes;
   if (!statToDataset(table, options, dataset, changes, problem)) return false;
+  addLanguageFamilies(dataset, glottolog(), changes);
   CodedDataset coded;
   if (!codeDataset(dataset, coded, problem)) {
     problem.file = options.file.string();
