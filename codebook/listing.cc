@@ -287,8 +287,12 @@ Lister::Outcome Lister::listBibliography(BookReader& reader, const std::vector<i
     if (found.broken) continue;
     if (!found.line) return Outcome::NotFound;
     std::optional<BookLine> line = std::move(found.line);
-    out(" " + std::string(part(line->text, layout::bibliography::Key)) + rjust(society, 3) +
-        std::string(part(line->text, layout::bibliography::Text)));
+    namespace bib = layout::bibliography;
+    if (part(line->text, bib::Key) == bib::WideSocietyKey)
+      out(" " + std::string(part(line->text, bib::Key)) + rjust(society, 5) +
+          std::string(part(line->text, bib::WideText)));
+    else
+      out(" " + std::string(part(line->text, bib::Key)) + rjust(society, 3) + std::string(part(line->text, bib::Text)));
     while ((line = reader.next())) {
       if (line->kind == BookLine::Kind::Broken) {
         screen(" Document Format Error");
