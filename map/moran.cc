@@ -48,6 +48,25 @@ InverseDistanceWeights::InverseDistanceWeights(std::span<const GeoPoint> sites)
   }
 }
 
+void addRandomizationSd(MoranResult& result, double n, double s0, double s1, double s2, double v, double y4) {
+  const double kurtosis = (y4 / n) / ((v / n) * (v / n));
+  const double s0s0 = s0 * s0;
+  const double secondMoment = (n * ((n * n - 3.0 * n + 3.0) * s1 - n * s2 + 3.0 * s0s0) -
+                               kurtosis * (n * (n - 1.0) * s1 - 2.0 * n * s2 + 6.0 * s0s0)) /
+                              ((n - 1.0) * (n - 2.0) * (n - 3.0) * s0s0);
+  const double variance = secondMoment - 1.0 / ((n - 1.0) * (n - 1.0));
+  // Where I cannot vary (every weight the same, as for societies at one
+  // place) the difference is 0 but for rounding: no sd and p then.
+  if (!(variance > 1e-10 * std::fabs(secondMoment))) return;
+  result.sdDefined = true;
+  result.sd = std::sqrt(variance);
+  const boost::math::normal normal(result.expected, result.sd);
+  result.p = result.observed <= result.expected
+                 ? 2.0 * boost::math::cdf(normal, result.observed)
+                 : 2.0 * boost::math::cdf(boost::math::complement(normal, result.observed));
+  result.p = std::min(result.p, 1.0);
+}
+
 MoranResult moransI(const InverseDistanceWeights& weights, std::span<const std::optional<double>> values) {
   MoranResult result;
   std::vector<int> sites;
@@ -107,22 +126,7 @@ MoranResult moransI(const InverseDistanceWeights& weights, std::span<const std::
   result.expected = -1.0 / (n - 1.0);
   if (count < 4) return result;
 
-  const double kurtosis = (y4 / n) / ((v / n) * (v / n));
-  const double s0s0 = s0 * s0;
-  const double secondMoment = (n * ((n * n - 3.0 * n + 3.0) * s1 - n * s2 + 3.0 * s0s0) -
-                               kurtosis * (n * (n - 1.0) * s1 - 2.0 * n * s2 + 6.0 * s0s0)) /
-                              ((n - 1.0) * (n - 2.0) * (n - 3.0) * s0s0);
-  const double variance = secondMoment - 1.0 / ((n - 1.0) * (n - 1.0));
-  // Where I cannot vary (every weight the same, as for societies at one
-  // place) the difference is 0 but for rounding: no sd and p then.
-  if (!(variance > 1e-10 * std::fabs(secondMoment))) return result;
-  result.sdDefined = true;
-  result.sd = std::sqrt(variance);
-  const boost::math::normal normal(result.expected, result.sd);
-  result.p = result.observed <= result.expected
-                 ? 2.0 * boost::math::cdf(normal, result.observed)
-                 : 2.0 * boost::math::cdf(boost::math::complement(normal, result.observed));
-  result.p = std::min(result.p, 1.0);
+  addRandomizationSd(result, n, s0, s1, s2, v, y4);
   return result;
 }
 

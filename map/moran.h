@@ -67,4 +67,11 @@ struct MoranResult {
 // REQUIRES values.size() == weights.size().
 MoranResult moransI(const InverseDistanceWeights& weights, std::span<const std::optional<double>> values);
 
+// The sd under randomization and the p of result.observed, for n sites
+// (four or more) whose weights sum to s0, with S1 = 1/2 sum (w(i,j) +
+// w(j,i))^2 and S2 = sum (row sum + column sum)^2, v the sum of the squared
+// deviations and y4 that of their fourth powers. Leaves sdDefined clear
+// where the variance is not positive.
+void addRandomizationSd(MoranResult& result, double n, double s0, double s1, double s2, double v, double y4);
+
 }  // namespace korvel

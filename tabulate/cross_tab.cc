@@ -12,6 +12,7 @@
 #include "core/format.h"
 #include "core/input.h"
 #include "core/statistics.h"
+#include "tabulate/cross_tab_families.h"
 #include "tabulate/cross_tab_statistics.h"
 #include "tabulate/cross_tab_strata.h"
 #include "tabulate/marginals.h"
@@ -356,6 +357,8 @@ void produceTables(Session& session, const Settings& settings, const Batch& batc
   if (session.stats) statistics.emplace(session);
   std::optional<WithinStrata> withinStrata;
   if (session.stats) withinStrata.emplace(session);
+  std::optional<WithinFamilies> withinFamilies;
+  if (session.stats) withinFamilies.emplace(session);
   for (int i = 0; i < columns - (batch.triangle ? 1 : 0); ++i) {
     for (int j = batch.triangle ? i + 1 : 0; j < rows; ++j) {
       const int col = batch.columns[static_cast<size_t>(i)];
@@ -374,6 +377,7 @@ void produceTables(Session& session, const Settings& settings, const Batch& batc
         withinStrata->afterPair(row, col, batch.control, indexesOf(row).row, indexesOf(col).column,
                                 batch.control ? std::span<const std::uint8_t>(indexesOf(batch.control).column) : none);
       }
+      if (withinFamilies) withinFamilies->afterPair(row, col, indexesOf(row).row, indexesOf(col).column);
     }
   }
 }
