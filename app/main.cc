@@ -43,7 +43,15 @@ constexpr const char* EditingHelp =
     "earlier ones, kept in $XDG_STATE_HOME/korvel/history (~/.local/state/korvel/history).\n";
 constexpr const char* NoEditingHelp = "This build has no line editing: answers are read as plain lines.\n";
 
-void showUsage(std::ostream& out) { out << Usage << (korvel::lineEditingBuilt() ? EditingHelp : NoEditingHelp); }
+// The Windows build says what it lacks in its own words.
+void showUsage(std::ostream& out) {
+  const std::string_view notes = korvel::platform::buildNotes();
+  out << Usage;
+  if (!notes.empty())
+    out << notes;
+  else
+    out << (korvel::lineEditingBuilt() ? EditingHelp : NoEditingHelp);
+}
 
 bool historyWanted(bool noHistoryOption) {
   const char* setting = std::getenv("KORVEL_HISTORY");

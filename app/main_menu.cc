@@ -225,7 +225,7 @@ bool openOutput(Session& session, std::string name) {
       name = readFileName(console, NameWidth);
       continue;
     }
-    if (isDatabaseFile(session.files, name, &session.dataset)) {
+    if (session.isDatabaseFile(name)) {
       console.line(" File " + trimName(name) + " is part of the database: choose another name");
       console.stay(" <-1 cancel> New filename? ");
       name = readFileName(console, NameWidth);

@@ -41,8 +41,8 @@ void showBanner(Console& console, const Capacity& capacity) {
 namespace {
 
 // The names no output may replace, for the writers.
-NameCheck databaseFiles(const Session& session) {
-  return [&session](std::string_view name) { return isDatabaseFile(session.files, name, &session.dataset); };
+NameCheck databaseFiles(Session& session) {
+  return [&session](std::string_view name) { return session.isDatabaseFile(name); };
 }
 
 // The analysis actions: each works on the counted marginals, which are
@@ -120,7 +120,7 @@ Step dispatch(Session& session, MenuChoice choice) {
       return Step{Next::MainLoop};
     case Action::WriteCodes:
       if (labels) return showCaseValues(session, true);
-      writeDataFile(session, databaseFiles(session));
+      writeDataFile(session, databaseFiles(session), currentLabels(session));
       return Step{Next::MainLoop};
     case Action::WriteReversed:
       writeReversedFile(session);

@@ -29,6 +29,10 @@ struct SampleSession {
   Console console{in, out, true};
   DiskFileSystem files{SampleFolder};
   Session session{console, files};
+  std::string shown() {
+    console.flush();
+    return out.str();
+  }
   SampleSession() {
     session.dataset.codebookIndex = fit("SAMPCB.NDX", 14);
     session.dataset.bibliographyIndex = fit("SAMPBIB.NDX", 14);
@@ -43,7 +47,7 @@ TEST(SampleBooks, EveryVariableHasItsCodebookEntry) {
   }
   s.session.data.variableCount = 80;
   listCodebook(s.session);
-  const std::string screen = s.out.str();
+  const std::string screen = s.shown();
   EXPECT_EQ(count(screen, "Error"), 0);
   EXPECT_EQ(count(screen, "not found"), 0);
   for (int v = 1; v <= 80; ++v) EXPECT_EQ(count(screen, "\n" + rjust(v, 4) + " V"), v <= 72 ? 1 : 0) << v;
@@ -57,7 +61,7 @@ TEST(SampleBooks, EverySocietyHasItsBibliography) {
   for (int c = 1; c <= 186; ++c) s.session.data.caseList[static_cast<size_t>(c)] = c;
   s.session.data.caseCount = 186;
   EXPECT_EQ(listBibliography(s.session).next, Next::VariableSelection);
-  const std::string screen = s.out.str();
+  const std::string screen = s.shown();
   EXPECT_EQ(count(screen, "Error"), 0);
   EXPECT_EQ(count(screen, "not found"), 0);
   for (int c = 1; c <= 186; ++c) EXPECT_EQ(count(screen, "QRSN#" + rjust(c, 3)), 1) << c;

@@ -23,6 +23,10 @@ struct SampleSession {
   Console console{in, out, true};
   DiskFileSystem files{SampleFolder};
   Session session{console, files};
+  std::string shown() {
+    console.flush();
+    return out.str();
+  }
   SampleSession() { session.dataset.codebookIndex = fit("SAMPCB.NDX", 14); }
 };
 
@@ -41,8 +45,8 @@ TEST(ValueLabels, TheSameLabelsAsTheListing) {
     SampleSession quiet;
     auto entry = findCodebookEntry(quiet.session, v);
     ASSERT_TRUE(entry) << v;
-    EXPECT_EQ(quiet.out.str(), "") << v;
-    const std::string screen = listed.out.str();
+    EXPECT_EQ(quiet.shown(), "") << v;
+    const std::string screen = listed.shown();
     const size_t title = screen.find(entry->title);
     ASSERT_NE(title, std::string::npos) << v;
     std::string values;
@@ -62,7 +66,7 @@ TEST(ValueLabels, NothingForAVariableTheCodebookLacks) {
   EXPECT_FALSE(findCodebookEntry(s.session, 81));  // beyond every index range
   s.session.dataset.codebookIndex = fit("NOINDEX.NDX", 14);
   EXPECT_FALSE(findCodebookEntry(s.session, 1));
-  EXPECT_EQ(s.out.str(), "");
+  EXPECT_EQ(s.shown(), "");
 }
 
 }  // namespace

@@ -83,9 +83,34 @@ void Console::emit(std::string_view text) {
   write(shown);
 }
 
+namespace {
+
+// Screen bytes gathered before they go to the stream; on a terminal fewer,
+// so that a long action's progress shows as soon as it did before.
+constexpr size_t ScreenBlock = 64 * 1024;
+constexpr size_t TerminalBlock = 8 * 1024;
+
+}  // namespace
+
+void Console::send(std::string_view bytes) {
+  pending_.append(bytes);
+  if (pending_.size() >= (terminal_ ? TerminalBlock : ScreenBlock)) sendPending();
+}
+
+void Console::sendPending() {
+  if (pending_.empty()) return;
+  out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+  pending_.clear();
+}
+
+void Console::flush() {
+  sendPending();
+  out_.flush();
+}
+
 void Console::write(std::string_view bytes) {
   if (!reader_) {
-    out_ << bytes;
+    send(bytes);
     return;
   }
   auto end = bytes.find_last_of("\n\r\f");
@@ -93,11 +118,13 @@ void Console::write(std::string_view bytes) {
     open_ += bytes;
     return;
   }
-  out_ << open_ << bytes.substr(0, end + 1);
+  send(open_);
+  send(bytes.substr(0, end + 1));
   open_.assign(bytes.substr(end + 1));
 }
 
 std::string Console::answer() {
+  sendPending();
   out_.flush();
   if (!out_) throw ScreenLost{};
   if (reader_) {
@@ -117,11 +144,13 @@ std::string Console::answer() {
 
 void Console::note(std::string_view text) {
   if (!notes_) return;
+  flush();  // what the screen shows before the note comes first
   *notes_ << text << '\n';
   notes_->flush();
 }
 
 void Console::finish() {
+  sendPending();
   out_ << open_;
   open_.clear();
   if (!fresh_) out_ << '\n';

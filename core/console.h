@@ -43,6 +43,10 @@ class Console {
  public:
   // `echo`: write each answer read, followed by a line end (non-terminal input).
   Console(std::istream& in, std::ostream& out, bool echo, ScreenBytes bytes = ScreenBytes::Raw);
+  // Hands the stream what is still gathered.
+  ~Console() { sendPending(); }
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
 
   void line(std::string_view record) { put(record, false); }
   void stay(std::string_view record) { put(record, true); }
@@ -54,6 +58,9 @@ class Console {
   std::string answer();
   // Reads every later answer through `reader`, which must outlive the console.
   void readThrough(LineReader& reader) { reader_ = &reader; }
+  // Hands the stream every byte shown so far (they are otherwise gathered
+  // into blocks until an answer is read or the run ends).
+  void flush();
   // Ends the last screen line at the end of the run.
   void finish();
   // The screen is a terminal: the control bytes of a record's text (from
@@ -71,6 +78,10 @@ class Console {
   void put(std::string_view record, bool stayMark);
   void emit(std::string_view text);
   void write(std::string_view bytes);
+  // The screen's bytes are gathered and go to the stream in blocks, and all
+  // of them before an answer is read and at the end.
+  void send(std::string_view bytes);
+  void sendPending();
 
   std::istream& in_;
   std::ostream& out_;
@@ -79,6 +90,7 @@ class Console {
   bool fresh_ = true;
   bool stayed_ = false;
   LineReader* reader_ = nullptr;
+  std::string pending_;
   std::string open_;  // with a reader: the screen line's text not yet written
   bool terminal_ = false;
   std::ostream* notes_ = nullptr;

@@ -143,6 +143,8 @@ TEST(Console, TranslatesMapBytesForUtf8Screens) {
   const std::string record = std::string(" x") + char(128) + char(165) + char(200) + char(208) + char(170);
   a.line(record);
   b.line(record);
+  a.flush();
+  b.flush();
   EXPECT_EQ(raw.str(), record.substr(1));
   EXPECT_EQ(utf8.str(), std::string("xÇÑ╚╨") + char(170));
 }
@@ -198,6 +200,76 @@ TEST(Console, AScreenThatCannotBeWrittenEndsTheRun) {
   out.setstate(std::ios::badbit);
   EXPECT_THROW(console.answer(), ScreenLost);
   EXPECT_THROW(console.finish(), ScreenLost);
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// Answers whose reading notes how much of the screen the stream held then.
+class WatchedAnswers : public std::streambuf {
+ public:
+  WatchedAnswers(const std::ostringstream& screen, std::string answers)
+      : screen_(screen), answers_(std::move(answers)) {}
+  std::vector<size_t> seen;  // the screen's size at each first read of an answer
+
+ protected:
+  int_type underflow() override {
+    if (at_ >= answers_.size()) return traits_type::eof();
+    seen.push_back(screen_.str().size());
+    // One answer at a time, so each is watched.
+    const size_t end = answers_.find('\n', at_);
+    const size_t next = end == std::string::npos ? answers_.size() : end + 1;
+    setg(answers_.data() + at_, answers_.data() + at_, answers_.data() + next);
+    at_ = next;
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  const std::ostringstream& screen_;
+  std::string answers_;
+  size_t at_ = 0;
+};
+
+// The screen is gathered into blocks, but every byte shown before an answer
+// is in the stream when the answer is read, and every byte at the end: a
+// screen far larger than one block, in records of every kind, comes out whole.
+TEST(Console, EveryByteShownReachesTheStreamBeforeAnAnswerAndAtTheEnd) {
+  for (bool terminal : {false, true}) {
+    std::ostringstream out;
+    WatchedAnswers answers(out, "a\nb\n");
+    std::istream in(&answers);
+    std::string expected;
+    {
+      Console console{in, out, true};
+      console.setTerminal(terminal);
+      console.stay(" first?");
+      expected += "first?";
+      console.answer();
+      expected += "a\n";
+      for (int k = 0; k < 20000; ++k) {
+        const std::string record = " record " + std::to_string(k);
+        console.line(record);
+        // The first follows the answer to a prompt that stayed: shown in full.
+        expected += k == 0 ? record : "\n" + record.substr(1);
+      }
+      console.stay(" second?");
+      expected += "\nsecond?";
+      const size_t beforeSecond = expected.size();
+      console.answer();
+      expected += "b\n";
+      console.line(" last");
+      expected += " last";
+      ASSERT_EQ(answers.seen.size(), 2u) << terminal;
+      EXPECT_EQ(answers.seen[0], 6u) << terminal;
+      EXPECT_EQ(answers.seen[1], beforeSecond) << terminal;
+    }
+    // Without finish() too: the console hands over the rest as it ends.
+    EXPECT_EQ(out.str().size(), expected.size()) << terminal;
+    EXPECT_TRUE(out.str() == expected) << terminal;
+  }
 }
 
 }  // namespace

@@ -127,9 +127,11 @@ void OutputFile::flush() {
 }
 
 void OutputFile::record(std::string_view text) {
+  if (!sink_ || failed_) return;
   if (text.empty()) text = " ";
-  raw(text);
-  raw("\r\n");
+  buffer_.append(text);
+  buffer_.append("\r\n", 2);
+  if (buffer_.size() >= BlockSize) flush();
 }
 
 void OutputFile::raw(std::string_view bytes) {

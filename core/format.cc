@@ -1,13 +1,44 @@
 #include "core/format.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "core/console.h"
 
 namespace korvel {
 
+namespace {
+
+constexpr std::array<char, 1000 * 4> smallNumbers() {
+  std::array<char, 1000 * 4> text{};
+  for (int n = 0; n < 1000; ++n) {
+    char* field = text.data() + n * 4;
+    int rest = n;
+    for (int i = 3; i >= 0; --i) {
+      field[i] = i == 3 || rest > 0 ? static_cast<char>('0' + rest % 10) : ' ';
+      rest /= 10;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+const std::array<char, 1000 * 4> SmallNumbers4 = smallNumbers();
+
+char* putRjust(char* at, long value, int width) {
+  char digits[24];
+  const auto n = static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+  const int w = width > 0 ? width : 0;
+  if (n > w) return std::fill_n(at, w, '*');
+  at = std::fill_n(at, w - n, ' ');
+  return std::copy(digits, digits + n, at);
+}
+
 std::string rjust(long value, int width) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) > width) return std::string(static_cast<size_t>(width), '*');
-  return std::string(static_cast<size_t>(width) - digits.size(), ' ') + digits;
+  std::string text(static_cast<size_t>(width > 0 ? width : 0), ' ');
+  putRjust(text.data(), value, width);
+  return text;
 }
 
 std::string fit(std::string_view text, size_t width) {

@@ -2,6 +2,8 @@
 // numbers, padded texts and the "16 per line" rows of numbers.
 #pragma once
 
+#include <array>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +15,18 @@ class Console;
 // `value` right-justified in `width` columns; a value that does not fit fills
 // the field with asterisks.
 std::string rjust(long value, int width);
+// The same written at `at` (no string made); returns the end of the field.
+// Used where many numbers go into one record, as in the tables' rows.
+char* putRjust(char* at, long value, int width);
+// The numbers 0 to 999 right-justified in 4 columns, one after the other.
+extern const std::array<char, 1000 * 4> SmallNumbers4;
+// putRjust() for a field of at least 4 columns, quicker for 0 to 999.
+inline char* putRjust4(char* at, long value, int width) {
+  if (value < 0 || value >= 1000 || width < 4) return putRjust(at, value, width);
+  for (int i = 4; i < width; ++i) *at++ = ' ';
+  std::memcpy(at, SmallNumbers4.data() + value * 4, 4);
+  return at + 4;
+}
 // `text` cut or blank-padded to exactly `width` characters.
 std::string fit(std::string_view text, size_t width);
 // `text` blank-padded to at least `width` characters (never cut).

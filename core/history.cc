@@ -1,5 +1,7 @@
 #include "core/history.h"
 
+#include "core/platform.h"
+
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -76,13 +78,19 @@ bool AnswerHistory::add(std::string_view answer) {
 bool AnswerHistory::save() const {
   if (file_.empty()) return false;
   if (added_.empty()) return true;
+  std::error_code ec;
+  std::filesystem::create_directories(file_.parent_path(), ec);
+  if (ec) return false;
+  // Runs that end together take turns: each reads what the one before it
+  // wrote and adds its own answers, so none is lost.
+  std::filesystem::path lockName = file_;
+  lockName += ".lock";
+  const platform::FileLock lock(lockName);
+  if (!lock.held()) return false;
   std::vector<std::string> answers = historyLines(readTail(file_));
   for (const auto& answer : added_) append(answers, answer);
   cutToLimit(answers);
 
-  std::error_code ec;
-  std::filesystem::create_directories(file_.parent_path(), ec);
-  if (ec) return false;
   std::filesystem::path temporary = file_;
   temporary += ".new";
   {

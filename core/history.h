@@ -32,7 +32,9 @@ class AnswerHistory {
   bool add(std::string_view answer);
   // Writes the file: what it holds now (another run may have written it
   // since load()) followed by this run's answers, cut to the last MaxAnswers.
-  // The folders are made where missing; the file is replaced whole through a
+  // The folders are made where missing; runs that save at once take turns
+  // through a lock file beside it (the file's name with ".lock"), so that
+  // none loses the answers of another. The file is replaced whole through a
   // temporary file beside it, so a failed write leaves the old one. Returns
   // false when it could not be written (nothing is shown).
   bool save() const;

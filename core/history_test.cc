@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iterator>
+#include <thread>
+#include <vector>
 
 #include "tests/scripted_session.h"
 
@@ -126,6 +130,34 @@ TEST(AnswerHistory, FileOfTheEnvironment) {
       {"", "", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(historyFileFor(c.xdg, c.home), fs::path(c.file)) << (c.xdg ? c.xdg : "(unset)");
+}
+
+// Eight runs that end together (threads here, each with its own open file, as
+// separate runs have): every answer of every run is in the file afterwards.
+TEST(AnswerHistory, RunsThatEndTogetherLoseNoAnswer) {
+  testing::TempFolder tmp;
+  const fs::path file = tmp.path() / "state" / "korvel" / "history";
+  constexpr int Runs = 8, Rounds = 5;
+  for (int round = 0; round < Rounds; ++round) {
+    std::vector<AnswerHistory> runs;
+    for (int r = 0; r < Runs; ++r) {
+      runs.emplace_back(file);
+      runs.back().load();
+      runs.back().add("round " + std::to_string(round) + " run " + std::to_string(r));
+    }
+    std::vector<std::thread> threads;
+    std::atomic<int> saved{0};
+    for (auto& run : runs) threads.emplace_back([&] { saved += run.save() ? 1 : 0; });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(saved, Runs);
+  }
+  const auto lines = historyLines(contents(file));
+  EXPECT_EQ(lines.size(), static_cast<size_t>(Runs * Rounds));
+  for (int round = 0; round < Rounds; ++round)
+    for (int r = 0; r < Runs; ++r) {
+      const std::string answer = "round " + std::to_string(round) + " run " + std::to_string(r);
+      EXPECT_EQ(std::count(lines.begin(), lines.end(), answer), 1) << answer;
+    }
 }
 
 }  // namespace

@@ -37,6 +37,10 @@ void setScreenCharacterSet(bool utf8);
 // POSIX systems it names the folder the program works in.
 bool driveLetterNamesDrive();
 
+// What the programs' --help adds about this system's build: on Windows, what
+// the build lacks (line editing, SPSS, Stata and SAS files); nothing elsewhere.
+std::string_view buildNotes();
+
 // True when the system itself finds a file whatever the letter case of its
 // name (Windows); otherwise the file layer looks for a name that differs only
 // in case.
@@ -45,5 +49,22 @@ bool namesIgnoreCase();
 // A new, empty folder in the system's temporary folder, its name starting
 // with `prefix`; an empty path when none could be made.
 std::filesystem::path makeTemporaryFolder(std::string_view prefix);
+
+// An exclusive lock on a file (made when missing), held from construction,
+// which waits for another holder to let go, until destruction. held() is false
+// when the file could not be opened or locked. Every run that takes the lock
+// of one file takes turns with the others, also in one process.
+class FileLock {
+ public:
+  explicit FileLock(const std::filesystem::path& file);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  void* handle_ = nullptr;  // the open file (a descriptor on POSIX systems)
+  bool held_ = false;
+};
 
 }  // namespace korvel::platform

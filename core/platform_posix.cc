@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -47,6 +51,8 @@ bool driveLetterNamesDrive() { return false; }
 
 bool namesIgnoreCase() { return false; }
 
+std::string_view buildNotes() { return {}; }
+
 std::filesystem::path makeTemporaryFolder(std::string_view prefix) {
   std::error_code ec;
   auto base = std::filesystem::temp_directory_path(ec);
@@ -54,6 +60,24 @@ std::filesystem::path makeTemporaryFolder(std::string_view prefix) {
   std::string pattern = (base / (std::string(prefix) + "XXXXXX")).string();
   if (!mkdtemp(pattern.data())) return {};
   return pattern;
+}
+
+FileLock::FileLock(const std::filesystem::path& file) {
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  handle_ = reinterpret_cast<void*>(static_cast<std::intptr_t>(fd) + 1);
+  int result;
+  do {
+    result = ::flock(fd, LOCK_EX);
+  } while (result != 0 && errno == EINTR);
+  held_ = result == 0;
+}
+
+FileLock::~FileLock() {
+  if (!handle_) return;
+  const int fd = static_cast<int>(reinterpret_cast<std::intptr_t>(handle_) - 1);
+  if (held_) ::flock(fd, LOCK_UN);
+  ::close(fd);
 }
 
 }  // namespace korvel::platform

@@ -73,6 +73,12 @@ bool driveLetterNamesDrive() { return true; }
 
 bool namesIgnoreCase() { return true; }
 
+std::string_view buildNotes() {
+  return "The Windows build has no line editing (the console's own editing keys work\n"
+         "within a run) and no SPSS, Stata and SAS files (korvel-db imports CLDF folders\n"
+         "and exports CSV only); README.txt beside the programs says what it needs.\n";
+}
+
 std::filesystem::path makeTemporaryFolder(std::string_view prefix) {
   std::error_code ec;
   auto base = std::filesystem::temp_directory_path(ec);
@@ -89,6 +95,24 @@ std::filesystem::path makeTemporaryFolder(std::string_view prefix) {
     if (ec) return {};
   }
   return {};
+}
+
+FileLock::FileLock(const std::filesystem::path& file) {
+  HANDLE h = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return;
+  handle_ = h;
+  OVERLAPPED whole{};
+  held_ = LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole) != 0;
+}
+
+FileLock::~FileLock() {
+  if (!handle_) return;
+  if (held_) {
+    OVERLAPPED whole{};
+    UnlockFileEx(handle_, 0, MAXDWORD, MAXDWORD, &whole);
+  }
+  CloseHandle(handle_);
 }
 
 }  // namespace korvel::platform

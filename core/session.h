@@ -15,6 +15,7 @@
 #include "core/files.h"
 #include "core/marginals_cache.h"
 #include "core/working_data.h"
+#include "database/database_files.h"
 #include "database/dataset.h"
 #include "database/selection_state.h"
 #include "map/map_state.h"
@@ -97,6 +98,11 @@ struct Session {
   bool writeFailed = false;
   // --stats: statistics records after cross-tabulation tables.
   bool stats = false;
+
+  // The files of the database, which no output may replace (read once per
+  // open dataset).
+  DatabaseFileSet databaseFiles;
+  bool isDatabaseFile(std::string_view name) { return databaseFiles.contains(files, name, &dataset); }
 
   // Where the working data came from last.
   DataSource dataSource = DataSource::Database;

@@ -120,19 +120,73 @@ std::vector<std::string> databaseFileNames(const FileSystem& files, const Datase
   return c.take();
 }
 
-bool isDatabasePath(const FileSystem& files, const std::filesystem::path& target, const DatasetTables* open) {
+namespace {
+
+// The comparison key of a path: absolute, normalised, in lower case.
+std::string pathKey(const std::filesystem::path& p) {
   std::error_code ec;
-  auto key = [&](const std::filesystem::path& p) {
-    std::filesystem::path full = std::filesystem::absolute(p, ec);
-    return Collector::lower((ec ? p : full).lexically_normal().string());
-  };
-  const std::string targetKey = key(target);
+  std::filesystem::path full = std::filesystem::absolute(p, ec);
+  return Collector::lower((ec ? p : full).lexically_normal().string());
+}
+
+// The names of the open dataset that databaseFileNames() adds.
+std::string openNames(const DatasetTables* open) {
+  if (!open) return {};
+  std::string names;
+  for (const std::string* name :
+       {&open->descriptorName, &open->optionsFile, &open->partsFile, &open->coordinatesFile, &open->mapSetFile,
+        &open->baseMapFile, &open->bibliographyIndex, &open->codebookIndex})
+    (names += *name) += '\n';
+  for (int f = 1; f <= open->fileCount && f < static_cast<int>(open->files.size()); ++f)
+    (names += open->files[static_cast<size_t>(f)].name) += '\n';
+  return names;
+}
+
+}  // namespace
+
+bool isDatabasePath(const FileSystem& files, const std::filesystem::path& target, const DatasetTables* open) {
+  const std::string targetKey = pathKey(target);
   const auto targetId = files.idOf(target);
   for (const std::string& file : databaseFileNames(files, open)) {
     auto path = files.resolve(file);
     if (!path) continue;
-    if (key(*path) == targetKey) return true;
+    if (pathKey(*path) == targetKey) return true;
     if (targetId && files.idOf(*path) == targetId) return true;
+  }
+  return false;
+}
+
+void DatabaseFileSet::read(const FileSystem& files, const DatasetTables* open) {
+  files_ = &files;
+  readFor_ = openNames(open);
+  read_ = true;
+  known_.clear();
+  for (std::string& name : databaseFileNames(files, open)) {
+    Known k{std::move(name), std::nullopt, {}};
+    auto path = files.resolve(k.name);
+    if (!path) continue;
+    k.key = pathKey(*path);
+    if (files.kindOf(*path) != FileKind::Missing) k.path = std::move(path);
+    known_.push_back(std::move(k));
+  }
+}
+
+bool DatabaseFileSet::contains(const FileSystem& files, std::string_view name, const DatasetTables* open) {
+  auto target = files.resolve(name);
+  if (!target) return false;
+  if (!read_ || files_ != &files || openNames(open) != readFor_) read(files, open);
+  const std::string targetKey = pathKey(*target);
+  const auto targetId = files.idOf(*target);
+  for (Known& k : known_) {
+    if (!k.path) {
+      // Missing when the set was read: looked for again, as it may have come.
+      auto path = files.resolve(k.name);
+      if (path && pathKey(*path) == targetKey) return true;
+      if (path && targetId && files.idOf(*path) == targetId) return true;
+      continue;
+    }
+    if (k.key == targetKey) return true;
+    if (targetId && files.idOf(*k.path) == targetId) return true;
   }
   return false;
 }

@@ -14,9 +14,18 @@
 // isDatabaseFile() tells whether a name is one of them: by name, without
 // regard to letter case, or by identity, so that a link or a hard link to a
 // database file, under any name, is one too.
+//
+// DatabaseFileSet tells the same, but reads the directory and the
+// descriptors once per open dataset (again when the open dataset's names
+// differ from those it read them for) rather than on every question. What it
+// keeps is the names and where they lead; the identities of the database
+// files and of the name asked about are taken anew on every question, and a
+// database file that was missing when the set was read is looked for again
+// each time, so a link made since, or a file come since, is seen as well.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +38,24 @@ namespace korvel {
 std::vector<std::string> databaseFileNames(const FileSystem& files, const DatasetTables* open = nullptr);
 
 bool isDatabaseFile(const FileSystem& files, std::string_view name, const DatasetTables* open = nullptr);
+
+class DatabaseFileSet {
+ public:
+  bool contains(const FileSystem& files, std::string_view name, const DatasetTables* open = nullptr);
+
+ private:
+  struct Known {
+    std::string name;
+    std::optional<std::filesystem::path> path;  // nothing while the file is missing
+    std::string key;                            // of the path, for the comparison by name
+  };
+  void read(const FileSystem& files, const DatasetTables* open);
+
+  const FileSystem* files_ = nullptr;
+  std::string readFor_;  // the open dataset's names when the set was read
+  bool read_ = false;
+  std::vector<Known> known_;
+};
 // The same for a path as it stands (not resolved in the database folder).
 bool isDatabasePath(const FileSystem& files, const std::filesystem::path& target, const DatasetTables* open = nullptr);
 

@@ -29,6 +29,7 @@ void fullGrid(benchmark::State& state, bool reversed) {
   for (auto _ : state) {
     out.str({});
     displayCodeGrid(session, reversed);
+    console.flush();
     benchmark::DoNotOptimize(out.tellp());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(out.str().size()));

@@ -6,6 +6,7 @@
 #include "core/format.h"
 #include "core/input.h"
 #include "core/marginals_cache.h"
+#include "datafiles/working_export.h"
 
 namespace korvel {
 
@@ -214,9 +215,13 @@ void writeVasFile(Session& session, const Saved& saved, const NameCheck& isDatab
   writeNumberList(session, list);
 }
 
-void writeNormal(Session& session, const NameCheck& isDatabaseFile) {
+void writeNormal(Session& session, const NameCheck& isDatabaseFile, const CodebookLookup& labels) {
   auto saved = chooseVariables(session);
   if (!saved) return;
+  if (auto target = exportTargetOf(session.outputName)) {
+    writeWorkingExport(session, *target, saved->numbers, saved->positions, labels);
+    return;
+  }
   bool systat = false;
   if (session.dataSource != DataSource::Database) {
     session.console.stay(" Make PLEXA files or SYSTAT.dat file? (KORVEL cannot read)");
@@ -301,7 +306,9 @@ std::string caseNumberSuffix(int caseNumber) {
   return "   " + digits4(caseNumber);
 }
 
-void writeDataFile(Session& session, const NameCheck& isDatabaseFile) { writeNormal(session, isDatabaseFile); }
+void writeDataFile(Session& session, const NameCheck& isDatabaseFile, const CodebookLookup& labels) {
+  writeNormal(session, isDatabaseFile, labels);
+}
 
 void writeReversedFile(Session& session) { writeReversed(session); }
 

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "codebook/codebook_state.h"
 #include "core/session.h"
 
 namespace korvel {
@@ -29,7 +30,11 @@ namespace korvel {
 // `isDatabaseFile` tells the names no output may replace (the .vas file of
 // the PLEXA pair is refused under one of them).
 using NameCheck = std::function<bool(std::string_view name)>;
-void writeDataFile(Session& session, const NameCheck& isDatabaseFile);
+// When the output file's name asks for a statistics package's file (.csv,
+// .sav, ...; datafiles/working_export.h), the variables to save are written
+// in that format with `labels` (the current value labels) and no layout is
+// asked for.
+void writeDataFile(Session& session, const NameCheck& isDatabaseFile, const CodebookLookup& labels = {});
 void writeReversedFile(Session& session);
 
 // Each number in a record of its own, in the narrowest width: 1 column below

@@ -299,6 +299,7 @@ class Checker {
     auto reader = fileSystem.openText(D);
     if (!reader || !readDescriptor(session, *reader, fit(D, layout::NameWidth)))
       return;  // the stop is reported already
+    console.flush();
     if (screen.str().find("Error reading Society LABELS") != std::string::npos)
       problem(D, 0, "KORVEL cannot read a line of the case-label file (\" Error reading Society LABELS \")");
     if (session.dataset.fileCount != files || session.data.totalVariables != totalVariables)

@@ -137,6 +137,7 @@ void countRetrieved(FileSystem& files, const DatasetTables& t, int cases, const 
   }
   // What the retrieval said about its files: each file once, the first read
   // error and how many more there were.
+  console.flush();
   std::istringstream lines(screen.str());
   std::string line;
   int readErrors = 0;

@@ -157,24 +157,6 @@ CaseIndexes indexCases(const Session& session, int variable) {
   return out;
 }
 
-// `value` right-justified in `width` columns at `at`, asterisks when it does
-// not fit (as rjust, without a string per value); returns the end.
-char* putRjust(char* at, int value, int width) {
-  char digits[16];
-  char* end = digits + sizeof digits;
-  char* p = end;
-  long magnitude = value < 0 ? -static_cast<long>(value) : value;
-  do {
-    *--p = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude > 0);
-  if (value < 0) *--p = '-';
-  const auto n = static_cast<int>(end - p);
-  if (n > width) return std::fill_n(at, width, '*');
-  at = std::fill_n(at, width - n, ' ');
-  return std::copy(p, end, at);
-}
-
 // One table: counts of (row code, column code) for one pair and, with a
 // control variable, one of its categories.
 class Table {
@@ -246,35 +228,40 @@ class Table {
       const auto shown = static_cast<size_t>(cols - c0 + 1);
       const std::span<const Code> codes(colCodes.data() + c0, shown);
       const std::span<const int> counts(cells_[ri].data() + c0, shown);
-      const RowStatistics stats = rowStatistics(codes, counts, numeric);
-      // The record is "     " + code + " " and the row's values.
-      line_.assign(5, ' ');
-      line_ += rowCodes[ri].first;
-      line_ += rowCodes[ri].second;
-      line_ += ' ';
+      // Frequencies need no sums of the row, percents of the cases shown
+      // only its count.
+      const bool summed = numeric || (format == TableFormat::RowPercents && !include);
+      const RowStatistics stats = summed ? rowStatistics(codes, counts, numeric) : RowStatistics{};
+      // The record is "     " + code + " " and the row's values, made in
+      // one buffer: in the file it ends there, on the screen it goes on with
+      // the means or a blank.
+      char* end = line_.data();
+      end = std::fill_n(end, 5, ' ');
+      *end++ = rowCodes[ri].first;
+      *end++ = rowCodes[ri].second;
+      *end++ = ' ';
       if (format == TableFormat::RowMeans) {
-        line_ += fixed2(stats.mean, 7);
-        line_ += fixed2(stats.sd, 7);
-        session_.both(line_);
+        const std::string meanSd = fixed2(stats.mean, 7) + fixed2(stats.sd, 7);
+        session_.both(std::string(line_.data(), end) + meanSd);
         continue;
       }
       if (!grid) continue;
       const int denominator = include ? rowFrequency(r) : static_cast<int>(stats.s);
-      char values[MaxColumnCodes * 4];
-      char* end = values;
-      for (int n : counts)
-        end = putRjust(end, format == TableFormat::Frequencies ? n : roundedPercent(n, denominator), 4);
-      line_.append(values, static_cast<size_t>(end - values));
-      session_.toFile(line_);
-      // On the screen the row goes on with the means or a blank.
+      if (format == TableFormat::Frequencies) {
+        for (int n : counts) end = putRjust4(end, n, 4);
+      } else {
+        for (int n : counts) end = putRjust4(end, roundedPercent(n, denominator), 4);
+      }
+      const auto length = static_cast<size_t>(end - line_.data());
+      session_.toFile(std::string_view(line_.data(), length));
       if (settings_.sameTable) {
         const std::string meanSd = fixed2(stats.mean, 6) + fixed2(stats.sd, 6);
         session_.toFile(meanSd);
-        line_ += meanSd;
+        session_.console.line(std::string(line_.data(), length) + meanSd);
       } else {
-        line_ += ' ';
+        *end++ = ' ';
+        session_.console.line(std::string_view(line_.data(), length + 1));
       }
-      session_.console.line(line_);
     }
   }
 
@@ -299,24 +286,32 @@ class Table {
   // in the file with the closing bar in a field of two.
   void printHeading(int c0, int cols) {
     Console& console = session_.console;
-    std::string header(8, ' ');
-    for (int c = c0; c <= cols; ++c) header += HeaderCell;
-    session_.both(header);
-    std::string labels(8, ' ');
-    console.stay(labels);
+    char header[8 + MaxColumnCodes * HeaderCell.size()];
+    char* end = std::fill_n(header, 8, ' ');
+    for (int c = c0; c <= cols; ++c) end = std::copy(HeaderCell.begin(), HeaderCell.end(), end);
+    session_.both(std::string_view(header, static_cast<size_t>(end - header)));
+    // The labels: eight blanks, a piece per column and the bar, shown as one
+    // text that stays on the line (as its pieces one after the other would).
+    char labels[8 + MaxColumnCodes * (SeparatorPiece.size() + 2) + 2];
+    end = std::fill_n(labels, 8, ' ');
     for (int c = c0; c <= cols; ++c) {
-      const std::string piece = std::string(SeparatorPiece) + cache_.categoryLabel[c_][static_cast<size_t>(c)].str();
-      labels += piece;
-      console.stay(piece);
+      end = std::copy(SeparatorPiece.begin(), SeparatorPiece.end(), end);
+      const Code label = cache_.categoryLabel[c_][static_cast<size_t>(c)];
+      *end++ = label.first;
+      *end++ = label.second;
     }
-    console.stay("|");
+    const auto length = static_cast<size_t>(end - labels);
+    *end++ = '|';
+    console.stay(std::string_view(labels, length + 1));
     console.line(settings_.sameTable ? " MEAN  S.D." : " ");
     if (cols - c0 + 1 == MaxColumnCodes) {
       // A full row of labels fills the record; the bar goes on the next one.
-      session_.toFile(labels);
+      session_.toFile(std::string_view(labels, length));
       session_.toFile(" |");
     } else {
-      session_.toFile(labels + " |");
+      labels[length] = ' ';
+      labels[length + 1] = '|';
+      session_.toFile(std::string_view(labels, length + 2));
     }
     if (settings_.sameTable) session_.toFile(" MEAN  S.D.");
   }
@@ -328,7 +323,8 @@ class Table {
   size_t r_, c_, k_;
   const std::uint8_t* rowIndex_;
   const std::uint8_t* colIndex_;
-  std::string line_;
+  // A row's record: its code and up to MaxColumnCodes values of 4 columns.
+  std::array<char, 8 + MaxColumnCodes * 4 + 1> line_;
   // count() clears the part a table uses before adding up.
   std::array<std::array<int, MaxColumnCodes + 1>, MaxRowCodes + 1> cells_;
 };

@@ -217,6 +217,7 @@ TEST(Stratified, SampleParts) {
     const auto societies = testing::sampleSocieties();
     for (int i = 1; i <= 186; ++i)
       EXPECT_EQ(parts.partOf[static_cast<size_t>(i)], societies[static_cast<size_t>(186 - i)].part);
+    console.flush();
     EXPECT_EQ(out.str(), "");
   }
   testing::ScriptedSession s;

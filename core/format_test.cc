@@ -1,0 +1,41 @@
+#include "core/format.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace korvel {
+namespace {
+
+// Right-justified numbers: the field's width kept, asterisks for a number
+// that does not fit, the sign counted; the quick form for fields of four
+// columns or more gives the same bytes as the general one.
+TEST(Format, NumbersRightJustifiedInTheirField) {
+  struct Case {
+    long value;
+    int width;
+    const char* text;
+  } cases[] = {
+      {0, 4, "   0"},    {7, 4, "   7"},    {99, 4, "  99"},    {100, 4, " 100"},    {999, 4, " 999"},
+      {1000, 4, "1000"}, {9999, 4, "9999"}, {10000, 4, "****"}, {32767, 4, "****"},  {32767, 5, "32767"},
+      {-1, 4, "  -1"},   {-999, 4, "-999"}, {-1000, 4, "****"}, {5, 1, "5"},         {10, 1, "*"},
+      {-5, 1, "*"},      {12, 6, "    12"}, {999, 6, "   999"}, {1000, 6, "  1000"}, {123, 3, "123"},
+      {1234, 3, "***"},  {12, 0, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(rjust(c.value, c.width), c.text) << c.value << " in " << c.width;
+    char field[16] = {};
+    EXPECT_EQ(std::string(field, putRjust(field, c.value, c.width)), c.text) << c.value << " in " << c.width;
+    EXPECT_EQ(std::string(field, putRjust4(field, c.value, c.width)), c.text) << c.value << " in " << c.width;
+  }
+  // Every number of the quick table.
+  for (long n = 0; n < 1000; ++n) {
+    char field[4];
+    putRjust4(field, n, 4);
+    EXPECT_EQ(std::string(field, 4), rjust(n, 4)) << n;
+    EXPECT_EQ(std::string(field, 4), std::string(4 - std::to_string(n).size(), ' ') + std::to_string(n)) << n;
+  }
+}
+
+}  // namespace
+}  // namespace korvel
