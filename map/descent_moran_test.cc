@@ -14,11 +14,9 @@ TEST(DescentMoran, EdgesBetweenTwoLanguages) {
     Path a, b;
     int edges;
   } cases[] = {
-      {{1, 2, 3}, {1, 2, 3}, 0},  // one language
-      {{1, 2, 3}, {1, 2, 4}, 2},  // sisters
-      {{1, 2, 3}, {1, 5}, 3},
-      {{1, 2, 3, 6}, {1, 5}, 4},
-      {{1}, {1}, 0},  // an isolate spoken twice
+      {{1, 2, 3}, {1, 2, 3}, 0},                                            // one language
+      {{1, 2, 3}, {1, 2, 4}, 2},                                            // sisters
+      {{1, 2, 3}, {1, 5}, 3},    {{1, 2, 3, 6}, {1, 5}, 4}, {{1}, {1}, 0},  // an isolate spoken twice
   };
   for (const auto& c : cases) {
     EXPECT_EQ(pathEdges(c.a, c.b), c.edges);
@@ -65,8 +63,8 @@ TEST(DescentMoran, WeightsFallWithTheEdges) {
   const double wsc = wxc;  // the sister sees x and the cousin alike
   const double wcx = 0.5;  // the cousin is 4 edges from both
   const double y[] = {1, 1, -2};
-  const double cross = y[0] * (wxs * y[1] + wxc * y[2]) + y[1] * (wxs * y[0] + wsc * y[2]) +
-                       y[2] * (wcx * y[0] + wcx * y[1]);
+  const double cross =
+      y[0] * (wxs * y[1] + wxc * y[2]) + y[1] * (wxs * y[0] + wsc * y[2]) + y[2] * (wcx * y[0] + wcx * y[1]);
   EXPECT_NEAR(r.observed, cross / 6.0, 1e-12);
   EXPECT_FALSE(r.sdDefined);  // three societies only
 }

@@ -38,8 +38,8 @@ void appendOnePerFamilyRecords(const OnePerFamilyResult& result, std::vector<std
   records.push_back(" One per family (" + std::to_string(result.samples) + " samples of" + rjust(result.families, 5) +
                     "): median p = " + pField(result.medianP) + ", p < 0.05 in" + percent + "%");
   if (result.leftOut > 0)
-    records.push_back("   Left out:" + rjust(result.leftOut, 5) +
-                      (result.leftOut == 1 ? " sample" : " samples") + " with fewer than 2 rows or columns");
+    records.push_back("   Left out:" + rjust(result.leftOut, 5) + (result.leftOut == 1 ? " sample" : " samples") +
+                      " with fewer than 2 rows or columns");
 }
 
 void WithinFamilies::afterPair(int rowVar, int colVar, std::span<const std::uint8_t> rowOf,
@@ -69,9 +69,9 @@ void WithinFamilies::afterPair(int rowVar, int colVar, std::span<const std::uint
     column.push_back(c - 1);
     family.push_back(strata.of[i]);
   }
-  appendOnePerFamilyRecords(onePerFamily(row, column, family, static_cast<int>(rowCodes.size()),
-                                         static_cast<int>(columnCodes.size())),
-                            records);
+  appendOnePerFamilyRecords(
+      onePerFamily(row, column, family, static_cast<int>(rowCodes.size()), static_cast<int>(columnCodes.size())),
+      records);
   for (const std::string& record : records) session_.both(record);
 }
 

@@ -88,8 +88,8 @@ OnePerFamilyResult onePerFamily(std::span<const int> row, std::span<const int> c
   std::sort(p.begin(), p.end());
   const size_t k = p.size();
   result.medianP = k % 2 ? p[k / 2] : (p[k / 2 - 1] + p[k / 2]) / 2.0;
-  result.shareBelow05 =
-      static_cast<double>(std::count_if(p.begin(), p.end(), [](double x) { return x < 0.05; })) / static_cast<double>(k);
+  result.shareBelow05 = static_cast<double>(std::count_if(p.begin(), p.end(), [](double x) { return x < 0.05; })) /
+                        static_cast<double>(k);
   return result;
 }
 
