@@ -84,10 +84,7 @@ MoranResult moransIByDescent(std::span<const DescentSite> sites, int& leftOut) {
     }
   }
   s1 /= 2.0;
-  result.observed = (n / s0) * (cross / v);
-  result.expected = -1.0 / (n - 1.0);
-  if (count < 4) return result;
-  addRandomizationSd(result, n, s0, s1, s2, v, y4);
+  moranFromSums(result, n, v, y4, s0, s1, s2, cross);
   return result;
 }
 

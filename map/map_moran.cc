@@ -47,7 +47,11 @@ const MoranWeights& weightsOf(Session& session) {
     cache.placed.push_back(static_cast<int>(i) + 1);
     sites.push_back({*latitude, *longitude});
   }
-  cache.weights = InverseDistanceWeights(sites);
+  // Many societies (--large) keep their places only: the matrix of their
+  // weights would not fit in memory.
+  cache.weights =
+      sites.size() <= static_cast<size_t>(MaxDenseSites) ? InverseDistanceWeights(sites) : InverseDistanceWeights{};
+  cache.sites = std::move(sites);
   return cache;
 }
 
@@ -59,9 +63,10 @@ std::string fixed4(double value, int width) {
 }
 
 // The records of a computed I: what it was taken over, and the figures.
-std::vector<std::string> resultRecords(const std::string& name, const MoranResult& result, const char* weights) {
+std::vector<std::string> resultRecords(const std::string& name, const MoranResult& result, const char* weights,
+                                       bool large) {
   std::vector<std::string> records;
-  records.push_back(name + " over" + rjust(result.n, 5) + " societies, weights " + weights);
+  records.push_back(name + " over" + rjustWide(result.n, 5, large) + " societies, weights " + weights);
   std::string line = "   I" + fixed4(result.observed, 9) + "   expected" + fixed4(result.expected, 9);
   if (result.sdDefined)
     line += "   sd (randomization)" + fixed4(result.sd, 8) + "   p = " + pField(result.p);
@@ -93,8 +98,8 @@ std::vector<std::string> moranRecords(Session& session, int v, int variableNumbe
   }
   const auto withLeftOut = [&](std::vector<std::string> records) {
     if (unplaced > 0)
-      records.push_back("   Left out:" + rjust(unplaced, 5) + (unplaced == 1 ? " society" : " societies") +
-                        " without usable coordinates");
+      records.push_back("   Left out:" + rjustWide(unplaced, 5, session.data.capacity.large) +
+                        (unplaced == 1 ? " society" : " societies") + " without usable coordinates");
     return records;
   };
   std::vector<std::optional<double>> values;
@@ -105,7 +110,8 @@ std::vector<std::string> moranRecords(Session& session, int v, int variableNumbe
     else
       values.emplace_back();
   }
-  const MoranResult result = moransI(cache.weights, values);
+  const MoranResult result = cache.sites.size() <= static_cast<size_t>(MaxDenseSites) ? moransI(cache.weights, values)
+                                                                                      : moransIOf(cache.sites, values);
   switch (result.outcome) {
     case MoranOutcome::Computed:
       break;
@@ -114,7 +120,7 @@ std::vector<std::string> moranRecords(Session& session, int v, int variableNumbe
     case MoranOutcome::AllEqual:
       return withLeftOut(notComputed("every society has the same code"));
   }
-  return withLeftOut(resultRecords(name, result, "1/distance"));
+  return withLeftOut(resultRecords(name, result, "1/distance", session.data.capacity.large));
 }
 
 std::vector<std::string> descentMoranRecords(Session& session, int v, int variableNumber) {
@@ -144,7 +150,7 @@ std::vector<std::string> descentMoranRecords(Session& session, int v, int variab
   std::vector<std::string> records;
   switch (result.outcome) {
     case MoranOutcome::Computed:
-      records = resultRecords(name, result, "by descent");
+      records = resultRecords(name, result, "by descent", data.capacity.large);
       break;
     case MoranOutcome::FewSites:
       records = {name + " by descent not computed: fewer than 3 societies with a relative"};
@@ -154,7 +160,7 @@ std::vector<std::string> descentMoranRecords(Session& session, int v, int variab
       break;
   }
   if (alone + noFamily > 0)
-    records.push_back("   Left out:" + rjust(alone + noFamily, 5) +
+    records.push_back("   Left out:" + rjustWide(alone + noFamily, 5, data.capacity.large) +
                       (alone + noFamily == 1 ? " society" : " societies") + " with no relative among them" +
                       (noFamily > 0 ? " (" + std::to_string(noFamily) + " of no family)" : ""));
   return records;

@@ -67,11 +67,23 @@ struct MoranResult {
 // REQUIRES values.size() == weights.size().
 MoranResult moransI(const InverseDistanceWeights& weights, std::span<const std::optional<double>> values);
 
-// The sd under randomization and the p of result.observed, for n sites
-// (four or more) whose weights sum to s0, with S1 = 1/2 sum (w(i,j) +
-// w(j,i))^2 and S2 = sum (row sum + column sum)^2, v the sum of the squared
-// deviations and y4 that of their fourth powers. Leaves sdDefined clear
-// where the variance is not positive.
-void addRandomizationSd(MoranResult& result, double n, double s0, double s1, double s2, double v, double y4);
+// Sites up to which a map keeps the whole matrix of weights (n x n); over
+// more, moransIOf works the weights out as it goes.
+inline constexpr int MaxDenseSites = 225;
+
+// The same figures for `sites` without a matrix of weights: every weight is
+// worked out twice (once for the row sums, once for the terms that need
+// them), on `threads` threads (0: as many as the machine has, at most 8).
+// The figures agree with moransI to rounding. REQUIRES values.size() ==
+// sites.size().
+MoranResult moransIOf(std::span<const GeoPoint> sites, std::span<const std::optional<double>> values, int threads = 0);
+
+// I, its expected value, sd under randomization and p from the sums over
+// row-scaled weights among n sites: v the sum of the squared deviations, y4
+// that of their fourth powers, S0 the sum of the weights, S1 = 1/2 sum
+// (w(i,j) + w(j,i))^2, S2 = sum (row sum + column sum)^2 and `cross` =
+// sum y(i) w(i,j) y(j). For weights that moransI does not build
+// (map/descent_moran.h). REQUIRES n >= 3, v > 0.
+void moranFromSums(MoranResult& result, double n, double v, double y4, double s0, double s1, double s2, double cross);
 
 }  // namespace korvel
