@@ -110,6 +110,23 @@ TEST(Catalogue, KeepsTheVariablesThatHoldEveryWord) {
   }
 }
 
+// The variables table the import keeps gives the source ID and the whole
+// title, and its words are found; records it cannot use are passed over.
+TEST(Catalogue, TakesIdAndTitleFromTheVariablesTable) {
+  Database db;
+  db.files.add("BVAR.CSV",
+               "variable,id,title,binned\r\n"
+               "x,BAD,not a number,0\r\n"
+               "1,EA042-Whaling,\"Fishing, whaling and sealing: \xc3\xa9levage marin\",0\r\n");
+  Catalogue c = db.read("B.DSC");
+  ASSERT_EQ(c.variables.size(), 1u);
+  EXPECT_EQ(c.variables[0].sourceId, "EA042-Whaling");
+  EXPECT_EQ(c.variables[0].title, "Fishing, whaling and sealing: \xc3\xa9levage marin");
+  EXPECT_EQ(
+      rows(db.read("", typedWords("sealing élevage"))),
+      (std::vector<std::string>{"3 B.DSC 1 [EA042-Whaling] [Fishing, whaling and sealing: \xc3\xa9levage marin] 2"}));
+}
+
 TEST(Catalogue, ChoosesADatasetByNumberOrName) {
   struct Case {
     std::string dataset;
