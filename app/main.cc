@@ -72,7 +72,7 @@ int makeSampleFolder(const char* argv0, const std::filesystem::path& target) {
     return copy.refused ? 2 : 3;
   }
   std::cout << "The sample database is in " << target.string() << " (" << copy.files.size()
-            << " files). Start on it with: korvel " << target.string() << "\n";
+            << " files). Start on it with: korvel " << korvel::platform::shellWord(target.string()) << "\n";
   return std::cout.flush() ? 0 : 3;
 }
 
@@ -102,6 +102,10 @@ int main(int argc, char** argv) {
     if (arg == "--sample") {
       if (i + 1 >= argc) {
         std::cerr << "korvel: --sample needs a folder\n" << Usage;
+        return 2;
+      }
+      if (i + 2 < argc) {
+        std::cerr << "korvel: --sample takes one folder and nothing after it\n" << Usage;
         return 2;
       }
       return makeSampleFolder(argv[0], argv[i + 1]);

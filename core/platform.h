@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace korvel::platform {
@@ -49,6 +50,11 @@ bool namesIgnoreCase();
 // A new, empty folder in the system's temporary folder, its name starting
 // with `prefix`; an empty path when none could be made.
 std::filesystem::path makeTemporaryFolder(std::string_view prefix);
+
+// The text as one word of a command typed into the system's shell: as it is
+// when it holds only letters, digits and - _ . / : , + = @ % (and \ on
+// Windows), otherwise quoted ('...' on POSIX systems, "..." on Windows).
+std::string shellWord(std::string_view text);
 
 // An exclusive lock on a file (made when missing), held from construction,
 // which waits for another holder to let go, until destruction. held() is false

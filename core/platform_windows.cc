@@ -4,6 +4,8 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -113,6 +115,16 @@ FileLock::~FileLock() {
     UnlockFileEx(handle_, 0, MAXDWORD, MAXDWORD, &whole);
   }
   CloseHandle(handle_);
+}
+
+std::string shellWord(std::string_view text) {
+  const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) ||
+           std::string_view("-_./:,+=@%\\").find(c) != std::string_view::npos;
+  });
+  if (plain) return std::string(text);
+  // A double quote cannot stand in a Windows file name.
+  return "\"" + std::string(text) + "\"";
 }
 
 }  // namespace korvel::platform

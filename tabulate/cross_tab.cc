@@ -12,9 +12,12 @@
 #include "core/format.h"
 #include "core/input.h"
 #include "core/statistics.h"
+#include "database/variable_types.h"
+#include "recode/recoded_labels.h"
 #include "tabulate/cross_tab_statistics.h"
 #include "tabulate/cross_tab_strata.h"
 #include "tabulate/marginals.h"
+#include "tabulate/tables_page.h"
 
 namespace korvel {
 
@@ -192,8 +195,7 @@ class Table {
     const auto& colCodes = cache_.distinctCodes[c_];
     const bool include = settings_.includeMissing;
     const int cols = cache_.categoryCount[c_];
-    const bool missingColumn = cols >= 1 && colCodes[1] == MISSING;
-    const int c0 = !include && missingColumn ? 2 : 1;
+    const int c0 = firstColumn();
     const bool grid = format != TableFormat::RowMeans;
 
     if (grid && (!controlVar_ || controlCategory == (include ? 1 : 2))) {
@@ -222,8 +224,7 @@ class Table {
     const bool numeric = format == TableFormat::RowMeans || settings_.sameTable;
     for (int r = 1; r <= rows; ++r) {
       const auto ri = static_cast<size_t>(r);
-      if (!include && r == 1 && rowCodes[1] == MISSING) continue;
-      if (!include && missingColumn && rowFrequency(r) == cells_[ri][1]) continue;
+      if (!rowShown(r)) continue;
       const auto shown = static_cast<size_t>(cols - c0 + 1);
       const std::span<const Code> codes(colCodes.data() + c0, shown);
       const std::span<const int> counts(cells_[ri].data() + c0, shown);
@@ -264,6 +265,48 @@ class Table {
     }
   }
 
+  // The table as the page shows it: the shown columns and rows, with the
+  // figures of every format asked.
+  PageCrossTable pageTable(int controlCategory) const {
+    PageCrossTable t;
+    t.rowVariable = rowVar_;
+    t.columnVariable = colVar_;
+    t.controlVariable = controlVar_;
+    if (controlVar_) t.controlCode = cache_.distinctCodes[k_][static_cast<size_t>(controlCategory)];
+    const auto asked = [this](TableFormat f) { return settings_.primary == f || settings_.second == f; };
+    const bool percents = asked(TableFormat::RowPercents);
+    const bool means = asked(TableFormat::RowMeans) || settings_.sameTable;
+    const int c0 = firstColumn();
+    const int cols = cache_.categoryCount[c_];
+    const auto shown = static_cast<size_t>(std::max(0, cols - c0 + 1));
+    const std::span<const Code> codes(cache_.distinctCodes[c_].data() + c0, shown);
+    t.columns.assign(codes.begin(), codes.end());
+    for (int r = 1; r <= cache_.distinctCount[r_]; ++r) {
+      if (!rowShown(r)) continue;
+      const auto ri = static_cast<size_t>(r);
+      const std::span<const int> counts(cells_[ri].data() + c0, shown);
+      PageTableRow row;
+      row.code = cache_.distinctCodes[r_][ri];
+      row.counts.assign(counts.begin(), counts.end());
+      for (int n : counts) row.total += n;
+      if (percents) {
+        // As the screen's row percentages (format 2).
+        const RowStatistics st = rowStatistics(codes, counts, settings_.sameTable);
+        const int denominator = settings_.includeMissing ? rowFrequency(r) : static_cast<int>(st.s);
+        for (int n : counts) row.percents.push_back(roundedPercent(n, denominator));
+      }
+      if (means) {
+        const RowStatistics st = rowStatistics(codes, counts, true);
+        row.means = true;
+        row.meanDefined = st.s > 0.0f;
+        row.mean = st.mean;
+        row.sd = st.sd;
+      }
+      t.rows.push_back(std::move(row));
+    }
+    return t;
+  }
+
   // The counted cells with their codes, for the statistics.
   CountGrid grid() const {
     const int rows = cache_.distinctCount[r_];
@@ -275,6 +318,23 @@ class Table {
   }
 
  private:
+  // The first column shown: the " ." column is left out when missing values
+  // are.
+  int firstColumn() const {
+    const int cols = cache_.categoryCount[c_];
+    const bool missingColumn = cols >= 1 && cache_.distinctCodes[c_][1] == MISSING;
+    return !settings_.includeMissing && missingColumn ? 2 : 1;
+  }
+  // Whether row r is printed: without missing values, neither the " ." row
+  // nor a row whose every case is missing on the column variable.
+  bool rowShown(int r) const {
+    if (settings_.includeMissing) return true;
+    const auto ri = static_cast<size_t>(r);
+    if (r == 1 && cache_.distinctCodes[r_][1] == MISSING) return false;
+    const bool missingColumn = cache_.categoryCount[c_] >= 1 && cache_.distinctCodes[c_][1] == MISSING;
+    return !(missingColumn && rowFrequency(r) == cells_[ri][1]);
+  }
+
   // The marginal frequency of the row variable's r-th code.
   int rowFrequency(int r) const {
     if (r == MaxCategories) return cache_.eighteenthFreq[r_];
@@ -328,6 +388,22 @@ class Table {
   std::array<std::array<int, MaxColumnCodes + 1>, MaxRowCodes + 1> cells_;
 };
 
+// A variable's marginal frequencies for the page, from the cache.
+PageMarginal pageMarginal(const Session& session, int variable) {
+  const MarginalsCache& cache = session.marginals;
+  const auto v = static_cast<size_t>(session.data.variableIndex(variable));
+  PageMarginal m;
+  m.variable = variable;
+  m.cases = session.data.caseCount;
+  for (int k = 1; k <= cache.distinctCount[v]; ++k) {
+    const auto ki = static_cast<size_t>(k);
+    m.codes.push_back(cache.distinctCodes[v][ki]);
+    // Slot 18 sums the later codes; the 18th has its own count.
+    m.counts.push_back(k == MaxCategories ? cache.eighteenthFreq[v] : cache.categoryFreq[v][ki]);
+  }
+  return m;
+}
+
 void produceTables(Session& session, const Settings& settings, const Batch& batch) {
   const auto columns = static_cast<int>(batch.columns.size());
   const auto rows = static_cast<int>(batch.rows.size());
@@ -358,8 +434,13 @@ void produceTables(Session& session, const Settings& settings, const Batch& batc
       const int row = batch.rows[static_cast<size_t>(j)];
       if (col == row) continue;
       Table table(session, settings, row, col, batch.control, indexesOf(row), indexesOf(col));
+      if (session.tablesPage) {
+        for (int variable : {row, col, batch.control})
+          if (variable) session.tablesPage->addMarginal(pageMarginal(session, variable));
+      }
       for (int k = 1; k <= controlCategories; ++k) {
         table.count(k);
+        if (session.tablesPage) session.tablesPage->addTable(table.pageTable(k));
         table.print(settings.primary, k);
         if (second) table.print(*settings.second, k);
         if (statistics) statistics->afterTable(table.grid());
@@ -408,7 +489,9 @@ RowStatistics rowStatistics(std::span<const Code> codes, std::span<const int> co
   return st;
 }
 
-void crossTabulate(Session& session) {
+namespace {
+
+void tabulateBatches(Session& session) {
   const Settings settings = askSettings(session.console);
   while (true) {
     auto batch = askVariables(session);
@@ -419,6 +502,35 @@ void crossTabulate(Session& session) {
     console.line("                                  NUMBER OF OBSERVATIONS =" + rjust(session.data.caseCount, 5));
     produceTables(session, settings, *batch);
   }
+}
+
+}  // namespace
+
+void crossTabulate(Session& session) {
+  if (!session.output || !isPageName(session.outputName)) {
+    tabulateBatches(session);
+    return;
+  }
+  // The tables go to a page: the file receives no record, the page is
+  // written when the tables end (also when the input ends part way).
+  TablesPage page(pageHeadingOf(session, "tables"), pageAboutOf(session), currentLabels(session),
+                  codeOrderLookup(session));
+  std::optional<OutputFile> file = std::move(session.output);
+  session.output.reset();
+  session.tablesPage = &page;
+  auto finish = [&] {
+    session.tablesPage = nullptr;
+    session.output = std::move(file);
+    session.output->raw(page.html());
+    if (session.output->failed()) session.abandonOutput();
+  };
+  try {
+    tabulateBatches(session);
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
 }
 
 }  // namespace korvel

@@ -1,11 +1,14 @@
 #include "tabulate/cross_tab_statistics.h"
 
 #include "core/statistics_records.h"
+#include "tabulate/tables_page.h"
 
 namespace korvel {
 
 void CrossTabStatistics::afterTable(const CountGrid& grid) {
-  const StatisticsRecords records(computeStatistics(grid, PValues::AsPrinted));
+  const TableStatistics statistics = computeStatistics(grid, PValues::AsPrinted);
+  if (session_.tablesPage) session_.tablesPage->addStatistics(pageStatistics(statistics));
+  const StatisticsRecords records(statistics);
   // The block goes to each sink in one piece, with the same bytes as record
   // by record: on the screen a record whose carriage control is a blank is
   // a line end and the rest of the record, in the file every record but the
