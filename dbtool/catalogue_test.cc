@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/memory_files.h"
+#include "database/source_tables.h"
 #include "dbtool/import.h"
 #include "dbtool/words.h"
 #include "tests/scripted_session.h"
@@ -114,7 +115,7 @@ TEST(Catalogue, KeepsTheVariablesThatHoldEveryWord) {
 // title, and its words are found; records it cannot use are passed over.
 TEST(Catalogue, TakesIdAndTitleFromTheVariablesTable) {
   Database db;
-  db.files.add("BVAR.CSV",
+  db.files.add(*sourceTableName("B.DSC", SourceTable::Variables),
                "variable,id,title,binned\r\n"
                "x,BAD,not a number,0\r\n"
                "1,EA042-Whaling,\"Fishing, whaling and sealing: \xc3\xa9levage marin\",0\r\n");
