@@ -110,18 +110,18 @@ PageStatistics pageStatistics(const TableStatistics& s) {
        "The same test from the log-likelihood: " +
            std::string(s.likelihoodRatioP < 0.05 ? "it too finds rows and columns unlikely to be independent."
                                                  : "it too finds the counts compatible with independence.")});
-  out.rows.push_back({s.phi ? "Phi" : "Cramer's V", decimals(s.cramersV, 3),
-                      "The strength of the association on a scale from 0 (none) to 1 (complete): " +
-                          strength(s.cramersV) + "."});
+  out.rows.push_back(
+      {s.phi ? "Phi" : "Cramer's V", decimals(s.cramersV, 3),
+       "The strength of the association on a scale from 0 (none) to 1 (complete): " + strength(s.cramersV) + "."});
   if (s.gamma) {
     std::string value = decimals(*s.gamma, 3);
     if (s.gammaAse) value += " (ASE " + decimals(*s.gammaAse, 3) + ")";
     const std::string direction = *s.gamma > 0   ? "higher row codes go with higher column codes"
                                   : *s.gamma < 0 ? "higher row codes go with lower column codes"
                                                  : "the order of the row codes tells nothing of the column codes";
-    out.rows.push_back({"Gamma", value,
-                        "Over the codes' order, " + direction + " (" + strength(*s.gamma) +
-                            "; -1 to 1, 0 for no order in common)."});
+    out.rows.push_back(
+        {"Gamma", value,
+         "Over the codes' order, " + direction + " (" + strength(*s.gamma) + "; -1 to 1, 0 for no order in common)."});
   } else {
     out.notes.push_back("Gamma is not given: the codes left are not all numbers, so they have no order.");
   }
@@ -244,8 +244,9 @@ std::string TablesPage::marginalFigure(const PageMarginal& m, int number) {
   title[0] = 'V';
   std::string out = "<figure id=\"" + id + "\" class=\"marginal\" data-variable=\"" + std::to_string(m.variable) +
                     "\">\n<h2 id=\"" + id + "-title\">Table " + std::to_string(number) + ". " + title + "</h2>\n";
-  out += "<div class=\"scroll\"><table class=\"counts\">\n<thead><tr><th>Code</th><th>Value label</th><th>Count</th>"
-         "<th>Percent</th></tr></thead>\n<tbody>\n";
+  out +=
+      "<div class=\"scroll\"><table class=\"counts\">\n<thead><tr><th>Code</th><th>Value label</th><th>Count</th>"
+      "<th>Percent</th></tr></thead>\n<tbody>\n";
   int sum = 0, largest = 0;
   for (size_t k = 0; k < m.codes.size(); ++k) {
     sum += m.counts[k];
@@ -274,10 +275,9 @@ std::string TablesPage::marginalFigure(const PageMarginal& m, int number) {
     out += "<g class=\"bar\" data-code=\"" + code + "\" data-count=\"" + std::to_string(m.counts[k]) + "\"><title>" +
            code + ": " + std::to_string(m.counts[k]) + "</title><text x=\"" + num(LabelWidthPx - 6) + "\" y=\"" +
            num(y + 15) + "\" text-anchor=\"end\">" + code + "</text><rect x=\"" + num(LabelWidthPx) + "\" y=\"" +
-           num(y) + "\" width=\"" + num(w) + "\" height=\"" + num(BarHeight) + "\" fill=\"" +
-           colours.of(m.codes[k]) + "\" stroke=\"#1e1e1e\" stroke-width=\"0.5\"/><text x=\"" +
-           num(LabelWidthPx + w + 4) + "\" y=\"" + num(y + 15) + "\">" + std::to_string(m.counts[k]) +
-           "</text></g>\n";
+           num(y) + "\" width=\"" + num(w) + "\" height=\"" + num(BarHeight) + "\" fill=\"" + colours.of(m.codes[k]) +
+           "\" stroke=\"#1e1e1e\" stroke-width=\"0.5\"/><text x=\"" + num(LabelWidthPx + w + 4) + "\" y=\"" +
+           num(y + 15) + "\">" + std::to_string(m.counts[k]) + "</text></g>\n";
   }
   out += "</svg>\n";
   if (colours.ordered)
@@ -304,8 +304,8 @@ std::string TablesPage::crossFigure(const PageCrossTable& t, int number) {
   }
   const bool percents = !t.rows.empty() && !t.rows[0].percents.empty();
   const bool means = !t.rows.empty() && t.rows[0].means;
-  out += "<div class=\"scroll\"><table class=\"counts\">\n<thead><tr><th>" + std::to_string(t.rowVariable) +
-         " \\ " + std::to_string(t.columnVariable) + "</th>";
+  out += "<div class=\"scroll\"><table class=\"counts\">\n<thead><tr><th>" + std::to_string(t.rowVariable) + " \\ " +
+         std::to_string(t.columnVariable) + "</th>";
   for (Code c : t.columns)
     out += "<th data-code=\"" + codeCell(c) + "\">" + codeCell(c) + labelSpan(label(t.columnVariable, c)) + "</th>";
   out += "<th>Total</th>";
@@ -335,8 +335,9 @@ std::string TablesPage::crossFigure(const PageCrossTable& t, int number) {
   std::string asked = "Counts";
   if (percents) asked += ", with the row percentages under them";
   if (means)
-    asked += "; the means and standard deviations of the column codes that are numbers, by row (a dash where no "
-             "case of the row has such a code)";
+    asked +=
+        "; the means and standard deviations of the column codes that are numbers, by row (a dash where no "
+        "case of the row has such a code)";
   out += "<p class=\"note\">" + asked + ". Total: the row's cases in the columns shown.</p>\n";
 
   // The chart: one bar per row, its parts the row's shares of the columns.
@@ -382,11 +383,12 @@ std::string TablesPage::crossFigure(const PageCrossTable& t, int number) {
   for (const PageStatistics& s : t.statistics) {
     out += "<div class=\"statistics\"><h3>" + escapeMarkup(s.title) + "</h3>\n";
     if (!s.rows.empty()) {
-      out += "<div class=\"scroll\"><table class=\"statistics\">\n<thead><tr><th>Figure</th><th>Value</th><th>What "
-             "it says</th></tr></thead>\n<tbody>\n";
+      out +=
+          "<div class=\"scroll\"><table class=\"statistics\">\n<thead><tr><th>Figure</th><th>Value</th><th>What "
+          "it says</th></tr></thead>\n<tbody>\n";
       for (const PageStatistic& f : s.rows)
-        out += "<tr><td>" + escapeMarkup(f.figure) + "</td><td class=\"value\">" + escapeMarkup(f.value) +
-               "</td><td>" + escapeMarkup(f.sentence) + "</td></tr>\n";
+        out += "<tr><td>" + escapeMarkup(f.figure) + "</td><td class=\"value\">" + escapeMarkup(f.value) + "</td><td>" +
+               escapeMarkup(f.sentence) + "</td></tr>\n";
       out += "</tbody>\n</table></div>\n";
     }
     for (const std::string& n : s.notes) out += "<p class=\"note\">" + escapeMarkup(n) + "</p>\n";

@@ -97,10 +97,7 @@ class TablesPage {
   // 437 both); `labels` gives the value labels and `order` the order of a
   // variable's codes.
   TablesPage(std::string heading, std::string about, CodebookLookup labels = {}, OrderLookup order = {})
-      : heading_(std::move(heading)),
-        about_(std::move(about)),
-        labels_(std::move(labels)),
-        order_(std::move(order)) {}
+      : heading_(std::move(heading)), about_(std::move(about)), labels_(std::move(labels)), order_(std::move(order)) {}
 
   // The marginals of a variable, kept once: later calls for it are passed over.
   void addMarginal(PageMarginal marginal);
