@@ -1,5 +1,9 @@
 #include "dbtool/check.h"
 
+#include <cstdlib>
+
+#include "database/source_tables.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -267,6 +271,7 @@ class Checker {
     compareWithProgram(D, static_cast<int>(entries.size()), totalVariables);
     checkFamilies(D, datasetCases);
     checkTypes(D, totalVariables);
+    checkSourceTables(D, datasetCases, totalVariables);
 
     int files = static_cast<int>(entries.size()), labelVariables = 0;
     for (const auto& e : entries)
@@ -318,6 +323,21 @@ class Checker {
                 "variable " + std::to_string(line->variable) + " after variable " + std::to_string(last) +
                     ": the numbers must rise");
       last = std::max(last, line->variable);
+    }
+  }
+
+  // The source tables beside the descriptor, those that exist.
+  void checkSourceTables(const std::string& D, int cases, int variables) {
+    if (cases < 1 || variables < 1) return;  // the descriptor's own problems say enough
+    for (SourceTable table : {SourceTable::Societies, SourceTable::Variables, SourceTable::Raw}) {
+      auto name = sourceTableName(D, table);
+      if (!name || !files_.exists(*name)) continue;
+      auto reader = files_.openText(*name);
+      if (!reader) continue;
+      for (const std::string& text : checkSourceTable(*reader, table, cases, variables)) {
+        const size_t colon = text.find(": ");
+        problem(*name, std::atoi(text.c_str() + 5), colon == std::string::npos ? text : text.substr(colon + 2));
+      }
     }
   }
 

@@ -213,6 +213,15 @@ class Table {
     if (controlVar_)
       session_.both(" Var " + rjust(controlVar_, 4) +
                     " Control =" + cache_.distinctCodes[k_][static_cast<size_t>(controlCategory)].str());
+    // Counts of 1000 and more (--large) widen every cell of the table.
+    cellWidth_ = CountCell;
+    if (grid && format == TableFormat::Frequencies && session_.data.capacity.large) {
+      int largest = 0;
+      for (int r = 1; r <= cache_.distinctCount[r_]; ++r)
+        for (int c = c0; c <= cols; ++c)
+          largest = std::max(largest, cells_[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+      cellWidth_ = countCellWidth(true, largest);
+    }
     if (format == TableFormat::RowMeans) {
       session_.both("       MEAN   STD.DEV.");
     } else if (grid) {
@@ -248,9 +257,9 @@ class Table {
       if (!grid) continue;
       const int denominator = include ? rowFrequency(r) : static_cast<int>(stats.s);
       if (format == TableFormat::Frequencies) {
-        for (int n : counts) end = putRjust4(end, n, 4);
+        for (int n : counts) end = putRjust4(end, n, cellWidth_);
       } else {
-        for (int n : counts) end = putRjust4(end, roundedPercent(n, denominator), 4);
+        for (int n : counts) end = putRjust4(end, roundedPercent(n, denominator), cellWidth_);
       }
       const auto length = static_cast<size_t>(end - line_.data());
       session_.toFile(std::string_view(line_.data(), length));
@@ -345,16 +354,18 @@ class Table {
   // in the file with the closing bar in a field of two.
   void printHeading(int c0, int cols) {
     Console& console = session_.console;
-    char header[8 + MaxColumnCodes * HeaderCell.size()];
+    const std::string cell = headerCell(cellWidth_);
+    const std::string separator = separatorPiece(cellWidth_);
+    char header[8 + MaxColumnCodes * WideCountCell];
     char* end = std::fill_n(header, 8, ' ');
-    for (int c = c0; c <= cols; ++c) end = std::copy(HeaderCell.begin(), HeaderCell.end(), end);
+    for (int c = c0; c <= cols; ++c) end = std::copy(cell.begin(), cell.end(), end);
     session_.both(std::string_view(header, static_cast<size_t>(end - header)));
     // The labels: eight blanks, a piece per column and the bar, shown as one
     // text that stays on the line (as its pieces one after the other would).
-    char labels[8 + MaxColumnCodes * (SeparatorPiece.size() + 2) + 2];
+    char labels[8 + MaxColumnCodes * WideCountCell + 2];
     end = std::fill_n(labels, 8, ' ');
     for (int c = c0; c <= cols; ++c) {
-      end = std::copy(SeparatorPiece.begin(), SeparatorPiece.end(), end);
+      end = std::copy(separator.begin(), separator.end(), end);
       const Code label = cache_.categoryLabel[c_][static_cast<size_t>(c)];
       *end++ = label.first;
       *end++ = label.second;
@@ -382,8 +393,10 @@ class Table {
   size_t r_, c_, k_;
   const std::uint8_t* rowIndex_;
   const std::uint8_t* colIndex_;
-  // A row's record: its code and up to MaxColumnCodes values of 4 columns.
-  std::array<char, 8 + MaxColumnCodes * 4 + 1> line_;
+  // A row's record: its code and up to MaxColumnCodes values of 4 columns
+  // (6 in a wide table, --large).
+  std::array<char, 8 + MaxColumnCodes * WideCountCell + 1> line_;
+  int cellWidth_ = CountCell;
   // count() clears the part a table uses before adding up.
   std::array<std::array<int, MaxColumnCodes + 1>, MaxRowCodes + 1> cells_;
 };
@@ -499,7 +512,8 @@ void tabulateBatches(Session& session) {
     Console& console = session.console;
     console.line(" CROSS-TABULATION:");
     console.line(" ");
-    console.line("                                  NUMBER OF OBSERVATIONS =" + rjust(session.data.caseCount, 5));
+    console.line("                                  NUMBER OF OBSERVATIONS =" +
+                 rjustWide(session.data.caseCount, 5, session.data.capacity.large));
     produceTables(session, settings, *batch);
   }
 }
