@@ -12,6 +12,7 @@
 #include "core/format.h"
 #include "database/descent.h"
 #include "database/layout.h"
+#include "database/variable_types.h"
 #include "dbtool/descent_import.h"
 #include "dbtool/land_mask.h"
 #include "dbtool/write_files.h"
@@ -152,6 +153,7 @@ class DatasetBuilder {
     bibliographyFiles();
     codebookFiles();
     familyFile();
+    typesFile();
     for (BuiltFile& file : sourceTableFiles(in, coded, descriptor)) out.files.push_back(std::move(file));
     namespace dir = layout::directory;
     out.directoryRecord = LineBuilder()
@@ -443,6 +445,24 @@ class DatasetBuilder {
     add(familyFileName(descriptor), familyFileBytes(in, log),
         "language families: " + plural(in.descent.size(), "line", "lines") + ", " + std::to_string(with) +
             " with a family");
+  }
+
+  // Each variable's type from the source, so that pages colour ordered codes
+  // in their order.
+  void typesFile() {
+    if (in.variables.empty()) return;
+    TextFile f;
+    size_t ordered = 0;
+    for (size_t v = 0; v < in.variables.size(); ++v) {
+      korvel::VariableType type = korvel::VariableType::Nominal;
+      if (in.variables[v].type == VariableType::Ordinal) type = korvel::VariableType::Ordinal;
+      if (in.variables[v].type == VariableType::Continuous) type = korvel::VariableType::Continuous;
+      ordered += type != korvel::VariableType::Nominal;
+      f.line(typeLineText(static_cast<int>(v + 1), type));
+    }
+    add(*typesFileName(descriptor), f.take(),
+        "variable types: " + plural(in.variables.size(), "variable", "variables") + ", " + std::to_string(ordered) +
+            " of them ordered");
   }
 
   const CldfDataset& in;
