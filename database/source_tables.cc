@@ -45,11 +45,14 @@ void eachRecord(TextReader& file, Use use) {
 }  // namespace
 
 std::optional<std::string> sourceTableName(std::string_view descriptorName, SourceTable table) {
-  std::string_view base = descriptorName.substr(0, descriptorName.find('.'));
-  while (!base.empty() && base.back() == ' ') base.remove_suffix(1);
-  if (base.empty() || base.find(' ') != std::string_view::npos) return std::nullopt;
-  std::string name(base);
-  name += table == SourceTable::Societies ? "SOC.CSV" : table == SourceTable::Variables ? "VAR.CSV" : "RAW.CSV";
+  std::string name(descriptorName);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  if (name.empty()) return std::nullopt;
+  // The extension of the name itself, not of a drive letter.
+  const size_t dot = name.find_last_of('.');
+  const size_t colon = name.find_last_of(':');
+  if (dot != std::string::npos && (colon == std::string::npos || dot > colon)) name.resize(dot);
+  name += table == SourceTable::Societies ? ".SOC" : table == SourceTable::Variables ? ".VRS" : ".RAW";
   if (name.size() > 14) return std::nullopt;
   return name;
 }

@@ -4,8 +4,8 @@
 // binned variables. A dataset made by hand has none of them; every reader
 // here then gives empty tables and the outputs use what the database has.
 //
-// The files of a dataset whose descriptor is P.DSC are PSOC.CSV, PVAR.CSV and
-// PRAW.CSV: UTF-8 text, one record a line, a header line first, fields
+// The files of a dataset whose descriptor is P.DSC are P.SOC, P.VRS and P.RAW
+// (the descriptor's name with these extensions): UTF-8 CSV text, one record a line, a header line first, fields
 // separated by commas, a field that holds a comma or a double quote put in
 // double quotes (a quote inside doubled). No field holds a line end.
 //
@@ -13,8 +13,6 @@
 // - The readers read through the file system seam, only read, never write to
 //   the screen, and pass over records they cannot use (too few fields, a
 //   number field that is not a number in range); they stop after MaxRecords.
-// - sourceTableName() gives the file name for a descriptor name, nothing when
-//   the name has no base (or the result would be longer than 14 characters).
 #pragma once
 
 #include <map>
@@ -55,8 +53,8 @@ struct SourceTables {
 
 enum class SourceTable { Societies, Variables, Raw };
 
-// "SOC.CSV", "VAR.CSV" or "RAW.CSV" after the descriptor's base name (the
-// part before its first "."), e.g. "CLDFSOC.CSV" for "CLDF.DSC".
+// The descriptor's name with the extension SOC, VRS or RAW ("CLDF.DSC":
+// "CLDF.SOC"); nothing when that is longer than 14 characters.
 std::optional<std::string> sourceTableName(std::string_view descriptorName, SourceTable table);
 
 // The header lines of the three files.

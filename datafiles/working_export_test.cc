@@ -76,12 +76,12 @@ struct Exported {
     session.dataset.coordinatesFile = fit("CRD.DAT", 14);
     session.dataset.descriptorName = fit("T.DSC", 14);
     if (sourceTables) {
-      s.folder.write("TSOC.CSV",
+      s.folder.write("T.SOC",
                      "case,id,name,glottocode,region,latitude,longitude,extra\r\n"
                      "2,S2,\"Two, the second\",abcd1234,Oceania,-3.25,140,x\r\n"
                      "5,S5,F\xc3\xbcnf,,Africa,,,\r\n");
-      s.folder.write("TVAR.CSV", "variable,id,title,binned\r\n3,B-003,Dependence on fishing (full title),1\r\n");
-      s.folder.write("TRAW.CSV", "case,variable,value\r\n2,3,12.5\r\n9,3,40\r\n");
+      s.folder.write("T.VRS", "variable,id,title,binned\r\n3,B-003,Dependence on fishing (full title),1\r\n");
+      s.folder.write("T.RAW", "case,variable,value\r\n2,3,12.5\r\n9,3,40\r\n");
     }
     testing::fillWorkingData(session.data, {3, 7}, {{" 1", "-9", " ."}, {" A", " B", " ."}});
     session.data.caseList[1] = 5;
@@ -149,12 +149,12 @@ TEST(WorkingExport, MissingCodesAndLabelsByFormat) {
 
 TEST(WorkingExport, NamesFitTheFormat) {
   Exported e(true);
-  e.s.folder.write("TVAR.CSV",
+  e.s.folder.write("T.VRS",
                    "variable,id,title,binned\r\n3,LONGNAME_OF_A_VARIABLE,t,0\r\n7,LONGNAME_OF_ANOTHER,t,0\r\n");
   EXPECT_EQ(names(e.table("w.por"))[7], "LONGNAME");
   EXPECT_EQ(names(e.table("w.por"))[8], "LONGNA_2");
   EXPECT_EQ(names(e.table("w.sav"))[8], "LONGNAME_OF_ANOTHER");
-  e.s.folder.write("TVAR.CSV", "variable,id,title,binned\r\n3,1st,t,0\r\n7,case,t,0\r\n");
+  e.s.folder.write("T.VRS", "variable,id,title,binned\r\n3,1st,t,0\r\n7,case,t,0\r\n");
   EXPECT_EQ(names(e.table("w.sav"))[7], "V1st");
   EXPECT_EQ(names(e.table("w.sav"))[8], "case_2");
 }

@@ -1,5 +1,9 @@
 #include "dbtool/check.h"
 
+#include <cstdlib>
+
+#include "database/source_tables.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -17,6 +21,7 @@
 #include "database/directory.h"
 #include "database/layout.h"
 #include "database/record_format.h"
+#include "database/variable_types.h"
 #include "dbtool/write_files.h"
 
 namespace korvel::db {
@@ -265,6 +270,8 @@ class Checker {
 
     compareWithProgram(D, static_cast<int>(entries.size()), totalVariables);
     checkFamilies(D, datasetCases);
+    checkTypes(D, totalVariables);
+    checkSourceTables(D, datasetCases, totalVariables);
 
     int files = static_cast<int>(entries.size()), labelVariables = 0;
     for (const auto& e : entries)
@@ -287,6 +294,51 @@ class Checker {
       problem(name, 0,
               std::to_string(lines.lines.size()) + " lines for " + std::to_string(cases) +
                   " cases: the cases after the last line have no family");
+  }
+
+  // The variable types beside the descriptor, where there are any: a type
+  // line each, in rising order of variable numbers, for variables the
+  // dataset has.
+  void checkTypes(const std::string& D, int totalVariables) {
+    const auto name = typesFileName(D);
+    if (!name || !files_.exists(*name)) return;
+    const Lines lines = readLines(*name);
+    int last = 0;
+    for (size_t k = 0; k < lines.lines.size(); ++k) {
+      const int at = static_cast<int>(k + 1);
+      const auto line = parseTypeLine(lines.lines[k]);
+      if (!line) {
+        problem(*name, at,
+                "not a type line (a variable number in " + columnsText(layout::types::Number) +
+                    ", NOMINAL, ORDINAL or CONTINUOUS in " + columnsText(layout::types::Type) +
+                    "): KORVEL passes over it");
+        continue;
+      }
+      if (totalVariables > 0 && line->variable > totalVariables)
+        problem(*name, at,
+                "variable " + std::to_string(line->variable) + " is not in the dataset (" +
+                    std::to_string(totalVariables) + " variables)");
+      else if (line->variable <= last)
+        problem(*name, at,
+                "variable " + std::to_string(line->variable) + " after variable " + std::to_string(last) +
+                    ": the numbers must rise");
+      last = std::max(last, line->variable);
+    }
+  }
+
+  // The source tables beside the descriptor, those that exist.
+  void checkSourceTables(const std::string& D, int cases, int variables) {
+    if (cases < 1 || variables < 1) return;  // the descriptor's own problems say enough
+    for (SourceTable table : {SourceTable::Societies, SourceTable::Variables, SourceTable::Raw}) {
+      auto name = sourceTableName(D, table);
+      if (!name || !files_.exists(*name)) continue;
+      auto reader = files_.openText(*name);
+      if (!reader) continue;
+      for (const std::string& text : checkSourceTable(*reader, table, cases, variables)) {
+        const size_t colon = text.find(": ");
+        problem(*name, std::atoi(text.c_str() + 5), colon == std::string::npos ? text : text.substr(colon + 2));
+      }
+    }
   }
 
   // The program's own reading of the descriptor must agree with this one.

@@ -14,6 +14,7 @@
 #include "core/statistics.h"
 #include "database/variable_types.h"
 #include "recode/recoded_labels.h"
+#include "tabulate/cross_tab_families.h"
 #include "tabulate/cross_tab_statistics.h"
 #include "tabulate/cross_tab_strata.h"
 #include "tabulate/marginals.h"
@@ -185,11 +186,19 @@ class Table {
     for (int r = 0; r <= rows; ++r)
       for (int c = 0; c <= cols; ++c) cells_[static_cast<size_t>(r)][static_cast<size_t>(c)] = 0;
     const Code controlCode = controlVar_ ? cache_.distinctCodes[k_][static_cast<size_t>(controlCategory)] : Code{};
+    leftOutColumns_ = leftOutRows_ = 0;
     for (int i = 1; i <= data.caseCount; ++i) {
       if (controlVar_ && data.cell(i, static_cast<int>(k_)) != controlCode) continue;
       ++cells_[rowIndex_[i]][colIndex_[i]];
+      if (rowIndex_[i] == 0 || colIndex_[i] == 0) noteLeftOut(i);
     }
   }
+
+  // The cases whose codes are both counted by the statistics but that the
+  // table has no row or column for (a column code past the 18th, a row code
+  // past the 30th).
+  int leftOutColumns() const { return leftOutColumns_; }
+  int leftOutRows() const { return leftOutRows_; }
 
   void print(TableFormat format, int controlCategory) {
     const auto& colCodes = cache_.distinctCodes[c_];
@@ -327,6 +336,17 @@ class Table {
   }
 
  private:
+  void noteLeftOut(int i) {
+    const WorkingData& data = session_.data;
+    if (missingForStatistics(data.cell(i, static_cast<int>(r_))) ||
+        missingForStatistics(data.cell(i, static_cast<int>(c_))))
+      return;
+    if (rowIndex_[i] == 0)
+      ++leftOutRows_;
+    else
+      ++leftOutColumns_;
+  }
+
   // The first column shown: the " ." column is left out when missing values
   // are.
   int firstColumn() const {
@@ -399,6 +419,8 @@ class Table {
   int cellWidth_ = CountCell;
   // count() clears the part a table uses before adding up.
   std::array<std::array<int, MaxColumnCodes + 1>, MaxRowCodes + 1> cells_;
+  int leftOutColumns_ = 0;
+  int leftOutRows_ = 0;
 };
 
 // A variable's marginal frequencies for the page, from the cache.
@@ -441,6 +463,8 @@ void produceTables(Session& session, const Settings& settings, const Batch& batc
   if (session.stats) statistics.emplace(session);
   std::optional<WithinStrata> withinStrata;
   if (session.stats) withinStrata.emplace(session);
+  std::optional<WithinFamilies> withinFamilies;
+  if (session.stats) withinFamilies.emplace(session);
   for (int i = 0; i < columns - (batch.triangle ? 1 : 0); ++i) {
     for (int j = batch.triangle ? i + 1 : 0; j < rows; ++j) {
       const int col = batch.columns[static_cast<size_t>(i)];
@@ -456,7 +480,7 @@ void produceTables(Session& session, const Settings& settings, const Batch& batc
         if (session.tablesPage) session.tablesPage->addTable(table.pageTable(k));
         table.print(settings.primary, k);
         if (second) table.print(*settings.second, k);
-        if (statistics) statistics->afterTable(table.grid());
+        if (statistics) statistics->afterTable(table.grid(), table.leftOutRows(), table.leftOutColumns());
       }
       if (statistics) statistics->afterPair();
       if (withinStrata) {
@@ -464,6 +488,7 @@ void produceTables(Session& session, const Settings& settings, const Batch& batc
         withinStrata->afterPair(row, col, batch.control, indexesOf(row).row, indexesOf(col).column,
                                 batch.control ? std::span<const std::uint8_t>(indexesOf(batch.control).column) : none);
       }
+      if (withinFamilies) withinFamilies->afterPair(row, col, indexesOf(row).row, indexesOf(col).column);
     }
   }
 }
