@@ -43,10 +43,14 @@ std::optional<std::string> jsonString(std::string_view json, size_t& at) {
     for (size_t k = from; k < from + 4; ++k) {
       const char c = json[k];
       v <<= 4;
-      if (c >= '0' && c <= '9') v |= static_cast<unsigned long>(c - '0');
-      else if (c >= 'a' && c <= 'f') v |= static_cast<unsigned long>(c - 'a' + 10);
-      else if (c >= 'A' && c <= 'F') v |= static_cast<unsigned long>(c - 'A' + 10);
-      else return std::nullopt;
+      if (c >= '0' && c <= '9')
+        v |= static_cast<unsigned long>(c - '0');
+      else if (c >= 'a' && c <= 'f')
+        v |= static_cast<unsigned long>(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F')
+        v |= static_cast<unsigned long>(c - 'A' + 10);
+      else
+        return std::nullopt;
     }
     return v;
   };
@@ -197,8 +201,7 @@ std::vector<BuiltFile> sourceTableFiles(const CldfDataset& in, const CodedDatase
   for (size_t k = 0; k < in.societyHeader.size(); ++k) {
     std::string h = in.societyHeader[k];
     for (char& c : h) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (h == "id" || h == "name" || h == "glottocode" || h == "region" || h == "latitude" || h == "longitude")
-      continue;
+    if (h == "id" || h == "name" || h == "glottocode" || h == "region" || h == "latitude" || h == "longitude") continue;
     others.push_back(static_cast<int>(k));
   }
   if (auto name = sourceTableName(descriptor, SourceTable::Societies)) {
@@ -207,8 +210,8 @@ std::vector<BuiltFile> sourceTableFiles(const CldfDataset& in, const CodedDatase
     std::string bytes = csvRecord(header) + end;
     for (size_t s = 0; s < in.societies.size(); ++s) {
       const Society& society = in.societies[s];
-      std::vector<std::string> f = {std::to_string(s + 1), society.id,           society.name,
-                                    society.glottocode,    society.region,       society.latitudeText,
+      std::vector<std::string> f = {std::to_string(s + 1), society.id,     society.name,
+                                    society.glottocode,    society.region, society.latitudeText,
                                     society.longitudeText};
       for (int k : others) f.push_back(s < in.societyFields.size() ? fieldOf(in.societyFields[s], k) : "");
       bytes += csvRecord(f) + end;
@@ -223,9 +226,9 @@ std::vector<BuiltFile> sourceTableFiles(const CldfDataset& in, const CodedDatase
       const bool binned = v < coded.coding.size() && coded.coding[v].binned;
       bytes += csvRecord({std::to_string(v + 1), in.variables[v].id, in.variables[v].name, binned ? "1" : "0"}) + end;
     }
-    files.push_back({*name, std::move(bytes),
-                     "variables table: the source IDs and titles of " + std::to_string(in.variables.size()) +
-                         " variables"});
+    files.push_back(
+        {*name, std::move(bytes),
+         "variables table: the source IDs and titles of " + std::to_string(in.variables.size()) + " variables"});
   }
   // The raw values of binned variables: the row each society's code was made from.
   if (auto name = sourceTableName(descriptor, SourceTable::Raw)) {
@@ -241,8 +244,8 @@ std::vector<BuiltFile> sourceTableFiles(const CldfDataset& in, const CodedDatase
     std::string bytes = std::string(RawHeader) + end;
     for (const auto& [key, value] : raw)
       bytes += csvRecord({std::to_string(key.second + 1), std::to_string(key.first + 1), value}) + end;
-    files.push_back({*name, std::move(bytes),
-                     "raw values of the binned variables: " + std::to_string(raw.size()) + " values"});
+    files.push_back(
+        {*name, std::move(bytes), "raw values of the binned variables: " + std::to_string(raw.size()) + " values"});
   }
   return files;
 }

@@ -21,7 +21,9 @@ TEST(SourceImport, TopLevelStringsOfTheMetadata) {
       "  \"tables\": [{\"dc:title\": \"not this one\", \"url\": \"data.csv\"}],\n"
       "  \"dc:title\": \"Hunter-gatherers: \\\"Binford\\\" \\u00e9dition \\ud83d\\ude00\",\n"
       "  \"rdf:ID\": \"dplace-dataset-binford\",\n  \"dc:description\": \"dc:title\"\n}";
-  EXPECT_EQ(topLevelJsonString(json, "dc:title"), "Hunter-gatherers: \"Binford\" \xc3\xa9" "dition \xf0\x9f\x98\x80");
+  EXPECT_EQ(topLevelJsonString(json, "dc:title"),
+            "Hunter-gatherers: \"Binford\" \xc3\xa9"
+            "dition \xf0\x9f\x98\x80");
   EXPECT_EQ(topLevelJsonString(json, "rdf:ID"), "dplace-dataset-binford");
   EXPECT_FALSE(topLevelJsonString(json, "url"));  // only in a table
   EXPECT_FALSE(topLevelJsonString("{\"dc:title\": 12}", "dc:title"));

@@ -271,6 +271,11 @@ bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDat
         out.data.push_back(std::move(d));
       }
     } else {
+      using Measure = StatColumn::Measure;
+      v.type = c.measure == Measure::Ordinal || c.measure == Measure::Scale ? VariableType::Ordinal
+               : c.measure == Measure::Nominal                              ? VariableType::Categorical
+               : labelled.empty()                                           ? VariableType::Ordinal
+                                                                            : VariableType::Categorical;
       // Codes -1 to -9 are missing data in the program. Negative values set
       // apart from the others (as -9 "Not known" beside 1 to 6, and as the
       // export writes such codes) stay codes of missing data. A column whose

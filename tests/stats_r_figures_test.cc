@@ -51,18 +51,20 @@ TEST(StatsFiguresOfR, WithinStrata) {
   const auto lines = sessionLines("stats-strata-sample");
   const auto r = testing::fixtureRecords("cmh_expected.txt");
   struct Case {
-    int nth;  // which "(Cochran-Mantel-Haenszel)" block of the session
+    const char* block;  // the heading of the block
+    int nth;            // which block of the session with that heading
     const char* name;
   };
+  const char* parts = "Within the sample parts (Cochran-Mantel-Haenszel)";
   const Case cases[] = {
-      {0, "rows 2 by columns 4 within the parts"},
-      {1, "rows 2 by columns 4 within the codes of 3"},
-      {2, "2 x 2: farming by jurisdiction within the parts"},
+      {parts, 0, "rows 2 by columns 4 within the parts"},
+      {"Within the control's codes (Cochran-Mantel-Haenszel)", 0, "rows 2 by columns 4 within the codes of 3"},
+      {parts, 1, "2 x 2: farming by jurisdiction within the parts"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     const auto& want = r.at(k.name);
-    const auto got = words(after(lines, "(Cochran-Mantel-Haenszel)", k.nth));
+    const auto got = words(after(lines, k.block, k.nth));
     // General association M2 df D p = P, and Odds ratio R for 2 x 2 tables
     ASSERT_EQ(got.size(), want[7].empty() ? 8u : 11u);
     EXPECT_EQ(got[2], decimals(std::stod(want[2]), 3));
