@@ -17,6 +17,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/working_data.h"
@@ -53,6 +54,18 @@ struct CodedDataset {
 
 // False, with the problem, when a variable holds more codes than fit two characters.
 bool codeDataset(const CldfDataset& in, CodedDataset& out, Problem& problem);
+
+// The same in steps, for a dataset whose data rows are not all held at once:
+// startCoding() makes the cells (all missing) for the societies and variables
+// of `in`; codeVariables() codes the variables from..to-1 from the data rows
+// `in` holds then (rows of other variables are passed over). Coding every
+// variable once, in order, gives what codeDataset() gives, as long as each
+// row is among the data of one call only.
+void startCoding(const CldfDataset& in, CodedDataset& out);
+bool codeVariables(const CldfDataset& in, int from, int to, CodedDataset& out, Problem& problem);
+// The binning of continuous variable v (`var`) from its numbers, each with its
+// society, as codeVariables() bins the numbers of its rows.
+void binNumbers(const Variable& var, int v, std::vector<std::pair<double, int>> numbers, CodedDataset& out);
 
 // The right-justified two-character form of a code text when it is one of the
 // program's recognised codes (" ." and blanks excepted).
