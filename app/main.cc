@@ -43,7 +43,15 @@ constexpr const char* EditingHelp =
     "earlier ones, kept in $XDG_STATE_HOME/korvel/history (~/.local/state/korvel/history).\n";
 constexpr const char* NoEditingHelp = "This build has no line editing: answers are read as plain lines.\n";
 
-void showUsage(std::ostream& out) { out << Usage << (korvel::lineEditingBuilt() ? EditingHelp : NoEditingHelp); }
+// The Windows build says what it lacks in its own words.
+void showUsage(std::ostream& out) {
+  const std::string_view notes = korvel::platform::buildNotes();
+  out << Usage;
+  if (!notes.empty())
+    out << notes;
+  else
+    out << (korvel::lineEditingBuilt() ? EditingHelp : NoEditingHelp);
+}
 
 bool historyWanted(bool noHistoryOption) {
   const char* setting = std::getenv("KORVEL_HISTORY");
@@ -64,7 +72,7 @@ int makeSampleFolder(const char* argv0, const std::filesystem::path& target) {
     return copy.refused ? 2 : 3;
   }
   std::cout << "The sample database is in " << target.string() << " (" << copy.files.size()
-            << " files). Start on it with: korvel " << target.string() << "\n";
+            << " files). Start on it with: korvel " << korvel::platform::shellWord(target.string()) << "\n";
   return std::cout.flush() ? 0 : 3;
 }
 
@@ -94,6 +102,10 @@ int main(int argc, char** argv) {
     if (arg == "--sample") {
       if (i + 1 >= argc) {
         std::cerr << "korvel: --sample needs a folder\n" << Usage;
+        return 2;
+      }
+      if (i + 2 < argc) {
+        std::cerr << "korvel: --sample takes one folder and nothing after it\n" << Usage;
         return 2;
       }
       return makeSampleFolder(argv[0], argv[i + 1]);

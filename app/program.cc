@@ -120,7 +120,7 @@ Step dispatch(Session& session, MenuChoice choice) {
       return Step{Next::MainLoop};
     case Action::WriteCodes:
       if (labels) return showCaseValues(session, true);
-      writeDataFile(session, databaseFiles(session));
+      writeDataFile(session, databaseFiles(session), currentLabels(session));
       return Step{Next::MainLoop};
     case Action::WriteReversed:
       writeReversedFile(session);

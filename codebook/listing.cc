@@ -139,7 +139,7 @@ void Lister::showNumberHeader() {
   std::string record = " NUMBER ";
   for (int p = 1; p <= count; ++p) {
     const int society = s_.data.caseList[static_cast<size_t>(p)];
-    record += rjust(society, 4);
+    record += rjustWide(society, 4, s_.data.capacity.large);
     if (labels_) {
       std::string name;
       if (society >= 1 && society < static_cast<int>(s_.data.caseLabels.size()))

@@ -15,6 +15,12 @@ class Console;
 // `value` right-justified in `width` columns; a value that does not fit fills
 // the field with asterisks.
 std::string rjust(long value, int width);
+// With `widen` (--large), a number that fills its field or needs more (no
+// blank left before it) gets its digits and one blank before them;
+// otherwise as rjust.
+std::string rjustWide(long value, int width, bool widen);
+// The digits (and sign) of `value`.
+int digitsOf(long value);
 // The same written at `at` (no string made); returns the end of the field.
 // Used where many numbers go into one record, as in the tables' rows.
 char* putRjust(char* at, long value, int width);
@@ -34,5 +40,8 @@ std::string padTo(std::string_view text, size_t width);
 
 // Records of numbers, `perLine` to a record, each in `width` columns.
 void showNumberRows(Console& console, std::span<const int> numbers, int perLine = 16, int width = 5);
+// A list of case numbers: 16 to a record in 5 columns; with `widen` (--large)
+// and a number above 9999 in the list, 13 to a record in 6 columns.
+void showCaseRows(Console& console, std::span<const int> numbers, bool widen);
 
 }  // namespace korvel

@@ -99,6 +99,10 @@ struct CodeColours {
 };
 CodeColours colourCodes(const std::vector<Code>& codes, CodeOrder order);
 
+// Whether an output file name asks for a page: it ends in ".htm" or ".html",
+// in any letter case (trailing blanks ignored).
+bool isPageName(std::string_view name);
+
 // ---- The frame -------------------------------------------------------------
 
 // The start of a page: the document head with the shared style and the page

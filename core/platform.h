@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace korvel::platform {
@@ -37,6 +38,10 @@ void setScreenCharacterSet(bool utf8);
 // POSIX systems it names the folder the program works in.
 bool driveLetterNamesDrive();
 
+// What the programs' --help adds about this system's build: on Windows, what
+// the build lacks (line editing, SPSS, Stata and SAS files); nothing elsewhere.
+std::string_view buildNotes();
+
 // True when the system itself finds a file whatever the letter case of its
 // name (Windows); otherwise the file layer looks for a name that differs only
 // in case.
@@ -45,6 +50,11 @@ bool namesIgnoreCase();
 // A new, empty folder in the system's temporary folder, its name starting
 // with `prefix`; an empty path when none could be made.
 std::filesystem::path makeTemporaryFolder(std::string_view prefix);
+
+// The text as one word of a command typed into the system's shell: as it is
+// when it holds only letters, digits and - _ . / : , + = @ % (and \ on
+// Windows), otherwise quoted ('...' on POSIX systems, "..." on Windows).
+std::string shellWord(std::string_view text);
 
 // An exclusive lock on a file (made when missing), held from construction,
 // which waits for another holder to let go, until destruction. held() is false

@@ -3,6 +3,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -51,6 +53,8 @@ bool driveLetterNamesDrive() { return false; }
 
 bool namesIgnoreCase() { return false; }
 
+std::string_view buildNotes() { return {}; }
+
 std::filesystem::path makeTemporaryFolder(std::string_view prefix) {
   std::error_code ec;
   auto base = std::filesystem::temp_directory_path(ec);
@@ -76,6 +80,17 @@ FileLock::~FileLock() {
   const int fd = static_cast<int>(reinterpret_cast<std::intptr_t>(handle_) - 1);
   if (held_) ::flock(fd, LOCK_UN);
   ::close(fd);
+}
+
+std::string shellWord(std::string_view text) {
+  const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) ||
+           std::string_view("-_./:,+=@%").find(c) != std::string_view::npos;
+  });
+  if (plain) return std::string(text);
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
 }
 
 }  // namespace korvel::platform

@@ -24,5 +24,23 @@ TEST(Platform, TemporaryFoldersAreNewAndEmpty) {
   }
 }
 
+TEST(Platform, ShellWordsAreQuotedOnlyWhereTheShellWouldSplitThem) {
+  const struct {
+    const char* text;
+    const char* word;
+  } cases[] = {
+      {"korvel-sample", "korvel-sample"}, {"/home/me/my_db.2", "/home/me/my_db.2"},
+#ifdef _WIN32
+      {"my sample", "\"my sample\""},     {"C:\\data\\db", "C:\\data\\db"},         {"it's", "\"it's\""},
+#else
+      {"my sample", "'my sample'"},
+      {"it's", "'it'\\''s'"},
+      {"$HOME", "'$HOME'"},
+      {"", "''"},
+#endif
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::shellWord(c.text), c.word) << c.text;
+}
+
 }  // namespace
 }  // namespace korvel

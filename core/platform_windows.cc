@@ -4,6 +4,8 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -73,6 +75,12 @@ bool driveLetterNamesDrive() { return true; }
 
 bool namesIgnoreCase() { return true; }
 
+std::string_view buildNotes() {
+  return "The Windows build has no line editing (the console's own editing keys work\n"
+         "within a run) and no SPSS, Stata and SAS files (korvel-db imports CLDF folders\n"
+         "and exports CSV only); README.txt beside the programs says what it needs.\n";
+}
+
 std::filesystem::path makeTemporaryFolder(std::string_view prefix) {
   std::error_code ec;
   auto base = std::filesystem::temp_directory_path(ec);
@@ -107,6 +115,16 @@ FileLock::~FileLock() {
     UnlockFileEx(handle_, 0, MAXDWORD, MAXDWORD, &whole);
   }
   CloseHandle(handle_);
+}
+
+std::string shellWord(std::string_view text) {
+  const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) ||
+           std::string_view("-_./:,+=@%\\").find(c) != std::string_view::npos;
+  });
+  if (plain) return std::string(text);
+  // A double quote cannot stand in a Windows file name.
+  return "\"" + std::string(text) + "\"";
 }
 
 }  // namespace korvel::platform

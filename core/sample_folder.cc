@@ -30,6 +30,13 @@ fs::path runningExecutable(const char* argv0) {
 SampleCopy copySample(const fs::path& sample, const fs::path& target) {
   SampleCopy result;
   std::error_code ec;
+  if (fs::is_symlink(target, ec) && !fs::exists(target, ec)) {
+    // A link whose target is missing: making the folder would fail on the link.
+    result.error =
+        target.string() + " is a link to " + fs::read_symlink(target, ec).string() + ", which does not exist";
+    result.refused = true;
+    return result;
+  }
   if (fs::exists(target, ec)) {
     if (!fs::is_directory(target, ec)) {
       result.error = target.string() + " exists and is not a folder";

@@ -53,6 +53,8 @@ enum class Next {
 // read through a format (kind 5).
 enum class DataSource { Database = 1, BytePairs = 2, Formatted = 3, FormattedLines = 4 };
 
+class TablesPage;
+
 struct Step {
   Next next = Next::MainLoop;
   MenuChoice choice{};
@@ -98,6 +100,9 @@ struct Session {
   bool writeFailed = false;
   // --stats: statistics records after cross-tabulation tables.
   bool stats = false;
+  // The page the tables of a cross-tabulation go to, while one is made
+  // (tabulate/tables_page.h): every output of the tables adds to it.
+  TablesPage* tablesPage = nullptr;
 
   // The files of the database, which no output may replace (read once per
   // open dataset).

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/format.h"
+
 namespace korvel {
 
 namespace {
@@ -117,7 +119,7 @@ StatisticsRecords::StatisticsRecords(const TableStatistics& st) {
   }
   done(next()
            .text(" Statistics: N =")
-           .whole(st.n, 4)
+           .whole(st.n, st.n > 999 ? digitsOf(st.n) + 1 : 4)  // wider only past 999 (--large)
            .text(" in")
            .whole(st.rows, 3)
            .text(" rows x")

@@ -30,7 +30,7 @@ void acceptCases(Session& session, const std::vector<int>& cases) {
 
 void showCases(Session& session) {
   session.console.line(session.data.caseNoun);
-  showNumberRows(session.console, session.cases());
+  showCaseRows(session.console, session.cases(), session.data.capacity.large);
 }
 
 Outcome wholeSample(Session& session) {

@@ -1,5 +1,7 @@
 #include "database/database_files.h"
 
+#include "database/source_tables.h"
+
 #include <algorithm>
 #include <cctype>
 #include <set>
@@ -53,6 +55,9 @@ class Collector {
     // The variable types beside the descriptor, where the database has them.
     if (auto types = typesFileName(name); types && files_.exists(*types)) add(*types);
     add(familyFileName(name));
+    // The source tables beside it, whether they exist or not.
+    for (SourceTable table : {SourceTable::Societies, SourceTable::Variables, SourceTable::Raw})
+      if (auto source = sourceTableName(name, table)) add(*source);
     auto reader = files_.openText(name);
     if (!reader) return;
     auto first = reader->next();

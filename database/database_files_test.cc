@@ -31,10 +31,12 @@ TEST(DatabaseFiles, EveryFileOfEveryDataset) {
   addDatabase(files);
   auto names = databaseFileNames(files);
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"KORVEL.DIR", "ONE.DSC",     "ONE.FAM",     "ONE1.DAT",    "ONE2.DAT",
-                                             "ONEAFR.TXT", "ONEBASE.MAP", "ONEBIB.NDX",  "ONEBIB1.TXT", "ONECB.NDX",
-                                             "ONECB1.TXT", "ONECB2.TXT",  "ONECOOR.DAT", "ONELB.TXT",   "ONEMAPS.TXT",
-                                             "ONEOPT.TXT", "ONEPRT.TXT",  "TWO1.DAT",    "two.FAM",     "two.dsc"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{
+                "KORVEL.DIR", "ONE.DSC",     "ONE.FAM",     "ONE.RAW",     "ONE.SOC",     "ONE.VRS",    "ONE1.DAT",
+                "ONE2.DAT",   "ONEAFR.TXT",  "ONEBASE.MAP", "ONEBIB.NDX",  "ONEBIB1.TXT", "ONECB.NDX",  "ONECB1.TXT",
+                "ONECB2.TXT", "ONECOOR.DAT", "ONELB.TXT",   "ONEMAPS.TXT", "ONEOPT.TXT",  "ONEPRT.TXT", "TWO1.DAT",
+                "two.FAM",    "two.RAW",     "two.SOC",     "two.VRS",     "two.dsc"}));
 }
 
 TEST(DatabaseFiles, ByNameWithoutCaseAndThroughLinks) {

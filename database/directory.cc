@@ -93,7 +93,7 @@ bool readDescriptor(Session& session, TextReader& descriptor, std::string_view n
   data.caseCapacity = std::max(0, std::min(data.capacity.maxRows, data.datasetCases));
   data.caseNoun = columnsOf(first, dsc::CaseNoun);
   tables.optionsFile = columnsOf(first, dsc::OptionsFile);
-  console.line(" # of cases = " + rjust(data.datasetCases, 4));
+  console.line(" # of cases = " + rjustWide(data.datasetCases, 4, data.capacity.large));
 
   for (std::string* file : {&tables.partsFile, &tables.coordinatesFile, &tables.mapSetFile, &tables.baseMapFile,
                             &tables.bibliographyIndex, &tables.codebookIndex}) {

@@ -86,7 +86,7 @@ std::optional<Turn> checkList(Session& session, std::vector<int> list) {
 Turn bibliography(Session& session) {
   Console& console = session.console;
   if (session.data.caseCount > 3) {
-    console.line(rjust(session.data.caseCount, 4) + session.data.caseNoun +
+    console.line(rjustWide(session.data.caseCount, 4, session.data.capacity.large) + session.data.caseNoun +
                  " will produce a very long bibliography that is slow to print");
     console.stay(" Procede? Y <Rtrn>; N <Rtrn> to cancel? ");
     if (readYesNo(console) != 'Y') return go(Step{Next::CaseSelection});

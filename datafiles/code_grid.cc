@@ -12,10 +12,19 @@ namespace {
 constexpr int FirstLineCells = 36;
 constexpr int FurtherLineCells = 38;
 
+// A case number of 10000 and more over its two cells (--large): its last four
+// digits (10417 shows as 0417), as a 4-digit number fills the field; the
+// case lists and the rows of the grid show the numbers in full.
+std::string lastDigits(int n) {
+  std::string out = std::to_string(n);
+  return out.substr(out.size() - 4);
+}
+
 // The header numbers of every second position, starting at `first` (0 or 1
 // in 0-based terms): the first record after `firstIndent` blanks, then
 // records of 19 after `laterIndent` blanks.
-void showStaggered(Console& console, std::span<const int> numbers, size_t first, int firstIndent, int laterIndent) {
+void showStaggered(Console& console, std::span<const int> numbers, size_t first, int firstIndent, int laterIndent,
+                   bool large) {
   constexpr size_t FirstRecord = 18;
   constexpr size_t LaterRecord = 19;
   std::string record(static_cast<size_t>(firstIndent), ' ');
@@ -29,7 +38,7 @@ void showStaggered(Console& console, std::span<const int> numbers, size_t first,
       inRecord = 0;
       limit = LaterRecord;
     }
-    record += rjust(numbers[p], 4);
+    record += large && numbers[p] > 9999 ? lastDigits(numbers[p]) : rjust(numbers[p], 4);
     ++inRecord;
     firstRecordFull = limit == FirstRecord && inRecord == FirstRecord;
   }
@@ -40,8 +49,8 @@ void showStaggered(Console& console, std::span<const int> numbers, size_t first,
 
 // One row: its number, then the codes of `count` positions, read by `code`.
 template <typename CodeAt>
-void showRow(Console& console, std::string& buffer, int number, int count, CodeAt code) {
-  buffer = rjust(number, 5);
+void showRow(Console& console, std::string& buffer, int number, int numberWidth, int count, CodeAt code) {
+  buffer = rjust(number, numberWidth);
   buffer += ' ';
   int lineEnd = FirstLineCells;
   for (int i = 1; i <= count; ++i) {
@@ -71,9 +80,15 @@ void displayCodeGrid(Session& session, bool reversed) {
   std::span<const int> rows = reversed ? variables : cases;
 
   if (!reversed) warnIfFileMissing(session);
+  // With --large, row numbers of 10000 and more take a sixth column, and the
+  // heading moves with the codes.
+  bool wideRows = false;
+  if (data.capacity.large)
+    for (int n : rows) wideRows = wideRows || n > 9999;
+  const int shift = wideRows ? 1 : 0;
   console.line(reversed ? "  Soc# " : "  Var#");
-  showStaggered(console, columns, 0, 4, 0);
-  showStaggered(console, columns, 1, 6, 2);
+  showStaggered(console, columns, 0, 4 + shift, 0, data.capacity.large);
+  showStaggered(console, columns, 1, 6 + shift, 2, data.capacity.large);
   console.line(reversed ? " Var#" : " Soc#");
 
   std::string buffer;
@@ -81,9 +96,9 @@ void displayCodeGrid(Session& session, bool reversed) {
   for (size_t r = 0; r < rows.size(); ++r) {
     const int position = static_cast<int>(r) + 1;
     if (reversed)
-      showRow(console, buffer, rows[r], count, [&](int j) { return data.cell(j, position); });
+      showRow(console, buffer, rows[r], 5 + shift, count, [&](int j) { return data.cell(j, position); });
     else
-      showRow(console, buffer, rows[r], count, [&](int i) { return data.cell(position, i); });
+      showRow(console, buffer, rows[r], 5 + shift, count, [&](int i) { return data.cell(position, i); });
   }
 }
 

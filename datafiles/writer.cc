@@ -6,6 +6,7 @@
 #include "core/format.h"
 #include "core/input.h"
 #include "core/marginals_cache.h"
+#include "datafiles/working_export.h"
 
 namespace korvel {
 
@@ -108,14 +109,23 @@ void writeTrailer(Session& session, const Saved& saved) {
 // What follows the cells of a case record.
 enum class Suffix { None, Blanks, CaseNumber };
 
-std::string suffixOf(Suffix suffix, int caseNumber) {
+// With --large, case numbers of 10000 and more give every suffix of the file
+// five digits.
+bool fiveDigitCases(const Session& session) {
+  if (!session.data.capacity.large) return false;
+  for (int c : session.cases())
+    if (c > 9999) return true;
+  return false;
+}
+
+std::string suffixOf(Suffix suffix, int caseNumber, bool fiveDigits) {
   switch (suffix) {
     case Suffix::None:
       return {};
     case Suffix::Blanks:
       return NoSuffix;
     case Suffix::CaseNumber:
-      return caseNumberSuffix(caseNumber);
+      return caseNumberSuffix(caseNumber, fiveDigits);
   }
   return {};
 }
@@ -125,10 +135,11 @@ std::string suffixOf(Suffix suffix, int caseNumber) {
 template <typename CellText>
 void writeCaseRows(Session& session, const Saved& saved, CellText cellText, Suffix suffix) {
   const WorkingData& data = session.data;
+  const bool fiveDigits = fiveDigitCases(session);
   for (int i = 1; i <= data.caseCount; ++i) {
     std::string record;
     for (int p : saved.positions) record += cellText(data.cell(i, p));
-    record += suffixOf(suffix, data.caseList[static_cast<size_t>(i)]);
+    record += suffixOf(suffix, data.caseList[static_cast<size_t>(i)], fiveDigits);
     session.toFile(record);
   }
 }
@@ -167,6 +178,7 @@ std::vector<int> systatWidths(const Session& session, const Saved& saved) {
 
 void writeSystatRows(Session& session, const Saved& saved, const std::vector<int>& widths, bool numbered) {
   const WorkingData& data = session.data;
+  const bool fiveDigits = fiveDigitCases(session);
   size_t q = saved.positions.size();
   for (int i = 1; i <= data.caseCount; ++i) {
     std::string record = " ";
@@ -177,7 +189,7 @@ void writeSystatRows(Session& session, const Saved& saved, const std::vector<int
       if (k + 1 == q && !numbered) text.pop_back();
       record += text;
     }
-    if (numbered) record += caseNumberSuffix(data.caseList[static_cast<size_t>(i)]);
+    if (numbered) record += caseNumberSuffix(data.caseList[static_cast<size_t>(i)], fiveDigits);
     session.toFile(record);
   }
 }
@@ -214,9 +226,13 @@ void writeVasFile(Session& session, const Saved& saved, const NameCheck& isDatab
   writeNumberList(session, list);
 }
 
-void writeNormal(Session& session, const NameCheck& isDatabaseFile) {
+void writeNormal(Session& session, const NameCheck& isDatabaseFile, const CodebookLookup& labels) {
   auto saved = chooseVariables(session);
   if (!saved) return;
+  if (auto target = exportTargetOf(session.outputName)) {
+    writeWorkingExport(session, *target, saved->numbers, saved->positions, labels);
+    return;
+  }
   bool systat = false;
   if (session.dataSource != DataSource::Database) {
     session.console.stay(" Make PLEXA files or SYSTAT.dat file? (KORVEL cannot read)");
@@ -285,23 +301,29 @@ void writeReversed(Session& session) {
 
 }  // namespace
 
-std::string narrowNumber(int value) {
-  int width = value < 10 ? 1 : value < 100 ? 2 : value < 1000 ? 3 : 4;
+std::string narrowNumber(int value, bool large) {
+  int width = value < 10 ? 1 : value < 100 ? 2 : value < 1000 ? 3 : value < 10000 || !large ? 4 : 5;
   return rjust(value, width);
 }
 
 void writeNumberList(Session& session, std::span<const int> numbers) {
-  for (int n : numbers) session.toFile(narrowNumber(n));
+  for (int n : numbers) session.toFile(narrowNumber(n, session.data.capacity.large));
 }
 
 char oneCharCode(Code code) { return code.first == ' ' ? code.second : code.first; }
 
-std::string caseNumberSuffix(int caseNumber) {
+std::string caseNumberSuffix(int caseNumber, bool fiveDigits) {
+  if (fiveDigits) {
+    if (caseNumber < 0 || caseNumber > 99999) return "   *****";
+    return "   " + std::to_string(10000 + caseNumber / 10000).substr(4) + digits4(caseNumber % 10000);
+  }
   if (caseNumber < 0 || caseNumber > 9999) return "   ****";
   return "   " + digits4(caseNumber);
 }
 
-void writeDataFile(Session& session, const NameCheck& isDatabaseFile) { writeNormal(session, isDatabaseFile); }
+void writeDataFile(Session& session, const NameCheck& isDatabaseFile, const CodebookLookup& labels) {
+  writeNormal(session, isDatabaseFile, labels);
+}
 
 void writeReversedFile(Session& session) { writeReversed(session); }
 

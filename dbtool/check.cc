@@ -1,5 +1,9 @@
 #include "dbtool/check.h"
 
+#include <cstdlib>
+
+#include "database/source_tables.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -265,6 +269,7 @@ class Checker {
 
     compareWithProgram(D, static_cast<int>(entries.size()), totalVariables);
     checkFamilies(D, datasetCases);
+    checkSourceTables(D, datasetCases, totalVariables);
 
     int files = static_cast<int>(entries.size()), labelVariables = 0;
     for (const auto& e : entries)
@@ -287,6 +292,21 @@ class Checker {
       problem(name, 0,
               std::to_string(lines.lines.size()) + " lines for " + std::to_string(cases) +
                   " cases: the cases after the last line have no family");
+  }
+
+  // The source tables beside the descriptor, those that exist.
+  void checkSourceTables(const std::string& D, int cases, int variables) {
+    if (cases < 1 || variables < 1) return;  // the descriptor's own problems say enough
+    for (SourceTable table : {SourceTable::Societies, SourceTable::Variables, SourceTable::Raw}) {
+      auto name = sourceTableName(D, table);
+      if (!name || !files_.exists(*name)) continue;
+      auto reader = files_.openText(*name);
+      if (!reader) continue;
+      for (const std::string& text : checkSourceTable(*reader, table, cases, variables)) {
+        const size_t colon = text.find(": ");
+        problem(*name, std::atoi(text.c_str() + 5), colon == std::string::npos ? text : text.substr(colon + 2));
+      }
+    }
   }
 
   // The program's own reading of the descriptor must agree with this one.

@@ -60,6 +60,16 @@ TEST(Check, FindsEachDamage) {
        [](const ImportedDatabase& db) { db.replace("CLDF.DSC", "CLDF01.DAT  5 12 0", "CLDF01.DAT  5  8 2"); },
        {"CLDF.DSC:8: records of 8 bytes cannot hold 5 fields of 2 bytes",
         "CLDF01.DAT: the record length 8 does not divide the file size 60"}},
+      {"source tables naming cases and variables the dataset lacks",
+       [](const ImportedDatabase& db) {
+         db.replace("CLDF.RAW", "5,3,many", "6,3,many\r\n5,14,1\r\n5");
+         db.replace("CLDF.VRS", "variable,id", "number,id");
+         db.replace("CLDF.SOC", "4,S4,", "x,S4,");
+       },
+       {"CLDF.SOC:5: case x is not a case of the dataset (1 to 5)",
+        "CLDF.VRS:1: the header must begin variable,id,title,binned",
+        "CLDF.RAW:5: case 6 is not a case of the dataset (1 to 5)",
+        "CLDF.RAW:6: variable 14 is not a variable of the dataset (1 to 13)", "CLDF.RAW:7: fewer than 3 fields"}},
       {"labels without a format",
        [](const ImportedDatabase& db) {
          db.replace("CLDF.DSC", "CLDF.LAB    8 18 5 LABELS\r\n(8A2)", "CLDF.LAB    8 18 0 LABELS");

@@ -53,6 +53,12 @@ struct DataRow {
 
 struct CldfDataset {
   std::string folderName;
+  // From the dataset's own description (dbtool/source_import.h): its title
+  // and ID, and the name its files are made from (empty: the folder's name).
+  std::string title, datasetId, filesName;
+  // Every column of the societies table, and each society's fields in them.
+  std::vector<std::string> societyHeader;
+  std::vector<std::vector<std::string>> societyFields;
   // Where the dataset came from, for the descriptor ("CLDF P") and the report.
   std::string sourceKind = "CLDF";
   std::string societiesFile = "societies.csv";

@@ -1,5 +1,7 @@
 #include "dbtool/import.h"
 
+#include "dbtool/source_import.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -150,6 +152,7 @@ class DatasetBuilder {
     bibliographyFiles();
     codebookFiles();
     familyFile();
+    for (BuiltFile& file : sourceTableFiles(in, coded, descriptor)) out.files.push_back(std::move(file));
     namespace dir = layout::directory;
     out.directoryRecord = LineBuilder()
                               .text(dir::Name, descriptor)
@@ -498,6 +501,8 @@ bool importDataset(const ImportOptions& options, std::vector<std::string>& repor
   }
   CldfDataset in;
   if (!readCldfFolder(options.cldfFolder, in, problem)) return false;
+  readDatasetMetadata(options.cldfFolder, in);
+  if (!readSocietyColumns(options.cldfFolder, in, problem)) return false;
   std::vector<std::string> familyChanges;
   addLanguageFamilies(in, glottolog(), familyChanges);
   CodedDataset coded;
@@ -545,12 +550,13 @@ bool writeDataset(const ImportOptions& options, const CldfDataset& in, const Cod
     return false;
   }
 
-  std::string prefix = choosePrefix(in.folderName, taken);
+  std::string prefix = choosePrefix(in.filesName.empty() ? in.folderName : in.filesName, taken);
   if (prefix.empty()) {
     problem = {options.dbFolder.string(), 0, "no free name prefix for the dataset's files"};
     return false;
   }
   std::string description = options.title;
+  if (description.empty()) description = in.title;
   if (description.empty())
     description = in.folderName + ": " + std::to_string(coded.societies) + " societies, " +
                   std::to_string(coded.variables) + " variables";
@@ -582,9 +588,14 @@ bool writeDataset(const ImportOptions& options, const CldfDataset& in, const Cod
                    (records == 0 ? "created with a title record and " : "extended by ") + "the dataset " +
                    files.descriptor + ", number " + std::to_string(std::max(records, 1)) + " in its list");
   std::vector<std::string> changes = coded.changes;
-  if (coded.extraRows > 0)
+  if (coded.extraRows > 0) {
+    std::string byVariable;
+    for (const auto& [id, n] : unusedRowsByVariable(in))
+      byVariable += (byVariable.empty() ? " (" : ", ") + id + ": " + std::to_string(n);
     changes.push_back(std::to_string(coded.extraRows) +
-                      " data rows not used: an earlier row gave the same society a value for that variable");
+                      " data rows not used: an earlier row gave the same society a value for that variable" +
+                      (byVariable.empty() ? "" : byVariable + ")"));
+  }
   changes.insert(changes.end(), files.changes.begin(), files.changes.end());
   for (const auto& line : log.describe()) changes.push_back(line);
   if (log.cutTexts > 0) changes.push_back(std::to_string(log.cutTexts) + " texts cut to the width of their field");

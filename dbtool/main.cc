@@ -218,7 +218,10 @@ int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     std::cout << Usage;
-    if (!korvel::db::statFilesAvailable())
+    // The Windows build says what it lacks in its own words.
+    if (!korvel::platform::buildNotes().empty())
+      std::cout << korvel::platform::buildNotes();
+    else if (!korvel::db::statFilesAvailable())
       std::cout << "This build has no SPSS, Stata and SAS files (it was built without ReadStat).\n";
     return args.empty() ? 2 : 0;
   }

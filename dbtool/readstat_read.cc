@@ -20,8 +20,6 @@
 
 namespace korvel::db {
 
-bool statFilesAvailable() { return true; }
-
 namespace {
 
 // The bytes the library reads, with its file position.

@@ -2,52 +2,21 @@
 
 #include <cctype>
 
+#include "dbtool/write_files.h"
+
 namespace korvel::db {
-
-std::optional<StatFormat> statFormatOf(const std::filesystem::path& file) {
-  std::string e = file.extension().string();
-  for (char& c : e) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (e == ".sav" || e == ".zsav") return StatFormat::Sav;
-  if (e == ".por") return StatFormat::Por;
-  if (e == ".dta") return StatFormat::Dta;
-  if (e == ".sas7bdat") return StatFormat::Sas7bdat;
-  if (e == ".xpt") return StatFormat::Xpt;
-  return std::nullopt;
-}
-
-std::string statFormatName(StatFormat format) {
-  switch (format) {
-    case StatFormat::Sav:
-      return "SPSS system file";
-    case StatFormat::Por:
-      return "SPSS portable file";
-    case StatFormat::Dta:
-      return "Stata file";
-    case StatFormat::Sas7bdat:
-      return "SAS data file";
-    case StatFormat::Xpt:
-      return "SAS transport file";
-  }
-  return "file";
-}
-
-std::string aStatFormatName(StatFormat format) {
-  std::string name = statFormatName(format);
-  return (name[0] == 'S' && name[1] == 'P' ? "an " : "a ") + name;
-}
 
 bool latitudeName(std::string_view n) { return n == "lat" || n == "latitude"; }
 bool longitudeName(std::string_view n) { return n == "lon" || n == "long" || n == "lng" || n == "longitude"; }
 
-#ifndef KORVEL_HAVE_READSTAT
-
-// A build without ReadStat (the Windows build has none).
 namespace {
 constexpr const char* NotInBuild =
     "SPSS, Stata and SAS files are not in this build of korvel-db (it was built without ReadStat)";
 }
 
-bool statFilesAvailable() { return false; }
+#ifndef KORVEL_HAVE_READSTAT
+
+// A build without ReadStat (the Windows build has none).
 
 bool readStatBytes(std::string_view, StatFormat, const std::string& fileName, const StatKeep&, StatTable&,
                    Problem& problem) {
@@ -60,12 +29,30 @@ bool readStatFile(const std::filesystem::path& file, StatFormat, const StatKeep&
   return false;
 }
 
-bool writeStatFile(const StatTable&, const std::filesystem::path& file, StatFormat, std::vector<std::string>&,
-                   Problem& problem) {
-  problem = {file.string(), 0, NotInBuild};
-  return false;
-}
-
 #endif
+
+bool writeStatFile(const StatTable& table, const std::filesystem::path& path, StatFormat format,
+                   std::vector<std::string>& notes, Problem& problem) {
+  if (!statFilesAvailable()) {
+    problem = {path.string(), 0, NotInBuild};
+    return false;
+  }
+  StatWriteOptions options;
+  std::string extension = path.extension().string();
+  for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  options.compressed = extension == ".zsav";
+  std::string bytes, why;
+  std::vector<std::string> said;
+  if (!statFileBytes(table, format, options, bytes, said, why)) {
+    problem = {path.string(), 0, "cannot be written: " + why + "; nothing was written"};
+    return false;
+  }
+  if (writeWhole(path, bytes, false) != WriteResult::Written) {
+    problem = {path.string(), 0, "cannot be written (it must not exist yet; nothing is left behind)"};
+    return false;
+  }
+  notes.insert(notes.end(), said.begin(), said.end());
+  return true;
+}
 
 }  // namespace korvel::db

@@ -44,59 +44,26 @@
 #include <string_view>
 #include <vector>
 
+#include "datafiles/stat_table.h"
 #include "dbtool/export.h"
 #include "dbtool/import.h"
 #include "dbtool/problem.h"
 
 namespace korvel::db {
 
-enum class StatFormat { Sav, Por, Dta, Sas7bdat, Xpt };
-
-// The format of a file name's extension (any letter case), or nothing.
-std::optional<StatFormat> statFormatOf(const std::filesystem::path& file);
-// "SPSS system file", "Stata file", ...
-std::string statFormatName(StatFormat format);
-// The same with its article: "an SPSS system file", "a Stata file", ...
-std::string aStatFormatName(StatFormat format);
+using korvel::aStatFormatName;
+using korvel::StatColumn;
+using korvel::statFilesAvailable;
+using korvel::StatFormat;
+using korvel::statFormatName;
+using korvel::statFormatOf;
+using korvel::StatTable;
+using korvel::StatValue;
 
 // Column names taken for coordinates (lower case): lat, latitude, lon, long,
 // lng, longitude.
 bool latitudeName(std::string_view lowerCaseName);
 bool longitudeName(std::string_view lowerCaseName);
-
-// True when this build reads and writes these formats.
-bool statFilesAvailable();
-
-// One value of a column. Texts are UTF-8. Packed: a file of the largest
-// dataset holds 65 million of them.
-struct [[gnu::packed]] StatValue {
-  enum class Kind : unsigned char { Number, Text, SystemMissing, UserMissing, TaggedMissing };
-  Kind kind = Kind::SystemMissing;
-  double number = 0;
-  char tag = 0;  // the letter of a tagged missing value
-};
-static_assert(sizeof(StatValue) == 10);
-
-struct StatColumn {
-  std::string name;
-  std::string label;
-  bool numeric = true;
-  int width = 0;                   // a string column's width in bytes
-  std::vector<StatValue> values;   // one per row
-  std::vector<std::string> texts;  // a string column's values, one per row, when kept
-  bool textsKept = true;           // false: a string column of longer texts that is not needed, read past
-  std::vector<std::pair<double, std::string>> valueLabels;      // numeric values in increasing order
-  std::vector<std::pair<std::string, std::string>> textLabels;  // a string column's labels
-  std::vector<std::pair<char, std::string>> taggedLabels;       // labels of tagged missing values
-  std::vector<std::pair<double, double>> missingRanges;         // user-missing values, lo..hi
-};
-
-struct StatTable {
-  StatFormat format = StatFormat::Sav;
-  std::string fileLabel;
-  int rows = 0;
-  std::vector<StatColumn> columns;
-};
 
 // The most bytes an imported file may have (a portable file is read whole,
 // the others through the library from the disk), the most rows, and the most

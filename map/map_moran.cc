@@ -45,7 +45,11 @@ const MoranWeights& weightsOf(Session& session) {
     cache.placed.push_back(static_cast<int>(i) + 1);
     sites.push_back({*latitude, *longitude});
   }
-  cache.weights = InverseDistanceWeights(sites);
+  // Many societies (--large) keep their places only: the matrix of their
+  // weights would not fit in memory.
+  cache.weights =
+      sites.size() <= static_cast<size_t>(MaxDenseSites) ? InverseDistanceWeights(sites) : InverseDistanceWeights{};
+  cache.sites = std::move(sites);
   return cache;
 }
 
@@ -76,8 +80,8 @@ std::vector<std::string> moranRecords(Session& session, int v, int variableNumbe
   }
   const auto withLeftOut = [&](std::vector<std::string> records) {
     if (unplaced > 0)
-      records.push_back("   Left out:" + rjust(unplaced, 5) + (unplaced == 1 ? " society" : " societies") +
-                        " without usable coordinates");
+      records.push_back("   Left out:" + rjustWide(unplaced, 5, session.data.capacity.large) +
+                        (unplaced == 1 ? " society" : " societies") + " without usable coordinates");
     return records;
   };
   std::vector<std::optional<double>> values;
@@ -88,7 +92,8 @@ std::vector<std::string> moranRecords(Session& session, int v, int variableNumbe
     else
       values.emplace_back();
   }
-  const MoranResult result = moransI(cache.weights, values);
+  const MoranResult result = cache.sites.size() <= static_cast<size_t>(MaxDenseSites) ? moransI(cache.weights, values)
+                                                                                      : moransIOf(cache.sites, values);
   switch (result.outcome) {
     case MoranOutcome::Computed:
       break;
@@ -98,7 +103,8 @@ std::vector<std::string> moranRecords(Session& session, int v, int variableNumbe
       return withLeftOut(notComputed("every society has the same code"));
   }
   std::vector<std::string> records;
-  records.push_back(name + " over" + rjust(result.n, 5) + " societies, weights 1/distance");
+  records.push_back(name + " over" + rjustWide(result.n, 5, session.data.capacity.large) +
+                    " societies, weights 1/distance");
   std::string line = "   I" + fixed4(result.observed, 9) + "   expected" + fixed4(result.expected, 9);
   if (result.sdDefined)
     line += "   sd (randomization)" + fixed4(result.sd, 8) + "   p = " + pField(result.p);

@@ -425,23 +425,6 @@ PageWindow windowOf(const MapState& map, int southernmost) {
 
 }  // namespace
 
-bool isPageName(std::string_view name) {
-  const size_t end = name.find_last_not_of(' ');
-  if (end == std::string_view::npos) return false;
-  name = name.substr(0, end + 1);
-  auto endsWith = [&](std::string_view suffix) {
-    if (name.size() <= suffix.size()) return false;
-    std::string_view tail = name.substr(name.size() - suffix.size());
-    for (size_t k = 0; k < suffix.size(); ++k) {
-      char c = tail[k];
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-      if (c != suffix[k]) return false;
-    }
-    return true;
-  };
-  return endsWith(".htm") || endsWith(".html");
-}
-
 void MapPage::addMap(const Session& session, int v, int variable) {
   const WorkingData& data = session.data;
   const MapState& map = session.map;

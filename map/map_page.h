@@ -31,10 +31,6 @@ namespace korvel {
 
 struct Session;
 
-// Whether an output file name asks for a page: it ends in ".htm" or ".html",
-// in any letter case (trailing blanks ignored).
-bool isPageName(std::string_view name);
-
 // Where a map looks: `west` (whole degrees, -180 to 180) and `extent` degrees
 // eastward from it (1 to 360), `north` and `south` latitudes. Ticks are given
 // as degrees east of `west` (longitudes) or as latitudes, with the value to

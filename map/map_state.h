@@ -110,7 +110,8 @@ struct MoranWeights {
   bool built = false;
   std::vector<int> societies;
   std::vector<int> placed;
-  InverseDistanceWeights weights;
+  std::vector<GeoPoint> sites;     // the places of `placed`
+  InverseDistanceWeights weights;  // among `sites`, up to MaxDenseSites of them
 };
 
 struct MapState {

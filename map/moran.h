@@ -67,4 +67,15 @@ struct MoranResult {
 // REQUIRES values.size() == weights.size().
 MoranResult moransI(const InverseDistanceWeights& weights, std::span<const std::optional<double>> values);
 
+// Sites up to which a map keeps the whole matrix of weights (n x n); over
+// more, moransIOf works the weights out as it goes.
+inline constexpr int MaxDenseSites = 225;
+
+// The same figures for `sites` without a matrix of weights: every weight is
+// worked out twice (once for the row sums, once for the terms that need
+// them), on `threads` threads (0: as many as the machine has, at most 8).
+// The figures agree with moransI to rounding. REQUIRES values.size() ==
+// sites.size().
+MoranResult moransIOf(std::span<const GeoPoint> sites, std::span<const std::optional<double>> values, int threads = 0);
+
 }  // namespace korvel

@@ -97,5 +97,44 @@ TEST(Moran, TooFewOrAllEqual) {
   EXPECT_DOUBLE_EQ(got.expected, -0.5);
 }
 
+// Without the matrix of weights (many societies) the figures are those of the
+// matrix, on one thread or several, with sites left out, sites at one place
+// (distances below 1 km) and the special outcomes alike.
+TEST(Moran, WithoutTheMatrixAgreesWithIt) {
+  std::vector<GeoPoint> sites;
+  std::vector<std::optional<double>> values;
+  unsigned seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<double>((seed >> 8) % 100000) / 100000.0;
+  };
+  for (int i = 0; i < 700; ++i) {
+    sites.push_back({-60 + 130 * next(), -180 + 360 * next()});
+    // Every tenth society has no value; the values lean with latitude.
+    if (i % 10 == 3)
+      values.emplace_back();
+    else
+      values.emplace_back(std::floor(sites.back().latitude / 20 + 4 * next()));
+  }
+  sites[5] = sites[4];  // two societies at one place
+  const InverseDistanceWeights w(sites);
+  const MoranResult dense = moransI(w, values);
+  ASSERT_TRUE(dense.computed());
+  ASSERT_TRUE(dense.sdDefined);
+  for (int threads : {1, 3, 8}) {
+    const MoranResult direct = moransIOf(sites, values, threads);
+    ASSERT_TRUE(direct.computed()) << threads;
+    EXPECT_EQ(direct.n, dense.n);
+    EXPECT_NEAR(direct.observed, dense.observed, 1e-12) << threads;
+    EXPECT_DOUBLE_EQ(direct.expected, dense.expected);
+    EXPECT_NEAR(direct.sd, dense.sd, 1e-12) << threads;
+    EXPECT_NEAR(direct.p, dense.p, 1e-9) << threads;
+  }
+  const std::optional<double> two[] = {1.0, std::nullopt, 2.0, std::nullopt};
+  EXPECT_EQ(moransIOf(std::span(sites).first(4), two).outcome, MoranOutcome::FewSites);
+  const std::optional<double> same[] = {3.0, 3.0, std::nullopt, 3.0};
+  EXPECT_EQ(moransIOf(std::span(sites).first(4), same).outcome, MoranOutcome::AllEqual);
+}
+
 }  // namespace
 }  // namespace korvel

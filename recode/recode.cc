@@ -65,7 +65,7 @@ void showValues(Session& session, int p) {
   std::string freqs = " Freq: ";
   for (int c = 1; c <= cache.categoryCount[pi]; ++c) {
     values += "  " + cache.distinctCodes[pi][static_cast<size_t>(c)].str();
-    freqs += rjust(cache.categoryFreq[pi][static_cast<size_t>(c)], 4);
+    freqs += rjustWide(cache.categoryFreq[pi][static_cast<size_t>(c)], 4, session.data.capacity.large);
   }
   session.console.line(values);
   session.console.line(freqs);

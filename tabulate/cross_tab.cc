@@ -12,9 +12,12 @@
 #include "core/format.h"
 #include "core/input.h"
 #include "core/statistics.h"
+#include "database/variable_types.h"
+#include "recode/recoded_labels.h"
 #include "tabulate/cross_tab_statistics.h"
 #include "tabulate/cross_tab_strata.h"
 #include "tabulate/marginals.h"
+#include "tabulate/tables_page.h"
 
 namespace korvel {
 
@@ -182,18 +185,25 @@ class Table {
     for (int r = 0; r <= rows; ++r)
       for (int c = 0; c <= cols; ++c) cells_[static_cast<size_t>(r)][static_cast<size_t>(c)] = 0;
     const Code controlCode = controlVar_ ? cache_.distinctCodes[k_][static_cast<size_t>(controlCategory)] : Code{};
+    leftOutColumns_ = leftOutRows_ = 0;
     for (int i = 1; i <= data.caseCount; ++i) {
       if (controlVar_ && data.cell(i, static_cast<int>(k_)) != controlCode) continue;
       ++cells_[rowIndex_[i]][colIndex_[i]];
+      if (rowIndex_[i] == 0 || colIndex_[i] == 0) noteLeftOut(i);
     }
   }
+
+  // The cases whose codes are both counted by the statistics but that the
+  // table has no row or column for (a column code past the 18th, a row code
+  // past the 30th).
+  int leftOutColumns() const { return leftOutColumns_; }
+  int leftOutRows() const { return leftOutRows_; }
 
   void print(TableFormat format, int controlCategory) {
     const auto& colCodes = cache_.distinctCodes[c_];
     const bool include = settings_.includeMissing;
     const int cols = cache_.categoryCount[c_];
-    const bool missingColumn = cols >= 1 && colCodes[1] == MISSING;
-    const int c0 = !include && missingColumn ? 2 : 1;
+    const int c0 = firstColumn();
     const bool grid = format != TableFormat::RowMeans;
 
     if (grid && (!controlVar_ || controlCategory == (include ? 1 : 2))) {
@@ -211,6 +221,15 @@ class Table {
     if (controlVar_)
       session_.both(" Var " + rjust(controlVar_, 4) +
                     " Control =" + cache_.distinctCodes[k_][static_cast<size_t>(controlCategory)].str());
+    // Counts of 1000 and more (--large) widen every cell of the table.
+    cellWidth_ = CountCell;
+    if (grid && format == TableFormat::Frequencies && session_.data.capacity.large) {
+      int largest = 0;
+      for (int r = 1; r <= cache_.distinctCount[r_]; ++r)
+        for (int c = c0; c <= cols; ++c)
+          largest = std::max(largest, cells_[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+      cellWidth_ = countCellWidth(true, largest);
+    }
     if (format == TableFormat::RowMeans) {
       session_.both("       MEAN   STD.DEV.");
     } else if (grid) {
@@ -222,8 +241,7 @@ class Table {
     const bool numeric = format == TableFormat::RowMeans || settings_.sameTable;
     for (int r = 1; r <= rows; ++r) {
       const auto ri = static_cast<size_t>(r);
-      if (!include && r == 1 && rowCodes[1] == MISSING) continue;
-      if (!include && missingColumn && rowFrequency(r) == cells_[ri][1]) continue;
+      if (!rowShown(r)) continue;
       const auto shown = static_cast<size_t>(cols - c0 + 1);
       const std::span<const Code> codes(colCodes.data() + c0, shown);
       const std::span<const int> counts(cells_[ri].data() + c0, shown);
@@ -247,9 +265,9 @@ class Table {
       if (!grid) continue;
       const int denominator = include ? rowFrequency(r) : static_cast<int>(stats.s);
       if (format == TableFormat::Frequencies) {
-        for (int n : counts) end = putRjust4(end, n, 4);
+        for (int n : counts) end = putRjust4(end, n, cellWidth_);
       } else {
-        for (int n : counts) end = putRjust4(end, roundedPercent(n, denominator), 4);
+        for (int n : counts) end = putRjust4(end, roundedPercent(n, denominator), cellWidth_);
       }
       const auto length = static_cast<size_t>(end - line_.data());
       session_.toFile(std::string_view(line_.data(), length));
@@ -264,6 +282,48 @@ class Table {
     }
   }
 
+  // The table as the page shows it: the shown columns and rows, with the
+  // figures of every format asked.
+  PageCrossTable pageTable(int controlCategory) const {
+    PageCrossTable t;
+    t.rowVariable = rowVar_;
+    t.columnVariable = colVar_;
+    t.controlVariable = controlVar_;
+    if (controlVar_) t.controlCode = cache_.distinctCodes[k_][static_cast<size_t>(controlCategory)];
+    const auto asked = [this](TableFormat f) { return settings_.primary == f || settings_.second == f; };
+    const bool percents = asked(TableFormat::RowPercents);
+    const bool means = asked(TableFormat::RowMeans) || settings_.sameTable;
+    const int c0 = firstColumn();
+    const int cols = cache_.categoryCount[c_];
+    const auto shown = static_cast<size_t>(std::max(0, cols - c0 + 1));
+    const std::span<const Code> codes(cache_.distinctCodes[c_].data() + c0, shown);
+    t.columns.assign(codes.begin(), codes.end());
+    for (int r = 1; r <= cache_.distinctCount[r_]; ++r) {
+      if (!rowShown(r)) continue;
+      const auto ri = static_cast<size_t>(r);
+      const std::span<const int> counts(cells_[ri].data() + c0, shown);
+      PageTableRow row;
+      row.code = cache_.distinctCodes[r_][ri];
+      row.counts.assign(counts.begin(), counts.end());
+      for (int n : counts) row.total += n;
+      if (percents) {
+        // As the screen's row percentages (format 2).
+        const RowStatistics st = rowStatistics(codes, counts, settings_.sameTable);
+        const int denominator = settings_.includeMissing ? rowFrequency(r) : static_cast<int>(st.s);
+        for (int n : counts) row.percents.push_back(roundedPercent(n, denominator));
+      }
+      if (means) {
+        const RowStatistics st = rowStatistics(codes, counts, true);
+        row.means = true;
+        row.meanDefined = st.s > 0.0f;
+        row.mean = st.mean;
+        row.sd = st.sd;
+      }
+      t.rows.push_back(std::move(row));
+    }
+    return t;
+  }
+
   // The counted cells with their codes, for the statistics.
   CountGrid grid() const {
     const int rows = cache_.distinctCount[r_];
@@ -275,6 +335,34 @@ class Table {
   }
 
  private:
+  void noteLeftOut(int i) {
+    const WorkingData& data = session_.data;
+    if (missingForStatistics(data.cell(i, static_cast<int>(r_))) ||
+        missingForStatistics(data.cell(i, static_cast<int>(c_))))
+      return;
+    if (rowIndex_[i] == 0)
+      ++leftOutRows_;
+    else
+      ++leftOutColumns_;
+  }
+
+  // The first column shown: the " ." column is left out when missing values
+  // are.
+  int firstColumn() const {
+    const int cols = cache_.categoryCount[c_];
+    const bool missingColumn = cols >= 1 && cache_.distinctCodes[c_][1] == MISSING;
+    return !settings_.includeMissing && missingColumn ? 2 : 1;
+  }
+  // Whether row r is printed: without missing values, neither the " ." row
+  // nor a row whose every case is missing on the column variable.
+  bool rowShown(int r) const {
+    if (settings_.includeMissing) return true;
+    const auto ri = static_cast<size_t>(r);
+    if (r == 1 && cache_.distinctCodes[r_][1] == MISSING) return false;
+    const bool missingColumn = cache_.categoryCount[c_] >= 1 && cache_.distinctCodes[c_][1] == MISSING;
+    return !(missingColumn && rowFrequency(r) == cells_[ri][1]);
+  }
+
   // The marginal frequency of the row variable's r-th code.
   int rowFrequency(int r) const {
     if (r == MaxCategories) return cache_.eighteenthFreq[r_];
@@ -285,16 +373,18 @@ class Table {
   // in the file with the closing bar in a field of two.
   void printHeading(int c0, int cols) {
     Console& console = session_.console;
-    char header[8 + MaxColumnCodes * HeaderCell.size()];
+    const std::string cell = headerCell(cellWidth_);
+    const std::string separator = separatorPiece(cellWidth_);
+    char header[8 + MaxColumnCodes * WideCountCell];
     char* end = std::fill_n(header, 8, ' ');
-    for (int c = c0; c <= cols; ++c) end = std::copy(HeaderCell.begin(), HeaderCell.end(), end);
+    for (int c = c0; c <= cols; ++c) end = std::copy(cell.begin(), cell.end(), end);
     session_.both(std::string_view(header, static_cast<size_t>(end - header)));
     // The labels: eight blanks, a piece per column and the bar, shown as one
     // text that stays on the line (as its pieces one after the other would).
-    char labels[8 + MaxColumnCodes * (SeparatorPiece.size() + 2) + 2];
+    char labels[8 + MaxColumnCodes * WideCountCell + 2];
     end = std::fill_n(labels, 8, ' ');
     for (int c = c0; c <= cols; ++c) {
-      end = std::copy(SeparatorPiece.begin(), SeparatorPiece.end(), end);
+      end = std::copy(separator.begin(), separator.end(), end);
       const Code label = cache_.categoryLabel[c_][static_cast<size_t>(c)];
       *end++ = label.first;
       *end++ = label.second;
@@ -322,11 +412,31 @@ class Table {
   size_t r_, c_, k_;
   const std::uint8_t* rowIndex_;
   const std::uint8_t* colIndex_;
-  // A row's record: its code and up to MaxColumnCodes values of 4 columns.
-  std::array<char, 8 + MaxColumnCodes * 4 + 1> line_;
+  // A row's record: its code and up to MaxColumnCodes values of 4 columns
+  // (6 in a wide table, --large).
+  std::array<char, 8 + MaxColumnCodes * WideCountCell + 1> line_;
+  int cellWidth_ = CountCell;
   // count() clears the part a table uses before adding up.
   std::array<std::array<int, MaxColumnCodes + 1>, MaxRowCodes + 1> cells_;
+  int leftOutColumns_ = 0;
+  int leftOutRows_ = 0;
 };
+
+// A variable's marginal frequencies for the page, from the cache.
+PageMarginal pageMarginal(const Session& session, int variable) {
+  const MarginalsCache& cache = session.marginals;
+  const auto v = static_cast<size_t>(session.data.variableIndex(variable));
+  PageMarginal m;
+  m.variable = variable;
+  m.cases = session.data.caseCount;
+  for (int k = 1; k <= cache.distinctCount[v]; ++k) {
+    const auto ki = static_cast<size_t>(k);
+    m.codes.push_back(cache.distinctCodes[v][ki]);
+    // Slot 18 sums the later codes; the 18th has its own count.
+    m.counts.push_back(k == MaxCategories ? cache.eighteenthFreq[v] : cache.categoryFreq[v][ki]);
+  }
+  return m;
+}
 
 void produceTables(Session& session, const Settings& settings, const Batch& batch) {
   const auto columns = static_cast<int>(batch.columns.size());
@@ -358,11 +468,16 @@ void produceTables(Session& session, const Settings& settings, const Batch& batc
       const int row = batch.rows[static_cast<size_t>(j)];
       if (col == row) continue;
       Table table(session, settings, row, col, batch.control, indexesOf(row), indexesOf(col));
+      if (session.tablesPage) {
+        for (int variable : {row, col, batch.control})
+          if (variable) session.tablesPage->addMarginal(pageMarginal(session, variable));
+      }
       for (int k = 1; k <= controlCategories; ++k) {
         table.count(k);
+        if (session.tablesPage) session.tablesPage->addTable(table.pageTable(k));
         table.print(settings.primary, k);
         if (second) table.print(*settings.second, k);
-        if (statistics) statistics->afterTable(table.grid());
+        if (statistics) statistics->afterTable(table.grid(), table.leftOutRows(), table.leftOutColumns());
       }
       if (statistics) statistics->afterPair();
       if (withinStrata) {
@@ -408,7 +523,9 @@ RowStatistics rowStatistics(std::span<const Code> codes, std::span<const int> co
   return st;
 }
 
-void crossTabulate(Session& session) {
+namespace {
+
+void tabulateBatches(Session& session) {
   const Settings settings = askSettings(session.console);
   while (true) {
     auto batch = askVariables(session);
@@ -416,9 +533,39 @@ void crossTabulate(Session& session) {
     Console& console = session.console;
     console.line(" CROSS-TABULATION:");
     console.line(" ");
-    console.line("                                  NUMBER OF OBSERVATIONS =" + rjust(session.data.caseCount, 5));
+    console.line("                                  NUMBER OF OBSERVATIONS =" +
+                 rjustWide(session.data.caseCount, 5, session.data.capacity.large));
     produceTables(session, settings, *batch);
   }
+}
+
+}  // namespace
+
+void crossTabulate(Session& session) {
+  if (!session.output || !isPageName(session.outputName)) {
+    tabulateBatches(session);
+    return;
+  }
+  // The tables go to a page: the file receives no record, the page is
+  // written when the tables end (also when the input ends part way).
+  TablesPage page(pageHeadingOf(session, "tables"), pageAboutOf(session), currentLabels(session),
+                  codeOrderLookup(session));
+  std::optional<OutputFile> file = std::move(session.output);
+  session.output.reset();
+  session.tablesPage = &page;
+  auto finish = [&] {
+    session.tablesPage = nullptr;
+    session.output = std::move(file);
+    session.output->raw(page.html());
+    if (session.output->failed()) session.abandonOutput();
+  };
+  try {
+    tabulateBatches(session);
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
 }
 
 }  // namespace korvel

@@ -1,11 +1,30 @@
 #include "tabulate/cross_tab_statistics.h"
 
+#include "core/format.h"
 #include "core/statistics_records.h"
+#include "tabulate/tables_page.h"
 
 namespace korvel {
 
-void CrossTabStatistics::afterTable(const CountGrid& grid) {
-  const StatisticsRecords records(computeStatistics(grid, PValues::AsPrinted));
+namespace {
+
+std::string leftOutRecord(int cases, const char* side, int shown) {
+  return "   Left out:" + rjust(cases, 5) + (cases == 1 ? " case" : " cases") + " with a " + side +
+         " code past the table's first " + std::to_string(shown);
+}
+
+}  // namespace
+
+void CrossTabStatistics::afterTable(const CountGrid& grid, int leftOutRows, int leftOutColumns) {
+  writeBlock(grid);
+  if (leftOutRows > 0) session_.both(leftOutRecord(leftOutRows, "row", MaxGridRows));
+  if (leftOutColumns > 0) session_.both(leftOutRecord(leftOutColumns, "column", MaxGridColumns));
+}
+
+void CrossTabStatistics::writeBlock(const CountGrid& grid) {
+  const TableStatistics statistics = computeStatistics(grid, PValues::AsPrinted);
+  if (session_.tablesPage) session_.tablesPage->addStatistics(pageStatistics(statistics));
+  const StatisticsRecords records(statistics);
   // The block goes to each sink in one piece, with the same bytes as record
   // by record: on the screen a record whose carriage control is a blank is
   // a line end and the rest of the record, in the file every record but the

@@ -19,10 +19,15 @@ class CrossTabStatistics {
  public:
   explicit CrossTabStatistics(Session& session) : session_(session) {}
 
-  void afterTable(const CountGrid& grid);
+  // `leftOutRows` and `leftOutColumns`: the cases with codes the statistics
+  // would count but that the table has no row (past its 30th code) or column
+  // (past its 18th) for; a record under the statistics says how many.
+  void afterTable(const CountGrid& grid, int leftOutRows = 0, int leftOutColumns = 0);
   void afterPair() {}
 
  private:
+  void writeBlock(const CountGrid& grid);
+
   Session& session_;
   std::string screen_, file_;  // a table's block as each sink gets it
 };

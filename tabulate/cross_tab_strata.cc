@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tabulate/stratified_records.h"
+#include "tabulate/tables_page.h"
 
 namespace korvel {
 
@@ -35,6 +36,13 @@ void WithinStrata::afterPair(int rowVar, int colVar, int controlVar, std::span<c
   }
   if (!controlVar && !partsRecords_.empty()) {
     for (const std::string& record : partsRecords_) session_.both(record);
+    if (session_.tablesPage) {
+      CmhResult none;
+      none.outcome = CmhOutcome::OneStratum;
+      PageStatistics page = pageStatistics(none, false);
+      if (parts_->count == 1) page.notes = {"Not computed: the dataset's list of sample parts names no part."};
+      session_.tablesPage->addStatistics(std::move(page));
+    }
     return;
   }
   CaseStrata byControl;
@@ -42,6 +50,7 @@ void WithinStrata::afterPair(int rowVar, int colVar, int controlVar, std::span<c
   const CaseStrata& strata = controlVar ? byControl : *parts_;
   const CmhResult result = cochranMantelHaenszel(
       countWithinStrata(codesOf(session_, rowVar, false), codesOf(session_, colVar, true), rowOf, columnOf, strata));
+  if (session_.tablesPage) session_.tablesPage->addStatistics(pageStatistics(result, controlVar != 0));
   std::vector<std::string> records;
   appendStratifiedRecords(result, controlVar ? StrataSource::ControlCodes : StrataSource::SampleParts, records);
   for (const std::string& record : records) session_.both(record);

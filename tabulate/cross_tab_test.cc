@@ -279,3 +279,32 @@ TEST(CrossTab, ColumnVariableWithoutCategories) {
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// With --stats, a 30-code column variable: the cases of its codes past the
+// 18th are not in the table, and the statistics say how many were left out.
+TEST(CrossTab, StatisticsSayHowManyCasesThePastEighteenthColumnsLeaveOut) {
+  testing::ScriptedSession s{"1\n\n\n\n1\n2\n\n-1\n"};
+  s.session.stats = true;
+  std::vector<std::string> cols, rows;
+  for (int n = 0; n < 60; ++n) {
+    cols.push_back(std::to_string(10 + n % 30));  // two cases of each of 30 codes
+    rows.push_back(n % 2 ? " 1" : " 2");
+  }
+  cols[59] = " .";  // missing: never counted, so not left out either; it takes the first of the 18 columns
+  fillWorkingData(s.session.data, {1, 2}, {cols, rows});
+  for (int v = 1; v <= 2; ++v) countVariable(s.session.data, s.session.marginals, v);
+  s.session.output = s.files.create("xt.txt");
+  crossTabulate(s.session);
+  s.session.closeOutput();
+  const std::string file = s.folder.read("xt.txt");
+  EXPECT_NE(file.find(" Statistics: N =  34 in  2 rows x 17 columns\r\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("\r\n   Left out:   25 cases with a column code past the table's first 18\r\n"),
+            std::string::npos)
+      << file;
+}
+
+}  // namespace
+}  // namespace korvel

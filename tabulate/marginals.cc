@@ -1,5 +1,6 @@
 #include "tabulate/marginals.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/format.h"
@@ -9,9 +10,9 @@ namespace korvel {
 
 namespace {
 
-std::string headerCells(int n) {
+std::string headerCells(int n, int width) {
   std::string record(8, ' ');
-  for (int k = 0; k < n; ++k) record += HeaderCell;
+  for (int k = 0; k < n; ++k) record += headerCell(width);
   return record;
 }
 
@@ -29,7 +30,8 @@ void showMarginals(Session& session) {
 
   console.line(" VARS   VALUE LABELS  AND  MARGINALS");
   console.line(" ");
-  console.line("                                  NUMBER OF OBSERVATIONS =" + rjust(data.caseCount, 5));
+  const bool large = data.capacity.large;
+  console.line("                                  NUMBER OF OBSERVATIONS =" + rjustWide(data.caseCount, 5, large));
 
   bool exclude = false;
   if (percents) {
@@ -44,9 +46,12 @@ void showMarginals(Session& session) {
     const auto& labels = cache.categoryLabel[vi];
     const auto& freq = cache.categoryFreq[vi];
 
-    console.line(headerCells(n));
+    int largest = 0;
+    for (int k = 1; !percents && k <= n; ++k) largest = std::max(largest, freq[static_cast<size_t>(k)]);
+    const int width = countCellWidth(large, largest);
+    console.line(headerCells(n, width));
     console.stay("        ");
-    for (int k = 1; k <= n; ++k) console.stay(std::string(SeparatorPiece) + labels[static_cast<size_t>(k)].str());
+    for (int k = 1; k <= n; ++k) console.stay(separatorPiece(width) + labels[static_cast<size_t>(k)].str());
     console.line("|");
 
     const bool missingFirst = n >= 1 && labels[1] == MISSING;
@@ -55,7 +60,7 @@ void showMarginals(Session& session) {
     for (int k = 1; k <= n; ++k) {
       int shown = freq[static_cast<size_t>(k)];
       if (percents) shown = exclude && missingFirst && k == 1 ? -99 : roundedPercent(shown, data.caseCount - excluded);
-      values += rjust(shown, 4);
+      values += rjust(shown, width);
     }
     console.line(values);
   }

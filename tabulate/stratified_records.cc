@@ -38,8 +38,8 @@ void appendStratifiedRecords(const CmhResult& result, StrataSource source, std::
       notComputed("the covariance matrix is singular");
       return;
   }
-  records.push_back(within + " (Cochran-Mantel-Haenszel): N =" + rjust(result.n, 5) + " in" + rjust(result.strata, 3) +
-                    " strata");
+  records.push_back(within + " (Cochran-Mantel-Haenszel): N =" + rjustWide(result.n, 5, result.n > 9999) + " in" +
+                    rjust(result.strata, 3) + " strata");
   std::string line = padTo(std::string(Indent) + "General association", LabelEnd) + statisticField(result.m2, 8) +
                      " df" + rjust(result.df, 4) + "  p = " + pField(result.p);
   if (result.commonOddsRatio) {

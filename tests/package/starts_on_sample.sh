@@ -30,7 +30,7 @@ top=$work/user/$(basename "$archive" | sed 's/\.zip$//; s/\.tar\.gz$//')
 failed=0
 
 if [ "${KORVEL_SYSTEM:-}" = windows ]; then
-  for f in korvel.exe korvel-db.exe sample/KORVEL.DIR README.md LICENSE; do
+  for f in korvel.exe korvel-db.exe sample/KORVEL.DIR README.md README.txt LICENSE; do
     [ -f "$top/$f" ] || { echo "missing from the archive: $f"; failed=1; }
   done
   for exe in korvel.exe korvel-db.exe; do
@@ -43,13 +43,17 @@ if [ "${KORVEL_SYSTEM:-}" = windows ]; then
   sample=$top/sample
   run=("$KORVEL_RUNNER" cmd /c '..\korvel.exe')
 else
-  for f in bin/korvel bin/korvel-db share/korvel/sample/KORVEL.DIR; do
+  for f in README.txt bin/korvel bin/korvel-db share/korvel/sample/KORVEL.DIR; do
     [ -f "$top/$f" ] || { echo "missing from the archive: $f"; failed=1; }
   done
   sample=$top/share/korvel/sample
   run=(../../../bin/korvel)
 fi
 [ -d "$sample" ] || { echo "no sample folder in the archive"; exit 1; }
+# The README at the top says what the build needs on the machine and lacks.
+for heading in "What it needs" "What it lacks"; do
+  grep -q "^$heading" "$top/README.txt" 2>/dev/null || { echo "README.txt has no \"$heading\""; failed=1; }
+done
 
 (cd "$sample" && "${run[@]}" < "$dir/input.txt" > "$work/screen" 2> "$work/stderr")
 status=$?

@@ -1,14 +1,15 @@
-// Writing SPSS, Stata and SAS transport files with ReadStat.
+// Writing SPSS, Stata and SAS files with ReadStat, into memory.
 #include <readstat.h>
 
 #include <cctype>
 #include <cstdio>
 #include <memory>
 
-#include "dbtool/stat_files.h"
-#include "dbtool/write_files.h"
+#include "datafiles/stat_table.h"
 
-namespace korvel::db {
+namespace korvel {
+
+bool statFilesAvailable() { return true; }
 
 namespace {
 
@@ -19,14 +20,14 @@ struct Limits {
   bool valueLabels, textLabels, ascii;
 };
 
-Limits limitsOf(StatFormat format) {
+Limits limitsOf(StatFormat format, const StatWriteOptions& options) {
   switch (format) {
     case StatFormat::Sav:
       return {255, 120, true, true, false};
     case StatFormat::Por:
       return {255, 60, true, true, true};
     case StatFormat::Dta:
-      return {80, 32000, true, false, false};
+      return {80, options.stataVersion >= 117 ? size_t{32000} : size_t{80}, true, false, false};
     case StatFormat::Xpt:
       return {40, 0, false, false, true};
     case StatFormat::Sas7bdat:
@@ -55,8 +56,24 @@ void onError(const char* message, void* context) {
 // non-ASCII characters as "?" where the format needs ASCII.
 struct Texts {
   const Limits& limits;
+  bool latin1 = false;  // the texts of Stata files before format 118
   int cut = 0, replaced = 0;
   std::string operator()(std::string text, size_t limit) {
+    if (latin1) {
+      std::string out;
+      for (size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c < 128) {
+          out += static_cast<char>(c);
+        } else if ((c == 0xC2 || c == 0xC3) && i + 1 < text.size()) {
+          out += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F));
+        } else if ((c & 0xC0) != 0x80) {
+          out += '?';
+          ++replaced;
+        }
+      }
+      text = std::move(out);
+    }
     if (limits.ascii) {
       std::string ascii;
       for (size_t i = 0; i < text.size(); ++i) {
@@ -72,7 +89,7 @@ struct Texts {
     }
     if (text.size() > limit) {
       size_t at = limit;
-      while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+      while (!latin1 && at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
       text.resize(at);
       ++cut;
     }
@@ -84,32 +101,31 @@ std::string displayFormat(StatFormat format, const StatColumn& c, bool coordinat
   bool stata = format == StatFormat::Dta;
   if (format == StatFormat::Xpt || format == StatFormat::Sas7bdat) return "";
   if (!c.numeric) return stata ? "%" + std::to_string(c.width) + "s" : "A" + std::to_string(c.width);
+  if (c.decimals > 0) return stata ? "%9." + std::to_string(c.decimals) + "f" : "F8." + std::to_string(c.decimals);
   if (coordinate) return stata ? "%9.3f" : "F8.3";
   return stata ? "%8.0g" : "F8.0";
 }
 
 }  // namespace
 
-bool writeStatFile(const StatTable& table, const std::filesystem::path& path, StatFormat format,
-                   std::vector<std::string>& notes, Problem& problem) {
-  const Limits limits = limitsOf(format);
-  Texts texts{limits};
+bool statFileBytes(const StatTable& table, StatFormat format, const StatWriteOptions& options, std::string& bytes,
+                   std::vector<std::string>& notes, std::string& why) {
+  const Limits limits = limitsOf(format, options);
+  Texts texts{limits, format == StatFormat::Dta && options.stataVersion < 118};
   Output out;
   std::unique_ptr<readstat_writer_t, void (*)(readstat_writer_t*)> writer(readstat_writer_init(), readstat_writer_free);
   readstat_writer_t* w = writer.get();
   readstat_set_data_writer(w, writeBytes);
   readstat_writer_set_error_handler(w, onError);
-  if (format == StatFormat::Dta) readstat_writer_set_file_format_version(w, 118);
+  if (format == StatFormat::Dta) readstat_writer_set_file_format_version(w, static_cast<uint8_t>(options.stataVersion));
   if (format == StatFormat::Xpt) readstat_writer_set_file_format_version(w, 5);
-  std::string extension = path.extension().string();
-  for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  if (extension == ".zsav") readstat_writer_set_compression(w, READSTAT_COMPRESS_BINARY);
+  if (format == StatFormat::Sav && options.compressed) readstat_writer_set_compression(w, READSTAT_COMPRESS_BINARY);
   if (!table.fileLabel.empty()) readstat_writer_set_file_label(w, texts(table.fileLabel, 64).c_str());
 
   std::vector<readstat_variable_t*> variables;
   size_t labelsLeftOut = 0;
   for (const auto& c : table.columns) {
-    readstat_type_t type = c.numeric ? READSTAT_TYPE_DOUBLE : READSTAT_TYPE_STRING;
+    readstat_type_t type = !c.numeric ? READSTAT_TYPE_STRING : c.integer ? READSTAT_TYPE_INT32 : READSTAT_TYPE_DOUBLE;
     std::string name = c.name;
     // A portable file's names are upper case.
     if (format == StatFormat::Por)
@@ -136,6 +152,8 @@ bool writeStatFile(const StatTable& table, const std::filesystem::path& path, St
       readstat_variable_set_label_set(v, set);
       readstat_variable_set_measure(v, READSTAT_MEASURE_NOMINAL);
     }
+    if (format == StatFormat::Sav || format == StatFormat::Por)
+      for (const auto& [lo, hi] : c.missingRanges) readstat_variable_add_missing_double_range(v, lo, hi);
     variables.push_back(v);
   }
 
@@ -162,7 +180,9 @@ bool writeStatFile(const StatTable& table, const std::filesystem::path& path, St
     for (size_t k = 0; error == READSTAT_OK && k < table.columns.size(); ++k) {
       const StatColumn& c = table.columns[k];
       const StatValue& value = c.values[r];
-      if (value.kind == StatValue::Kind::Number)
+      if (value.kind == StatValue::Kind::Number && c.integer)
+        error = readstat_insert_int32_value(w, variables[k], static_cast<int32_t>(value.number));
+      else if (value.kind == StatValue::Kind::Number)
         error = readstat_insert_double_value(w, variables[k], value.number);
       else if (!c.numeric) {
         std::string text = value.kind == StatValue::Kind::Text ? texts(c.texts[r], static_cast<size_t>(c.width)) : "";
@@ -176,15 +196,11 @@ bool writeStatFile(const StatTable& table, const std::filesystem::path& path, St
   }
   if (error == READSTAT_OK) error = readstat_end_writing(w);
   if (error != READSTAT_OK) {
-    std::string why = readstat_error_message(error);
+    why = readstat_error_message(error);
     if (!out.libraryMessage.empty()) why += " (" + out.libraryMessage + ")";
-    problem = {path.string(), 0, "cannot be written: " + why + "; nothing was written"};
     return false;
   }
-  if (writeWhole(path, out.bytes, false) != WriteResult::Written) {
-    problem = {path.string(), 0, "cannot be written (it must not exist yet; nothing is left behind)"};
-    return false;
-  }
+  bytes = std::move(out.bytes);
   if (labelsLeftOut > 0)
     notes.push_back(
         std::to_string(labelsLeftOut) + (labelsLeftOut == 1 ? " value label" : " value labels") +
@@ -193,8 +209,9 @@ bool writeStatFile(const StatTable& table, const std::filesystem::path& path, St
   if (texts.cut > 0) notes.push_back(std::to_string(texts.cut) + " texts cut to the length the format holds");
   if (texts.replaced > 0)
     notes.push_back(std::to_string(texts.replaced) + (texts.replaced == 1 ? " character" : " characters") +
-                    " outside ASCII written as \"?\" (the format holds ASCII)");
+                    (texts.latin1 ? " outside Latin-1 written as \"?\" (the format holds Latin-1)"
+                                  : " outside ASCII written as \"?\" (the format holds ASCII)"));
   return true;
 }
 
-}  // namespace korvel::db
+}  // namespace korvel

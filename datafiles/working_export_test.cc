@@ -1,0 +1,241 @@
+#include "datafiles/working_export.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/format.h"
+#include "datafiles/writer.h"
+#include "recode/recode.h"
+#include "tabulate/marginals.h"
+#include "tests/scripted_session.h"
+#include "tests/working_data.h"
+
+#ifdef KORVEL_HAVE_READSTAT
+#include "dbtool/stat_files.h"
+#endif
+
+namespace korvel {
+namespace {
+
+using testing::ScriptedSession;
+
+TEST(WorkingExport, NamesThatAskForAFormat) {
+  const struct {
+    const char* name;
+    bool export_;
+    bool csv;
+    StatFormat format;
+    bool compressed;
+  } cases[] = {
+      {"work.csv      ", true, true, StatFormat::Sav, false}, {"WORK.CSV", true, true, StatFormat::Sav, false},
+      {"work.sav", true, false, StatFormat::Sav, false},      {"W.ZSAV", true, false, StatFormat::Sav, true},
+      {"a:work.Por", true, false, StatFormat::Por, false},    {"work.dta", true, false, StatFormat::Dta, false},
+      {"w.XPT", true, false, StatFormat::Xpt, false},         {"w.sas7bdat", true, false, StatFormat::Sas7bdat, false},
+      {"work.dat", false, false, StatFormat::Sav, false},     {".csv", false, false, StatFormat::Sav, false},
+      {"csv", false, false, StatFormat::Sav, false},          {"work.csvx", false, false, StatFormat::Sav, false},
+      {"MAPS.HTML", false, false, StatFormat::Sav, false},
+  };
+  for (const auto& c : cases) {
+    auto target = exportTargetOf(c.name);
+    ASSERT_EQ(target.has_value(), c.export_) << c.name;
+    if (!target) continue;
+    EXPECT_EQ(target->csv, c.csv) << c.name;
+    if (!c.csv) {
+      EXPECT_EQ(target->format, c.format) << c.name;
+    }
+    EXPECT_EQ(target->compressed, c.compressed) << c.name;
+  }
+}
+
+const char* const Codebook =
+    "   3 V0-3      Fishing, \"much\"\r\n"
+    "           1   little\r\n"
+    "           2   some, more\r\n"
+    "          -9   Not known\r\n"
+    "   7 V0-7      Crop\r\n"
+    "           A   Cereal\r\n";
+
+// Three cases (the working order 5, 2, 9) of variables 3 and 7; a codebook,
+// a parts list and coordinates; the source tables only where asked.
+struct Exported {
+  explicit Exported(bool sourceTables, const std::string& answers = {}) : s(answers) {
+    Session& session = s.session;
+    s.folder.write("CB.NDX", "   1  99 CB1.TXT\r\n");
+    s.folder.write("CB1.TXT", Codebook);
+    s.folder.write("PRT.LST", std::string(14, ' ') + "All\r\n" + std::string(14, ' ') + "Typed\r\n" +
+                                  "P01.LST       North (2 societies)\r\n");
+    s.folder.write("P01.LST", "9\r\n5\r\n");
+    std::string coordinates;
+    for (int k = 1; k <= 9; ++k)
+      coordinates += k == 2 ? "  90.000   0.000" : "  1" + std::to_string(k) + ".500 -20.250";
+    s.folder.write("CRD.DAT", coordinates);
+    session.dataset.codebookIndex = fit("CB.NDX", 14);
+    session.dataset.partsFile = fit("PRT.LST", 14);
+    session.dataset.coordinatesFile = fit("CRD.DAT", 14);
+    session.dataset.descriptorName = fit("T.DSC", 14);
+    if (sourceTables) {
+      s.folder.write("T.SOC",
+                     "case,id,name,glottocode,region,latitude,longitude,extra\r\n"
+                     "2,S2,\"Two, the second\",abcd1234,Oceania,-3.25,140,x\r\n"
+                     "5,S5,F\xc3\xbcnf,,Africa,,,\r\n");
+      s.folder.write("T.VRS", "variable,id,title,binned\r\n3,B-003,Dependence on fishing (full title),1\r\n");
+      s.folder.write("T.RAW", "case,variable,value\r\n2,3,12.5\r\n9,3,40\r\n");
+    }
+    testing::fillWorkingData(session.data, {3, 7}, {{" 1", "-9", " ."}, {" A", " B", " ."}});
+    session.data.caseList[1] = 5;
+    session.data.caseList[2] = 2;
+    session.data.caseList[3] = 9;
+    session.data.caseLabels[5][0] = Code('F', 'i');
+    session.data.caseLabels[5][1] = Code('v', 'e');
+  }
+  StatTable table(const char* name) {
+    const std::vector<int> numbers = {3, 7}, positions = {1, 2};
+    return workingTable(s.session, numbers, positions, currentLabels(s.session), *exportTargetOf(name));
+  }
+  ScriptedSession s;
+};
+
+std::vector<std::string> names(const StatTable& t) {
+  std::vector<std::string> out;
+  for (const auto& c : t.columns) out.push_back(c.name);
+  return out;
+}
+
+TEST(WorkingExport, CsvFromTheDatabaseAlone) {
+  Exported e(false);
+  const StatTable t = e.table("w.csv");
+  EXPECT_EQ(names(t), (std::vector<std::string>{"case", "name", "region", "latitude", "longitude", "V3", "V7"}));
+  EXPECT_EQ(csvRecords(t), (std::vector<std::string>{
+                               "case,name,region,latitude,longitude,V3,V7",
+                               "5,Five,North,15.5,-20.25,1,A",
+                               "2,,,,,,B",  // no label, no part, the unknown place; -9 is missing
+                               "9,,North,19.5,-20.25,,",
+                           }));
+  EXPECT_EQ(t.columns[5].label, "Fishing, \"much\"");
+  EXPECT_TRUE(t.columns[5].integer);
+  EXPECT_FALSE(t.columns[6].numeric);
+}
+
+TEST(WorkingExport, CsvWithTheSourceTables) {
+  Exported e(true);
+  const StatTable t = e.table("w.csv");
+  EXPECT_EQ(csvRecords(t), (std::vector<std::string>{
+                               "case,id,name,glottocode,region,latitude,longitude,B_003,B_003_raw,V7",
+                               "5,S5,F\xc3\xbcnf,,Africa,,,1,,A",
+                               "2,S2,\"Two, the second\",abcd1234,Oceania,-3.25,140,,12.5,B",
+                               "9,,,,,,,,40,",
+                           }));
+  EXPECT_EQ(t.columns[7].label, "Dependence on fishing (full title)");
+}
+
+TEST(WorkingExport, MissingCodesAndLabelsByFormat) {
+  for (const char* name : {"w.sav", "w.por", "w.dta", "w.xpt"}) {
+    Exported e(false);
+    const StatTable t = e.table(name);
+    const StatColumn& v3 = t.columns[5];
+    const bool spss = std::string(name) == "w.sav";
+    // -9: user-missing in SPSS files, missing elsewhere.
+    EXPECT_EQ(v3.values[1].kind, spss ? StatValue::Kind::Number : StatValue::Kind::SystemMissing) << name;
+    EXPECT_EQ(v3.missingRanges.size(), 1u) << name;
+    EXPECT_EQ(v3.values[2].kind, StatValue::Kind::SystemMissing) << name;
+    ASSERT_EQ(v3.valueLabels.size(), 3u) << name;
+    EXPECT_EQ(v3.valueLabels[0], (std::pair<double, std::string>{-9, "Not known"})) << name;
+    EXPECT_EQ(v3.valueLabels[2].second, "some, more") << name;
+    EXPECT_EQ(t.columns[6].textLabels.size(), 1u) << name;
+  }
+}
+
+TEST(WorkingExport, NamesFitTheFormat) {
+  Exported e(true);
+  e.s.folder.write("T.VRS",
+                   "variable,id,title,binned\r\n3,LONGNAME_OF_A_VARIABLE,t,0\r\n7,LONGNAME_OF_ANOTHER,t,0\r\n");
+  EXPECT_EQ(names(e.table("w.por"))[7], "LONGNAME");
+  EXPECT_EQ(names(e.table("w.por"))[8], "LONGNA_2");
+  EXPECT_EQ(names(e.table("w.sav"))[8], "LONGNAME_OF_ANOTHER");
+  e.s.folder.write("T.VRS", "variable,id,title,binned\r\n3,1st,t,0\r\n7,case,t,0\r\n");
+  EXPECT_EQ(names(e.table("w.sav"))[7], "V1st");
+  EXPECT_EQ(names(e.table("w.sav"))[8], "case_2");
+}
+
+TEST(WorkingExport, RecodedLabelsGoOut) {
+  Exported e(false, "3\n\n1\n2\n\ny\n");
+  Session& session = e.s.session;
+  // Value recode 1 -> 2 of variable 3, through its dialogue.
+  for (int v = 1; v <= 2; ++v) {
+    countVariable(session.data, session.marginals, v);
+    session.marginals.varCurrent[static_cast<size_t>(v)] = true;
+  }
+  session.marginals.valid = true;
+  runRecoding(session, Action::RecodeValues);
+  const StatTable t = e.table("w.sav");
+  EXPECT_EQ(t.columns[5].label, "Fishing, \"much\" (recoded: values recoded: 1 to 2)");
+  ASSERT_EQ(t.columns[5].valueLabels.size(), 2u);
+  EXPECT_EQ(t.columns[5].valueLabels[1], (std::pair<double, std::string>{2, "little"}));  // moved with its code
+}
+
+// The writer of choice 3 with such a name: the variables are asked, then
+// the file is written without a layout question.
+TEST(WorkingExport, TheWriterAsksOnlyForTheVariables) {
+  Exported e(false, "\n");
+  e.s.session.output = e.s.files.create("work.csv");
+  e.s.session.outputName = fit("work.csv", 14);
+  writeDataFile(e.s.session, {}, currentLabels(e.s.session));
+  e.s.session.closeOutput();
+  const std::string screen = e.s.screen();
+  EXPECT_EQ(screen.find("Choose as output format"), std::string::npos);
+  EXPECT_NE(screen.find("Wrote 3 cases and 2 variables to work.csv as a CSV file"), std::string::npos);
+  EXPECT_EQ(e.s.folder.read("work.csv").substr(0, 45), "case,name,region,latitude,longitude,V3,V7\r\n5,");
+}
+
+TEST(WorkingExport, BinaryFormatsWithoutTheLibrary) {
+  if (statFilesAvailable()) GTEST_SKIP() << "this build writes them";
+  Exported e(false, "\n");
+  e.s.session.output = e.s.files.create("work.sav");
+  e.s.session.outputName = fit("work.sav", 14);
+  writeDataFile(e.s.session, {}, currentLabels(e.s.session));
+  e.s.session.closeOutput();
+  EXPECT_NE(e.s.screen().find("SPSS system files are not available in this build"), std::string::npos);
+  EXPECT_EQ(e.s.folder.read("work.sav"), "");
+}
+
+#ifdef KORVEL_HAVE_READSTAT
+// What is written reads back through the library with the same values.
+TEST(WorkingExport, BinaryFilesReadBack) {
+  for (const char* name : {"w.sav", "w.zsav", "w.por", "w.dta", "w.xpt", "w.sas7bdat"}) {
+    Exported e(true);
+    const ExportTarget target = *exportTargetOf(name);
+    const StatTable t = e.table(name);
+    std::string bytes, why;
+    std::vector<std::string> notes;
+    StatWriteOptions options;
+    options.compressed = target.compressed;
+    options.stataVersion = 115;
+    ASSERT_TRUE(statFileBytes(t, target.format, options, bytes, notes, why)) << name << ": " << why;
+    StatTable back;
+    db::Problem problem;
+    db::StatKeep keep;
+    for (const auto& c : t.columns) keep.names.push_back(c.name);
+    ASSERT_TRUE(db::readStatBytes(bytes, target.format, name, keep, back, problem)) << name << problem.text();
+    ASSERT_EQ(back.rows, 3) << name;
+    ASSERT_EQ(back.columns.size(), t.columns.size()) << name;
+    for (size_t k = 0; k < t.columns.size(); ++k) {
+      std::string wanted = t.columns[k].name;
+      if (target.format == StatFormat::Por)
+        for (char& ch : wanted) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      EXPECT_EQ(back.columns[k].name, wanted) << name;
+    }
+    // B_003 (column 7): 1, missing, missing.
+    EXPECT_EQ(back.columns[7].values[0].number, 1) << name;
+    EXPECT_NE(back.columns[7].values[1].kind, StatValue::Kind::Number) << name;
+    EXPECT_EQ(back.columns[1].texts[1], "S2") << name;
+    if (target.format == StatFormat::Sav || target.format == StatFormat::Dta) {
+      EXPECT_EQ(back.columns[2].texts[0], "F\xc3\xbcnf") << name;
+    }
+  }
+}
+#endif
+
+}  // namespace
+}  // namespace korvel

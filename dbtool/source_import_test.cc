@@ -1,0 +1,88 @@
+#include "dbtool/source_import.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "database/source_tables.h"
+#include "tests/scripted_session.h"
+
+namespace korvel::db {
+namespace {
+
+namespace fs = std::filesystem;
+using korvel::testing::TempFolder;
+
+const fs::path Fixture = fs::path(__FILE__).parent_path().parent_path() / "tests" / "dbtool" / "cldf";
+
+TEST(SourceImport, TopLevelStringsOfTheMetadata) {
+  const char* json =
+      "{\n  \"@context\": [\"http://www.w3.org/ns/csvw\"],\n"
+      "  \"tables\": [{\"dc:title\": \"not this one\", \"url\": \"data.csv\"}],\n"
+      "  \"dc:title\": \"Hunter-gatherers: \\\"Binford\\\" \\u00e9dition \\ud83d\\ude00\",\n"
+      "  \"rdf:ID\": \"dplace-dataset-binford\",\n  \"dc:description\": \"dc:title\"\n}";
+  EXPECT_EQ(topLevelJsonString(json, "dc:title"),
+            "Hunter-gatherers: \"Binford\" \xc3\xa9"
+            "dition \xf0\x9f\x98\x80");
+  EXPECT_EQ(topLevelJsonString(json, "rdf:ID"), "dplace-dataset-binford");
+  EXPECT_FALSE(topLevelJsonString(json, "url"));  // only in a table
+  EXPECT_FALSE(topLevelJsonString("{\"dc:title\": 12}", "dc:title"));
+  EXPECT_FALSE(topLevelJsonString("{\"dc:title\": \"cut", "dc:title"));
+}
+
+// A copy of the CLDF fixture in a folder named cldf, with a metadata file.
+struct Download {
+  TempFolder tmp;
+  fs::path cldf = tmp.path() / "cldf";
+  fs::path db = tmp.path() / "db";
+  Download(const std::string& metadata) {
+    fs::copy(Fixture, cldf);
+    fs::create_directory(db);
+    if (!metadata.empty()) std::ofstream(cldf / "StructureDataset-metadata.json") << metadata;
+  }
+  std::vector<std::string> report;
+  Problem problem;
+  bool run() { return importDataset({cldf, db, ""}, report, problem); }
+  std::string file(const std::string& name) const { return tmp.read("db/" + name); }
+};
+
+TEST(SourceImport, TheDatasetNamesItsFilesAndItsTitle) {
+  const struct {
+    const char* metadata;
+    const char* directoryLine;
+  } cases[] = {
+      {"{\"rdf:ID\": \"dplace-dataset-ea\", \"dc:title\": \"Ethnographic Atlas\"}",
+       "EA.DSC        Ethnographic Atlas\r\n"},
+      {"{\"dc:title\": \"Binford Hunter-Gatherer\"}", "BINF.DSC      Binford Hunter-Gatherer\r\n"},
+      {"", "CLDF.DSC      cldf: 5 societies, 5 variables\r\n"},
+  };
+  for (const auto& c : cases) {
+    Download d(c.metadata);
+    ASSERT_TRUE(d.run()) << d.problem.text();
+    const std::string dir = d.file("KORVEL.DIR");
+    EXPECT_EQ(dir.substr(dir.find("\r\n") + 2), c.directoryLine) << c.metadata;
+  }
+}
+
+TEST(SourceImport, TheTablesReadBackAndTheReportNamesUnusedRows) {
+  Download d("");
+  ASSERT_TRUE(d.run()) << d.problem.text();
+  MemoryFileSystem files;
+  for (const char* name : {"CLDF.SOC", "CLDF.VRS", "CLDF.RAW"}) files.add(name, d.file(name));
+  const SourceTables t = readSourceTables(files, "CLDF.DSC      ");
+  ASSERT_EQ(t.societies.size(), 5u);
+  EXPECT_EQ(t.societies.at(2).name, "Belk, Northern");
+  EXPECT_EQ(t.societies.at(2).region, "Northern Coast");
+  EXPECT_EQ(t.societies.at(3).latitude, "-33.9");
+  EXPECT_EQ(t.variables.at(3).id, "V3");
+  EXPECT_TRUE(t.variables.at(3).binned);
+  EXPECT_EQ(t.variables.at(5).title, "Rites of passage, and their length");
+  EXPECT_EQ(t.raw.at(3).at(2), "250.5");
+  EXPECT_FALSE(t.raw.count(1));  // not binned
+  bool named = false;
+  for (const auto& line : d.report) named = named || line.find("variable (V1: 2)") != std::string::npos;
+  EXPECT_TRUE(named);
+}
+
+}  // namespace
+}  // namespace korvel::db
