@@ -1,6 +1,7 @@
 #include "dbtool/coding.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -17,6 +18,12 @@ bool fitsTwoCharacters(const std::string& text, Code& code) {
   if (c == MISSING || c == Code{' ', ' '} || codeTablePosition(c) == 0) return false;
   code = c;
   return true;
+}
+
+std::string exactNumber(double value) {
+  char buffer[40];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17).ptr;
+  return std::string(buffer, end);
 }
 
 std::string shortNumber(double value) {

@@ -36,6 +36,9 @@ struct VariableCoding {
   std::vector<ValueLabel> values;  // " ." first, then in code order of the source
   bool binned = false;
   int renumbered = 0;  // codes that did not fit two characters
+  // A variable binned from its numbers without data rows (the statistics
+  // files): each society's number, NaN where it has none, for the raw values.
+  std::vector<double> rawNumbers;
 };
 
 struct CodedDataset {
@@ -71,6 +74,8 @@ void binNumbers(const Variable& var, int v, std::vector<std::pair<double, int>> 
 // program's recognised codes (" ." and blanks excepted).
 bool fitsTwoCharacters(const std::string& text, Code& code);
 
+// A number exactly, as "%.17g" writes it (the raw values of binned numbers).
+std::string exactNumber(double value);
 // A number as the codebook shows it: at most 6 significant digits, no
 // trailing zeros.
 std::string shortNumber(double value);

@@ -1,6 +1,7 @@
 #include "dbtool/source_import.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -232,20 +233,44 @@ std::vector<BuiltFile> sourceTableFiles(const CldfDataset& in, const CodedDatase
   }
   // The raw values of binned variables: the row each society's code was made from.
   if (auto name = sourceTableName(descriptor, SourceTable::Raw)) {
-    std::map<std::pair<int, int>, std::string> raw;  // (variable, society) -> value
-    for (const DataRow& d : in.data) {
+    // The first row with a value of each (variable, society), in that order;
+    // a variable binned from numbers without rows gives its numbers.
+    struct Raw {
+      int variable, society;
+      size_t row;
+    };
+    std::vector<Raw> rows;
+    for (size_t r = 0; r < in.data.size(); ++r) {
+      const DataRow& d = in.data[r];
       const auto v = static_cast<size_t>(d.variable);
       if (v >= coded.coding.size() || !coded.coding[v].binned) continue;
       if (d.code >= 0 && in.codes[static_cast<size_t>(d.code)].missing) continue;
       const std::string value = trim(d.value);
       if (value.empty() || value == "NA") continue;
-      raw.emplace(std::make_pair(d.variable, d.society), value);
+      rows.push_back({d.variable, d.society, r});
     }
+    std::stable_sort(rows.begin(), rows.end(), [](const Raw& a, const Raw& b) {
+      return a.variable != b.variable ? a.variable < b.variable : a.society < b.society;
+    });
     std::string bytes = std::string(RawHeader) + end;
-    for (const auto& [key, value] : raw)
-      bytes += csvRecord({std::to_string(key.second + 1), std::to_string(key.first + 1), value}) + end;
+    size_t count = 0;
+    auto record = [&](int society, int variable, const std::string& value) {
+      bytes += csvRecord({std::to_string(society + 1), std::to_string(variable + 1), value}) + end;
+      ++count;
+    };
+    size_t at = 0;
+    for (size_t v = 0; v < coded.coding.size(); ++v) {
+      for (size_t s = 0; s < coded.coding[v].rawNumbers.size(); ++s) {
+        const double x = coded.coding[v].rawNumbers[s];
+        if (!std::isnan(x)) record(static_cast<int>(s), static_cast<int>(v), exactNumber(x));
+      }
+      for (; at < rows.size() && rows[at].variable == static_cast<int>(v); ++at) {
+        if (at > 0 && rows[at - 1].variable == rows[at].variable && rows[at - 1].society == rows[at].society) continue;
+        record(rows[at].society, rows[at].variable, trim(in.data[rows[at].row].value));
+      }
+    }
     files.push_back(
-        {*name, std::move(bytes), "raw values of the binned variables: " + std::to_string(raw.size()) + " values"});
+        {*name, std::move(bytes), "raw values of the binned variables: " + std::to_string(count) + " values"});
   }
   return files;
 }

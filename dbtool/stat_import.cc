@@ -36,14 +36,6 @@ std::string codeText(double x) {
   return b;
 }
 
-// A number for binning, exactly as it is.
-std::string exactText(double x) {
-  char b[40];
-  // As "%.17g" writes it.
-  const auto end = std::to_chars(b, b + sizeof b, x, std::chars_format::general, 17).ptr;
-  return std::string(b, end);
-}
-
 std::string plural(size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -104,7 +96,7 @@ void rowsOf(const StatTable& t, const ColumnPlan& plan, const CldfDataset& out, 
       if (kind != StatValue::Kind::Number) continue;
       const double x = c.values[r].number;
       if (plan.kind == ColumnPlan::Kind::Binned) {
-        d.value = exactText(x);
+        d.value = exactNumber(x);
       } else {
         d.code = plan.numberCode.at(x);
         d.value = out.codes[static_cast<size_t>(d.code)].value;
@@ -425,6 +417,9 @@ bool statImport(const StatImportOptions& options, std::vector<std::string>& repo
         if (c.values[r].kind == StatValue::Kind::Number) numbers.emplace_back(c.values[r].number, static_cast<int>(r));
       drop(plans[first]);
       const int v = plans[first].variable;
+      std::vector<double>& raw = coded.coding[static_cast<size_t>(v)].rawNumbers;
+      raw.assign(static_cast<size_t>(coded.societies), std::nan(""));
+      for (const auto& [x, society] : numbers) raw[static_cast<size_t>(society)] = x;
       binNumbers(dataset.variables[static_cast<size_t>(v)], v, std::move(numbers), coded);
       ++first;
       continue;
