@@ -472,7 +472,7 @@ bool writeDataset(const std::filesystem::path& dbFolder, const DatasetFiles& fil
   FileBatch batch;
   for (const auto& file : files.files) {
     std::filesystem::path path = dbFolder / file.name;
-    WriteResult result = batch.write(path, file.bytes);
+    WriteResult result = file.pieces ? batch.write(path, file.pieces) : batch.write(path, file.bytes);
     if (result != WriteResult::Written) {
       problem = {path.string(), 0,
                  std::string(result == WriteResult::Exists ? "exists already" : "cannot be written") +

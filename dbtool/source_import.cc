@@ -1,6 +1,7 @@
 #include "dbtool/source_import.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -252,25 +253,51 @@ std::vector<BuiltFile> sourceTableFiles(const CldfDataset& in, const CodedDatase
     std::stable_sort(rows.begin(), rows.end(), [](const Raw& a, const Raw& b) {
       return a.variable != b.variable ? a.variable < b.variable : a.society < b.society;
     });
-    std::string bytes = std::string(RawHeader) + end;
+    // Kept whole, the raw values of a large file of numbers would take many
+    // times the memory of their codes: the file is made as it is written.
     size_t count = 0;
-    auto record = [&](int society, int variable, const std::string& value) {
-      bytes += csvRecord({std::to_string(society + 1), std::to_string(variable + 1), value}) + end;
-      ++count;
+    for (size_t at = 0; at < rows.size(); ++at)
+      if (at == 0 || rows[at - 1].variable != rows[at].variable || rows[at - 1].society != rows[at].society) ++count;
+    for (const auto& coding : coded.coding)
+      for (double x : coding.rawNumbers) count += std::isnan(x) ? 0 : 1;
+    FilePieces pieces = [&in, &coded, rows = std::move(rows), end](const std::function<bool(std::string_view)>& put) {
+      std::string bytes = std::string(RawHeader) + end;
+      auto record = [&](int society, int variable, const std::string& value) {
+        bytes += csvRecord({std::to_string(society + 1), std::to_string(variable + 1), value}) + end;
+        if (bytes.size() < (1u << 20)) return true;
+        const bool ok = put(bytes);
+        bytes.clear();
+        return ok;
+      };
+      size_t at = 0;
+      for (size_t v = 0; v < coded.coding.size(); ++v) {
+        for (size_t s = 0; s < coded.coding[v].rawNumbers.size(); ++s) {
+          const double x = coded.coding[v].rawNumbers[s];
+          if (std::isnan(x)) continue;
+          // Numbers need no quotes: the record made directly.
+          char line[96];
+          char* to = std::to_chars(line, line + 24, s + 1).ptr;
+          *to++ = ',';
+          to = std::to_chars(to, to + 24, v + 1).ptr;
+          *to++ = ',';
+          to = std::to_chars(to, to + 40, x, std::chars_format::general, 17).ptr;
+          bytes.append(line, to);
+          bytes += end;
+          if (bytes.size() >= (1u << 20)) {
+            if (!put(bytes)) return false;
+            bytes.clear();
+          }
+        }
+        for (; at < rows.size() && rows[at].variable == static_cast<int>(v); ++at) {
+          if (at > 0 && rows[at - 1].variable == rows[at].variable && rows[at - 1].society == rows[at].society)
+            continue;
+          if (!record(rows[at].society, rows[at].variable, trim(in.data[rows[at].row].value))) return false;
+        }
+      }
+      return put(bytes);
     };
-    size_t at = 0;
-    for (size_t v = 0; v < coded.coding.size(); ++v) {
-      for (size_t s = 0; s < coded.coding[v].rawNumbers.size(); ++s) {
-        const double x = coded.coding[v].rawNumbers[s];
-        if (!std::isnan(x)) record(static_cast<int>(s), static_cast<int>(v), exactNumber(x));
-      }
-      for (; at < rows.size() && rows[at].variable == static_cast<int>(v); ++at) {
-        if (at > 0 && rows[at - 1].variable == rows[at].variable && rows[at - 1].society == rows[at].society) continue;
-        record(rows[at].society, rows[at].variable, trim(in.data[rows[at].row].value));
-      }
-    }
     files.push_back(
-        {*name, std::move(bytes), "raw values of the binned variables: " + std::to_string(count) + " values"});
+        {*name, {}, "raw values of the binned variables: " + std::to_string(count) + " values", std::move(pieces)});
   }
   return files;
 }

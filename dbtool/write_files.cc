@@ -26,16 +26,21 @@ fs::path temporaryFor(const fs::path& path) {
   return {};
 }
 
-bool writeTemporary(const fs::path& path, std::string_view bytes) {
+bool writeTemporary(const fs::path& path, const FilePieces& pieces) {
   int fd = platform::openRegularForWriting(path);
   if (fd < 0) return false;
-  bool ok = platform::writeBytes(fd, bytes.data(), bytes.size());
+  bool ok = pieces([fd](std::string_view piece) { return platform::writeBytes(fd, piece.data(), piece.size()); });
   return platform::closeDescriptor(fd) && ok;
 }
 
 }  // namespace
 
 WriteResult writeWhole(const fs::path& path, std::string_view bytes, bool mayReplace) {
+  return writeWhole(path, FilePieces([bytes](const std::function<bool(std::string_view)>& put) { return put(bytes); }),
+                    mayReplace);
+}
+
+WriteResult writeWhole(const fs::path& path, const FilePieces& bytes, bool mayReplace) {
   std::error_code ec;
   FileKind kind = platform::kindAfterLinks(path);
   if (kind != FileKind::Missing && (!mayReplace || kind != FileKind::Regular)) return WriteResult::Exists;
@@ -61,8 +66,13 @@ WriteResult writeWhole(const fs::path& path, std::string_view bytes, bool mayRep
 FileBatch::~FileBatch() { undo(); }
 
 WriteResult FileBatch::write(const fs::path& path, std::string_view bytes, bool mayReplace) {
+  return write(path, FilePieces([bytes](const std::function<bool(std::string_view)>& put) { return put(bytes); }),
+               mayReplace);
+}
+
+WriteResult FileBatch::write(const fs::path& path, const FilePieces& pieces, bool mayReplace) {
   bool isNew = platform::kindAfterLinks(path) == FileKind::Missing;
-  WriteResult result = writeWhole(path, bytes, mayReplace);
+  WriteResult result = writeWhole(path, pieces, mayReplace);
   if (result == WriteResult::Written && isNew) written_.push_back(path);
   return result;
 }
