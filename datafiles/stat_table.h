@@ -55,6 +55,8 @@ struct [[gnu::packed]] StatValue {
 static_assert(sizeof(StatValue) == 10);
 
 struct StatColumn {
+  // The measurement level a file may give (SPSS files do).
+  enum class Measure : unsigned char { Unknown, Nominal, Ordinal, Scale };
   std::string name;
   std::string label;
   bool numeric = true;
@@ -68,6 +70,7 @@ struct StatColumn {
   std::vector<std::pair<char, std::string>> taggedLabels;       // labels of tagged missing values
   std::vector<std::pair<double, double>> missingRanges;         // user-missing values, lo..hi
   int decimals = 0;                                             // shown decimals of a number column
+  Measure measure = Measure::Unknown;
 };
 
 struct StatTable {

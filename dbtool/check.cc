@@ -21,6 +21,7 @@
 #include "database/directory.h"
 #include "database/layout.h"
 #include "database/record_format.h"
+#include "database/variable_types.h"
 #include "dbtool/write_files.h"
 
 namespace korvel::db {
@@ -269,6 +270,7 @@ class Checker {
 
     compareWithProgram(D, static_cast<int>(entries.size()), totalVariables);
     checkFamilies(D, datasetCases);
+    checkTypes(D, totalVariables);
     checkSourceTables(D, datasetCases, totalVariables);
 
     int files = static_cast<int>(entries.size()), labelVariables = 0;
@@ -292,6 +294,36 @@ class Checker {
       problem(name, 0,
               std::to_string(lines.lines.size()) + " lines for " + std::to_string(cases) +
                   " cases: the cases after the last line have no family");
+  }
+
+  // The variable types beside the descriptor, where there are any: a type
+  // line each, in rising order of variable numbers, for variables the
+  // dataset has.
+  void checkTypes(const std::string& D, int totalVariables) {
+    const auto name = typesFileName(D);
+    if (!name || !files_.exists(*name)) return;
+    const Lines lines = readLines(*name);
+    int last = 0;
+    for (size_t k = 0; k < lines.lines.size(); ++k) {
+      const int at = static_cast<int>(k + 1);
+      const auto line = parseTypeLine(lines.lines[k]);
+      if (!line) {
+        problem(*name, at,
+                "not a type line (a variable number in " + columnsText(layout::types::Number) +
+                    ", NOMINAL, ORDINAL or CONTINUOUS in " + columnsText(layout::types::Type) +
+                    "): KORVEL passes over it");
+        continue;
+      }
+      if (totalVariables > 0 && line->variable > totalVariables)
+        problem(*name, at,
+                "variable " + std::to_string(line->variable) + " is not in the dataset (" +
+                    std::to_string(totalVariables) + " variables)");
+      else if (line->variable <= last)
+        problem(*name, at,
+                "variable " + std::to_string(line->variable) + " after variable " + std::to_string(last) +
+                    ": the numbers must rise");
+      last = std::max(last, line->variable);
+    }
   }
 
   // The source tables beside the descriptor, those that exist.
@@ -601,12 +633,13 @@ class Checker {
           number = *n;
         } else {
           namespace bib = layout::bibliography;
-          auto n = numberOf(text, bib::Number);
+          const bool wide = columnsOf(text, bib::Key) == bib::WideSocietyKey;
+          auto n = numberOf(text, wide ? bib::WideNumber : bib::Number);
           if (!n) {
-            problem(file, at, columnsText(bib::Number) + " are neither blank nor a number");
+            problem(file, at, columnsText(wide ? bib::WideNumber : bib::Number) + " are neither blank nor a number");
             continue;
           }
-          if (columnsOf(text, bib::Key) != bib::SocietyKey) continue;
+          if (!wide && columnsOf(text, bib::Key) != bib::SocietyKey) continue;
           number = *n;
         }
         if (number == 0) continue;
@@ -620,9 +653,10 @@ class Checker {
     }
     std::vector<int> uncovered, missing;
     for (int n = 1; n <= highest; ++n) {
-      // The bibliography's society number has 3 columns: cases above 999 cannot have an entry.
+      // The bibliography index has 4 columns for a case number: cases above
+      // 9999 cannot have an entry.
       bool needed = codebook ? (static_cast<size_t>(n) < wanted.size() && wanted[static_cast<size_t>(n)])
-                             : n <= layout::bibliography::MaxSociety;
+                             : n <= layout::bibliography::MaxIndexedSociety;
       if (!needed) continue;
       if (!covered[static_cast<size_t>(n)])
         uncovered.push_back(n);

@@ -12,6 +12,7 @@
 #include "core/format.h"
 #include "database/descent.h"
 #include "database/layout.h"
+#include "database/variable_types.h"
 #include "dbtool/descent_import.h"
 #include "dbtool/land_mask.h"
 #include "dbtool/write_files.h"
@@ -152,6 +153,7 @@ class DatasetBuilder {
     bibliographyFiles();
     codebookFiles();
     familyFile();
+    typesFile();
     for (BuiltFile& file : sourceTableFiles(in, coded, descriptor)) out.files.push_back(std::move(file));
     namespace dir = layout::directory;
     out.directoryRecord = LineBuilder()
@@ -358,7 +360,7 @@ class DatasetBuilder {
     TextFile index;
     namespace bib = layout::bibliography;
     auto indexLine = [&](int first, int last, const std::string& name) { index.line(indexRecord(first, last, name)); };
-    int covered = std::min(N, bib::MaxSociety);
+    int covered = std::min(N, bib::MaxIndexedSociety);
     for (int first = 1, k = 1; first <= covered; first += SocietiesPerBibliographyFile, ++k) {
       int last = std::min(covered, first + SocietiesPerBibliographyFile - 1);
       std::string name = P + "B" + twoDigits(k) + ".TXT";
@@ -366,10 +368,12 @@ class DatasetBuilder {
       TextFile f;
       for (int n = first; n <= last; ++n) {
         const Society& s = in.societies[static_cast<size_t>(n - 1)];
+        // Above 999 the number needs the wide key and its 5 columns.
+        const bool wide = n > bib::MaxSociety;
         f.line(LineBuilder()
-                   .text(bib::Key, bib::SocietyKey)
-                   .number(bib::Number, n)
-                   .text(bib::Text, fieldText(s.name + " (" + s.id + ")", bib::Text.width, log))
+                   .text(bib::Key, wide ? bib::WideSocietyKey : bib::SocietyKey)
+                   .number(wide ? bib::WideNumber : bib::Number, n)
+                   .text(wide ? bib::WideText : bib::Text, fieldText(s.name + " (" + s.id + ")", bib::Text.width, log))
                    .str());
         const auto& keys = coded.societySources[static_cast<size_t>(n - 1)];
         if (keys.empty()) f.line("        No sources given");
@@ -395,8 +399,9 @@ class DatasetBuilder {
                             (in.hasSources ? " is not in sources.bib" : " (there is no sources.bib)") +
                             ": its key stands in the bibliography");
     if (N > covered)
-      out.changes.push_back(std::to_string(N - covered) + " societies above number " + std::to_string(bib::MaxSociety) +
-                            " have no bibliography entry (the number has 3 columns)");
+      out.changes.push_back(std::to_string(N - covered) + " societies above number " +
+                            std::to_string(bib::MaxIndexedSociety) +
+                            " have no bibliography entry (the bibliography index has 4 columns)");
   }
 
   // Codebooks: one file per data file; a header line per variable, then its value lines.
@@ -445,6 +450,24 @@ class DatasetBuilder {
             " with a family");
   }
 
+  // Each variable's type from the source, so that pages colour ordered codes
+  // in their order.
+  void typesFile() {
+    if (in.variables.empty()) return;
+    TextFile f;
+    size_t ordered = 0;
+    for (size_t v = 0; v < in.variables.size(); ++v) {
+      korvel::VariableType type = korvel::VariableType::Nominal;
+      if (in.variables[v].type == VariableType::Ordinal) type = korvel::VariableType::Ordinal;
+      if (in.variables[v].type == VariableType::Continuous) type = korvel::VariableType::Continuous;
+      ordered += type != korvel::VariableType::Nominal;
+      f.line(typeLineText(static_cast<int>(v + 1), type));
+    }
+    add(*typesFileName(descriptor), f.take(),
+        "variable types: " + plural(in.variables.size(), "variable", "variables") + ", " + std::to_string(ordered) +
+            " of them ordered");
+  }
+
   const CldfDataset& in;
   const CodedDataset& coded;
   const std::string& P;
@@ -472,16 +495,19 @@ bool writeDataset(const std::filesystem::path& dbFolder, const DatasetFiles& fil
   FileBatch batch;
   for (const auto& file : files.files) {
     std::filesystem::path path = dbFolder / file.name;
-    WriteResult result = file.pieces ? batch.write(path, file.pieces) : batch.write(path, file.bytes);
+    std::string why;
+    WriteResult result =
+        file.pieces ? batch.write(path, file.pieces, false, &why) : batch.write(path, file.bytes, false, &why);
     if (result != WriteResult::Written) {
       problem = {path.string(), 0,
-                 std::string(result == WriteResult::Exists ? "exists already" : "cannot be written") +
+                 std::string(result == WriteResult::Exists ? "exists already" : "cannot be written: " + why) +
                      " (nothing of the dataset is left behind)"};
       return false;  // the batch takes its files away
     }
   }
-  if (batch.write(directoryPath, newDirectory, true) != WriteResult::Written) {
-    problem = {directoryPath.string(), 0, "cannot be replaced (nothing of the dataset is left behind)"};
+  std::string why;
+  if (batch.write(directoryPath, newDirectory, true, &why) != WriteResult::Written) {
+    problem = {directoryPath.string(), 0, "cannot be replaced: " + why + " (nothing of the dataset is left behind)"};
     return false;
   }
   batch.keep();
@@ -601,6 +627,12 @@ bool writeDataset(const ImportOptions& options, const CldfDataset& in, const Cod
   if (log.cutTexts > 0) changes.push_back(std::to_string(log.cutTexts) + " texts cut to the width of their field");
   report.push_back("open it with: korvel " + options.dbFolder.string() + "  (dataset " +
                    std::to_string(std::max(records, 1)) + " in the list)");
+  // More cases than a session holds without --large.
+  const auto cases = static_cast<int>(in.societies.size());
+  if (cases > MaxRows)
+    report.push_back("all " + std::to_string(cases) + " cases in one session: korvel --large " +
+                     options.dbFolder.string() + "  (without --large a session takes " + std::to_string(MaxRows) +
+                     " at a time)");
   if (changes.empty()) {
     report.push_back("no value had to change");
   } else {

@@ -17,6 +17,8 @@
 //   PCRD.DAT     coordinates                PMAP.SET    map set (empty)   PWLD.MAP  base map
 //   PBIB.IDX     bibliography index         PB01.TXT ... bibliography, 100 societies each
 //   PCBK.IDX     codebook index             PC01.TXT ... codebooks, one per data file
+//   P.TYP        variable types (database/variable_types.h): NOMINAL for categorical
+//                variables, ORDINAL, CONTINUOUS (binned) as the source says
 #pragma once
 
 #include <filesystem>

@@ -168,6 +168,19 @@ int onVariable(int index, readstat_variable_t* variable, const char* labelSet, v
   c.name = validText(readstat_variable_get_name(variable));
   c.label = validText(readstat_variable_get_label(variable));
   c.numeric = readstat_variable_get_type_class(variable) == READSTAT_TYPE_CLASS_NUMERIC;
+  switch (readstat_variable_get_measure(variable)) {
+    case READSTAT_MEASURE_NOMINAL:
+      c.measure = StatColumn::Measure::Nominal;
+      break;
+    case READSTAT_MEASURE_ORDINAL:
+      c.measure = StatColumn::Measure::Ordinal;
+      break;
+    case READSTAT_MEASURE_SCALE:
+      c.measure = StatColumn::Measure::Scale;
+      break;
+    default:
+      break;
+  }
   c.width = static_cast<int>(std::min<size_t>(readstat_variable_get_storage_width(variable), 1u << 20));
   if (c.numeric) {
     int ranges = readstat_variable_get_missing_ranges_count(variable);

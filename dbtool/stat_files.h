@@ -15,6 +15,11 @@
 //     whole numbers and there are at most 30 of them; any other numeric
 //     column is binned by rank. Value labels become the codebook's value
 //     lines, the column label the variable's title.
+//   - The variable's type (database/variable_types.h): the measurement level
+//     where the file gives one (nominal; ordinal; scale: ordinal when coded
+//     like a categorical variable, continuous when binned); otherwise a column
+//     with value labels is nominal, whole numbers without labels ordinal, and
+//     a binned column continuous. A string column is nominal.
 //   - System-missing values, the file's user-missing values (SPSS) and
 //     tagged missing values (Stata, SAS) are " ."; the labels of missing
 //     values go to the " ." line.

@@ -109,7 +109,7 @@ TEST(StatImport, NumericColumnsAreCodedOrBinnedByTheirValues) {
   ASSERT_TRUE(c.ok) << c.problem.text();
   ASSERT_EQ(c.dataset.variables.size(), 5u);
   EXPECT_EQ(c.variable("labelled")->type, VariableType::Continuous);
-  EXPECT_EQ(c.variable("thirty")->type, VariableType::Categorical);
+  EXPECT_EQ(c.variable("thirty")->type, VariableType::Ordinal);  // whole numbers without labels: in order
   EXPECT_EQ(c.variable("many")->type, VariableType::Continuous);
   EXPECT_EQ(c.variable("fractions")->type, VariableType::Continuous);
   EXPECT_EQ(c.variable("short")->type, VariableType::Categorical);
@@ -117,6 +117,35 @@ TEST(StatImport, NumericColumnsAreCodedOrBinnedByTheirValues) {
   EXPECT_TRUE(c.changed("column CASE holds the case numbers 1 to 100: not a variable"));
   EXPECT_TRUE(c.changed("labelled: its 100 value labels are not used: with 100 values the column is binned"));
   EXPECT_TRUE(c.changed("1 string column not imported (texts longer than 2 characters are no codes): long"));
+}
+
+// The type kept for the pages: the file's measurement level where it gives
+// one, else value labels make a column nominal.
+TEST(StatImport, TheVariableTypeFollowsTheMeasurementLevelThenTheLabels) {
+  using Measure = StatColumn::Measure;
+  const std::vector<std::pair<double, std::string>> labels = {{1, "Low"}, {2, "Middle"}, {3, "High"}};
+  const struct {
+    const char* name;
+    Measure measure;
+    bool labelled;
+    VariableType type;
+  } cases[] = {
+      {"unknownlabelled", Measure::Unknown, true, VariableType::Categorical},
+      {"unknownbare", Measure::Unknown, false, VariableType::Ordinal},
+      {"nominalbare", Measure::Nominal, false, VariableType::Categorical},
+      {"ordinallabelled", Measure::Ordinal, true, VariableType::Ordinal},
+      {"scalelabelled", Measure::Scale, true, VariableType::Ordinal},
+  };
+  StatTable t;
+  t.rows = 6;
+  for (const auto& k : cases) {
+    StatColumn col = k.labelled ? numbers(k.name, {1, 2, 3, 1, 2, 3}, labels) : numbers(k.name, {1, 2, 3, 1, 2, 3});
+    col.measure = k.measure;
+    t.columns.push_back(col);
+  }
+  Converted c(t);
+  ASSERT_TRUE(c.ok) << c.problem.text();
+  for (const auto& k : cases) EXPECT_EQ(c.variable(k.name)->type, k.type) << k.name;
 }
 
 TEST(StatImport, LabelledCodesKeepTheirLabelsAndMissingValuesGoToTheMissingLine) {

@@ -299,6 +299,11 @@ bool statSkeleton(const StatTable& t, const StatImportOptions& options, CldfData
       plan.kind = ColumnPlan::Kind::Binned;
       plans.push_back(std::move(plan));
     } else {
+      using Measure = StatColumn::Measure;
+      v.type = c.measure == Measure::Ordinal || c.measure == Measure::Scale ? VariableType::Ordinal
+               : c.measure == Measure::Nominal                              ? VariableType::Categorical
+               : labelled.empty()                                           ? VariableType::Ordinal
+                                                                            : VariableType::Categorical;
       // Codes -1 to -9 are missing data in the program. Negative values set
       // apart from the others (as -9 "Not known" beside 1 to 6, and as the
       // export writes such codes) stay codes of missing data. A column whose
