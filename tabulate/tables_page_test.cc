@@ -222,8 +222,8 @@ TEST(TablesPage, ThePageParsesWithEveryTableItsCountsChartsAndLabels) {
   EXPECT_EQ(table.attr("data-column"), "2");
   EXPECT_EQ(table.all("h2").at(0)->text,
             "Table 4. Variable 1: Fish <b>&</b> \"game\" (rows) by variable 2: Camps (columns)");
-  const std::map<std::string, std::map<std::string, Cell>> cells = {
-      {"1", {{"1", {1, 50}}, {"2", {1, 50}}}}, {"2", {{"1", {1, 25}}, {"2", {3, 75}}}}};
+  const std::map<std::string, std::map<std::string, Cell>> cells = {{"1", {{"1", {1, 50}}, {"2", {1, 50}}}},
+                                                                    {"2", {{"1", {1, 25}}, {"2", {3, 75}}}}};
   EXPECT_EQ(cellsOf(table), cells);
   // Means over the column codes, as the screen's format 3 shows them.
   std::vector<std::string> means;
