@@ -71,9 +71,10 @@ class LargeDatabase {
   testing::TempFolder folder_;
 };
 
+// Made on first use and taken away when the benchmarks end.
 const LargeDatabase& database() {
-  static const auto* db = new LargeDatabase();
-  return *db;
+  static const LargeDatabase db;
+  return db;
 }
 
 void run(benchmark::State& state, const std::optional<std::vector<std::string>>& words, size_t expected) {

@@ -77,10 +77,15 @@ std::optional<BookLine> BookReader::next() {
       line.number = *number;
     }
   } else {
-    // Columns 1-5 a key, 6-8 a number; a society's entries begin at key QRSN#.
-    auto number = numberField(line.text, bib::Number);
+    // Columns 1-5 a key, 6-8 a number; a society's entries begin at key QRSN#
+    // (QRSN+ with a number in columns 6-10 for the societies above 999).
+    const bool wide = part(line.text, bib::Key) == bib::WideSocietyKey;
+    auto number = numberField(line.text, wide ? bib::WideNumber : bib::Number);
     if (!number) {
       line.kind = BookLine::Kind::Broken;
+    } else if (wide) {
+      line.kind = BookLine::Kind::Header;
+      line.number = *number;
     } else if (part(line.text, bib::Key) == bib::SocietyKey) {
       line.kind = BookLine::Kind::Header;
       line.number = *number;

@@ -68,6 +68,7 @@ class Lister {
   bool societies_;
   bool toFile_;
   bool labels_ = true;
+  bool wide_ = false;  // case numbers of 6 columns (--large)
   SocietiesLayout layout_;
 };
 
@@ -89,6 +90,12 @@ int Lister::run() {
     s_.console.stay(" Code numbers only? Y/N=Codes & Labels=<Rtn> ");
     labels_ = readYesNo(s_.console) != 'Y';
     layout_ = societiesLayout(s_.data.caseCount, labels_);
+    // With --large, case numbers above 9999 take 6 columns: the names give
+    // up two of theirs, or, with code numbers only, every entry widens and
+    // 12 stand on a line.
+    if (s_.data.capacity.large)
+      for (int society : s_.cases()) wide_ = wide_ || society > 9999;
+    if (wide_ && !labels_) layout_.perLine = std::min(layout_.perLine, 12);
     showNumberHeader();
   }
 
@@ -139,13 +146,13 @@ void Lister::showNumberHeader() {
   std::string record = " NUMBER ";
   for (int p = 1; p <= count; ++p) {
     const int society = s_.data.caseList[static_cast<size_t>(p)];
-    record += rjustWide(society, 4, s_.data.capacity.large);
+    record += rjust(society, wide_ ? 6 : 4);
     if (labels_) {
       std::string name;
       if (society >= 1 && society < static_cast<int>(s_.data.caseLabels.size()))
         for (int k = 0; k < pieces; ++k)
           name += s_.data.caseLabels[static_cast<size_t>(society)][static_cast<size_t>(k)].str();
-      record += fit(name, static_cast<size_t>(layout_.nameWidth));
+      record += fit(name, static_cast<size_t>(std::max(0, layout_.nameWidth - (wide_ ? 2 : 0))));
     }
     if (p == 1 && count == 2) record += "  ";
     if (p % layout_.perLine == 0) {
@@ -189,7 +196,7 @@ void Lister::showSocietyValues(int variable) {
   std::string record = " VALUES  ";
   for (int p = 1; p <= s_.data.caseCount; ++p) {
     const Code code = s_.data.cell(p, position);
-    record += " " + code.str() + " ";
+    record += wide_ && !labels_ ? "  " + code.str() + "  " : " " + code.str() + " ";
     if (labels_) {
       const auto slot = static_cast<size_t>(valueLabelSlot(code));
       record += cache.set[slot] ? fit(cache.label[slot], width) : std::string(width, ' ');
@@ -287,8 +294,12 @@ Lister::Outcome Lister::listBibliography(BookReader& reader, const std::vector<i
     if (found.broken) continue;
     if (!found.line) return Outcome::NotFound;
     std::optional<BookLine> line = std::move(found.line);
-    out(" " + std::string(part(line->text, layout::bibliography::Key)) + rjust(society, 3) +
-        std::string(part(line->text, layout::bibliography::Text)));
+    namespace bib = layout::bibliography;
+    if (part(line->text, bib::Key) == bib::WideSocietyKey)
+      out(" " + std::string(part(line->text, bib::Key)) + rjust(society, 5) +
+          std::string(part(line->text, bib::WideText)));
+    else
+      out(" " + std::string(part(line->text, bib::Key)) + rjust(society, 3) + std::string(part(line->text, bib::Text)));
     while ((line = reader.next())) {
       if (line->kind == BookLine::Kind::Broken) {
         screen(" Document Format Error");

@@ -197,13 +197,20 @@ inline constexpr size_t LineWidth = 83;
 }  // namespace codebook
 
 // Bibliography file: a key, a number and a text on each line; the key QRSN#
-// starts the entries of the society whose number it holds.
+// starts the entries of the society whose number it holds. A society above
+// 999 starts with the key QRSN+, whose number has 5 columns and the text
+// after it.
 namespace bibliography {
 inline constexpr Field Key{1, 5};
 inline constexpr Field Number{6, 3};
 inline constexpr Field Text{9, 68};
 inline constexpr std::string_view SocietyKey = "QRSN#";
 inline constexpr int MaxSociety = 999;  // three columns
+inline constexpr std::string_view WideSocietyKey = "QRSN+";
+inline constexpr Field WideNumber{6, 5};
+inline constexpr Field WideText{11, 68};
+// The index of the bibliography files gives 4 columns to a case number.
+inline constexpr int MaxIndexedSociety = 9999;
 }  // namespace bibliography
 
 // Variable types: one line per variable whose type the source gave, in

@@ -15,8 +15,11 @@ constexpr size_t NameWidth = 14;
 constexpr int NumberWidth = 5;  // the row- and column-number lines
 constexpr Code TwoBlanks{' ', ' '};
 // The longest line a data file of the program holds: the trailer's row of
-// case numbers, 5 columns for each case the working data hold.
-size_t maxReadBackLine(const Capacity& capacity) { return static_cast<size_t>(capacity.maxRows) * NumberWidth; }
+// case numbers, 5 columns for each case the working data hold (6 with
+// --large).
+size_t maxReadBackLine(const Capacity& capacity) {
+  return static_cast<size_t>(capacity.maxRows) * (capacity.large ? NumberWidth + 1 : NumberWidth);
+}
 
 enum class Mode { Replace, Vertical, Sideways };
 
@@ -214,7 +217,11 @@ void Read::endOfData(int rows) {
     endOfFile(rows);
     return;
   }
-  auto rowNumbers = parseFields(*rowLine, NumberWidth, rows);
+  // With --large a row of 6 columns a number holds case numbers above 9999.
+  const int rowWidth = capacity_.large && rows > 0 && rowLine->size() == static_cast<size_t>(rows) * (NumberWidth + 1)
+                           ? NumberWidth + 1
+                           : NumberWidth;
+  auto rowNumbers = parseFields(*rowLine, rowWidth, rows);
   if (!rowNumbers) {
     abandon(" Error reading the row numbers: file not read");
     return;

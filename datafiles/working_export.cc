@@ -321,8 +321,7 @@ StatTable workingTable(const Session& session, std::span<const int> numbers, std
         for (size_t r = 0; r < rows; ++r)
           if (auto v = raw->second.find(cases[r]); v != raw->second.end()) values[r] = numberOf(v->second);
       table.columns.push_back(numberColumn(names.take(columnName + "_raw"),
-                                           (title.empty() ? columnName : title) + ": raw value", values, 0));
-      table.columns.back().decimals = 0;
+                                           (title.empty() ? columnName : title) + ": raw value", values, 2));
     }
   }
   return table;

@@ -93,15 +93,23 @@ int chooseFormat(Console& console, bool systat) {
   }
 }
 
-std::string numberRow(std::span<const int> numbers) {
+std::string numberRow(std::span<const int> numbers, int width = NumberWidth) {
   std::string row;
-  for (int n : numbers) row += rjust(n, NumberWidth);
+  for (int n : numbers) row += rjust(n, width);
   return row;
+}
+
+bool fiveDigitCases(const Session& session);
+
+// The row of case numbers: 5 columns a number, 6 with --large once a number
+// passes 9999 (the read-back knows them by the length of the row).
+std::string caseNumberRow(const Session& session) {
+  return numberRow(session.cases(), fiveDigitCases(session) ? NumberWidth + 1 : NumberWidth);
 }
 
 void writeTrailer(Session& session, const Saved& saved) {
   session.toFile(" ---" + fit(session.data.caseNoun, NameWidth));
-  session.toFile(numberRow(session.cases()));
+  session.toFile(caseNumberRow(session));
   session.toFile(" Variables as cols");
   session.toFile(numberRow(saved.numbers));
 }
@@ -214,6 +222,7 @@ void writeVasFile(Session& session, const Saved& saved, const NameCheck& isDatab
   auto file = session.files.create(name);
   if (!file) {
     session.console.line(" File " + trimName(name) + " cannot be written: check the name and the disk");
+    session.writeFailed = true;  // the run ends with status 3
     return;
   }
   session.output = std::move(file);
@@ -296,7 +305,7 @@ void writeReversed(Session& session) {
   session.toFile(" Variables as rows");
   session.toFile(numberRow(saved->numbers));
   session.toFile(" ---" + fit(data.caseNoun, NameWidth) + " as cols");
-  session.toFile(numberRow(session.cases()));
+  session.toFile(caseNumberRow(session));
 }
 
 }  // namespace

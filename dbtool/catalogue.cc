@@ -11,6 +11,8 @@
 #include "core/session.h"
 #include "database/directory.h"
 #include "database/layout.h"
+#include "database/source_tables.h"
+#include "dbtool/charset.h"
 #include "dbtool/coded_cases.h"
 #include "dbtool/words.h"
 
@@ -125,6 +127,38 @@ void readSections(const FileSystem& files, const std::string& indexName, const s
   }
 }
 
+// The variables table that korvel-db import keeps beside a dataset
+// (database/source_tables.h): each variable's source ID and whole title, by
+// variable number. Empty when the dataset has none; records that cannot be
+// used are passed over.
+std::map<int, SourceVariable> sourceVariables(const FileSystem& files, const std::string& descriptor) {
+  std::map<int, SourceVariable> out;
+  auto name = sourceTableName(descriptor, SourceTable::Variables);
+  if (!name || !files.exists(*name)) return out;
+  auto file = files.openText(*name);
+  if (!file) return out;
+  for (int line = 1; line <= MaxSourceRecords + 1; ++line) {
+    auto text = file->next();
+    if (!text) break;
+    if (line == 1) continue;
+    auto fields = csvFields(*text);
+    if (fields.size() < 3 || fields[0].empty() || fields[0].size() > 4 ||
+        fields[0].find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    const int number = std::stoi(fields[0]);
+    if (number < 1 || invalidUtf8At(fields[1]) != std::string::npos || invalidUtf8At(fields[2]) != std::string::npos)
+      continue;
+    out[number] = SourceVariable{fields[1], fields[2], fields.size() > 3 && fields[3] == "1"};
+  }
+  return out;
+}
+
+// The folded words of a UTF-8 text, appended.
+void appendFoldedUtf8(std::string_view utf8, std::string& out) {
+  TextLog ignored;
+  appendFolded(toKorvelText(utf8, ignored), out);
+}
+
 }  // namespace
 
 bool readCatalogue(FileSystem& files, const std::string& dataset, const std::optional<std::vector<std::string>>& words,
@@ -179,6 +213,7 @@ bool readCatalogue(FileSystem& files, const std::string& dataset, const std::opt
     std::vector<std::string> notes;
     readSections(files, trimName(tables.codebookIndex), std::set<int>(numbers.begin(), numbers.end()), sections, notes);
 
+    const std::map<int, SourceVariable> source = sourceVariables(files, l.name);
     std::vector<CatalogueEntry> kept;
     for (int v : numbers) {
       CatalogueEntry entry;
@@ -186,9 +221,16 @@ bool readCatalogue(FileSystem& files, const std::string& dataset, const std::opt
       entry.descriptor = l.name;
       entry.number = v;
       if (auto s = sections.find(v); s != sections.end()) {
-        entry.sourceId = s->second.sourceId;
-        entry.title = s->second.title;
+        entry.sourceId = cp437ToUtf8(s->second.sourceId);
+        entry.title = cp437ToUtf8(s->second.title);
         entry.words = std::move(s->second.words);
+      }
+      // The source's own ID and whole title, where the import kept them.
+      if (auto s = source.find(v); s != source.end()) {
+        if (!s->second.id.empty()) entry.sourceId = s->second.id;
+        if (!s->second.title.empty()) entry.title = s->second.title;
+        appendFoldedUtf8(s->second.id, entry.words);
+        appendFoldedUtf8(s->second.title, entry.words);
       }
       if (words && !holdsEveryWord(entry.words, *words)) continue;
       kept.push_back(std::move(entry));

@@ -12,7 +12,9 @@
 // the header, its source ID the header's tag (columns 5-10). Its words are
 // those of the tag and the title, of every value label and of every other
 // line of the section (notes beside the codes). A variable without a section
-// has an empty title and no words.
+// has an empty title and no words. Where the import kept the dataset's
+// variables table (database/source_tables.h), the source ID and the whole
+// title are taken from there, and their words are added.
 //
 // With `words`, only the variables whose words hold every one of them are
 // kept (see dbtool/words.h) and only their cases are counted. What could not
@@ -34,8 +36,8 @@ struct CatalogueEntry {
   int dataset = 0;         // its number in the list of datasets (from 1)
   std::string descriptor;  // the descriptor's name, trailing blanks removed
   int number = 0;          // the variable number
-  std::string sourceId;    // code page 437, blanks removed; may be empty
-  std::string title;       // code page 437, trailing blanks removed
+  std::string sourceId;    // UTF-8, blanks removed; may be empty
+  std::string title;       // UTF-8, trailing blanks removed
   std::string words;       // folded (dbtool/words.h)
   int coded = 0;           // cases with a code (dbtool/coded_cases.h)
 };

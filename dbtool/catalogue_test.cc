@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/memory_files.h"
+#include "database/source_tables.h"
 #include "dbtool/import.h"
 #include "dbtool/words.h"
 #include "tests/scripted_session.h"
@@ -108,6 +109,23 @@ TEST(Catalogue, KeepsTheVariablesThatHoldEveryWord) {
     Database db;
     EXPECT_EQ(rows(db.read("", c.words)), c.found) << ::testing::PrintToString(c.words);
   }
+}
+
+// The variables table the import keeps gives the source ID and the whole
+// title, and its words are found; records it cannot use are passed over.
+TEST(Catalogue, TakesIdAndTitleFromTheVariablesTable) {
+  Database db;
+  db.files.add(*sourceTableName("B.DSC", SourceTable::Variables),
+               "variable,id,title,binned\r\n"
+               "x,BAD,not a number,0\r\n"
+               "1,EA042-Whaling,\"Fishing, whaling and sealing: \xc3\xa9levage marin\",0\r\n");
+  Catalogue c = db.read("B.DSC");
+  ASSERT_EQ(c.variables.size(), 1u);
+  EXPECT_EQ(c.variables[0].sourceId, "EA042-Whaling");
+  EXPECT_EQ(c.variables[0].title, "Fishing, whaling and sealing: \xc3\xa9levage marin");
+  EXPECT_EQ(
+      rows(db.read("", typedWords("sealing élevage"))),
+      (std::vector<std::string>{"3 B.DSC 1 [EA042-Whaling] [Fishing, whaling and sealing: \xc3\xa9levage marin] 2"}));
 }
 
 TEST(Catalogue, ChoosesADatasetByNumberOrName) {

@@ -636,12 +636,13 @@ class Checker {
           number = *n;
         } else {
           namespace bib = layout::bibliography;
-          auto n = numberOf(text, bib::Number);
+          const bool wide = columnsOf(text, bib::Key) == bib::WideSocietyKey;
+          auto n = numberOf(text, wide ? bib::WideNumber : bib::Number);
           if (!n) {
-            problem(file, at, columnsText(bib::Number) + " are neither blank nor a number");
+            problem(file, at, columnsText(wide ? bib::WideNumber : bib::Number) + " are neither blank nor a number");
             continue;
           }
-          if (columnsOf(text, bib::Key) != bib::SocietyKey) continue;
+          if (!wide && columnsOf(text, bib::Key) != bib::SocietyKey) continue;
           number = *n;
         }
         if (number == 0) continue;
@@ -655,9 +656,10 @@ class Checker {
     }
     std::vector<int> uncovered, missing;
     for (int n = 1; n <= highest; ++n) {
-      // The bibliography's society number has 3 columns: cases above 999 cannot have an entry.
+      // The bibliography index has 4 columns for a case number: cases above
+      // 9999 cannot have an entry.
       bool needed = codebook ? (static_cast<size_t>(n) < wanted.size() && wanted[static_cast<size_t>(n)])
-                             : n <= layout::bibliography::MaxSociety;
+                             : n <= layout::bibliography::MaxIndexedSociety;
       if (!needed) continue;
       if (!covered[static_cast<size_t>(n)])
         uncovered.push_back(n);

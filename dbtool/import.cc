@@ -360,7 +360,7 @@ class DatasetBuilder {
     TextFile index;
     namespace bib = layout::bibliography;
     auto indexLine = [&](int first, int last, const std::string& name) { index.line(indexRecord(first, last, name)); };
-    int covered = std::min(N, bib::MaxSociety);
+    int covered = std::min(N, bib::MaxIndexedSociety);
     for (int first = 1, k = 1; first <= covered; first += SocietiesPerBibliographyFile, ++k) {
       int last = std::min(covered, first + SocietiesPerBibliographyFile - 1);
       std::string name = P + "B" + twoDigits(k) + ".TXT";
@@ -368,10 +368,12 @@ class DatasetBuilder {
       TextFile f;
       for (int n = first; n <= last; ++n) {
         const Society& s = in.societies[static_cast<size_t>(n - 1)];
+        // Above 999 the number needs the wide key and its 5 columns.
+        const bool wide = n > bib::MaxSociety;
         f.line(LineBuilder()
-                   .text(bib::Key, bib::SocietyKey)
-                   .number(bib::Number, n)
-                   .text(bib::Text, fieldText(s.name + " (" + s.id + ")", bib::Text.width, log))
+                   .text(bib::Key, wide ? bib::WideSocietyKey : bib::SocietyKey)
+                   .number(wide ? bib::WideNumber : bib::Number, n)
+                   .text(wide ? bib::WideText : bib::Text, fieldText(s.name + " (" + s.id + ")", bib::Text.width, log))
                    .str());
         const auto& keys = coded.societySources[static_cast<size_t>(n - 1)];
         if (keys.empty()) f.line("        No sources given");
@@ -397,8 +399,9 @@ class DatasetBuilder {
                             (in.hasSources ? " is not in sources.bib" : " (there is no sources.bib)") +
                             ": its key stands in the bibliography");
     if (N > covered)
-      out.changes.push_back(std::to_string(N - covered) + " societies above number " + std::to_string(bib::MaxSociety) +
-                            " have no bibliography entry (the number has 3 columns)");
+      out.changes.push_back(std::to_string(N - covered) + " societies above number " +
+                            std::to_string(bib::MaxIndexedSociety) +
+                            " have no bibliography entry (the bibliography index has 4 columns)");
   }
 
   // Codebooks: one file per data file; a header line per variable, then its value lines.
@@ -492,16 +495,18 @@ bool writeDataset(const std::filesystem::path& dbFolder, const DatasetFiles& fil
   FileBatch batch;
   for (const auto& file : files.files) {
     std::filesystem::path path = dbFolder / file.name;
-    WriteResult result = batch.write(path, file.bytes);
+    std::string why;
+    WriteResult result = batch.write(path, file.bytes, false, &why);
     if (result != WriteResult::Written) {
       problem = {path.string(), 0,
-                 std::string(result == WriteResult::Exists ? "exists already" : "cannot be written") +
+                 std::string(result == WriteResult::Exists ? "exists already" : "cannot be written: " + why) +
                      " (nothing of the dataset is left behind)"};
       return false;  // the batch takes its files away
     }
   }
-  if (batch.write(directoryPath, newDirectory, true) != WriteResult::Written) {
-    problem = {directoryPath.string(), 0, "cannot be replaced (nothing of the dataset is left behind)"};
+  std::string why;
+  if (batch.write(directoryPath, newDirectory, true, &why) != WriteResult::Written) {
+    problem = {directoryPath.string(), 0, "cannot be replaced: " + why + " (nothing of the dataset is left behind)"};
     return false;
   }
   batch.keep();
@@ -621,6 +626,12 @@ bool writeDataset(const ImportOptions& options, const CldfDataset& in, const Cod
   if (log.cutTexts > 0) changes.push_back(std::to_string(log.cutTexts) + " texts cut to the width of their field");
   report.push_back("open it with: korvel " + options.dbFolder.string() + "  (dataset " +
                    std::to_string(std::max(records, 1)) + " in the list)");
+  // More cases than a session holds without --large.
+  const auto cases = static_cast<int>(in.societies.size());
+  if (cases > MaxRows)
+    report.push_back("all " + std::to_string(cases) + " cases in one session: korvel --large " +
+                     options.dbFolder.string() + "  (without --large a session takes " + std::to_string(MaxRows) +
+                     " at a time)");
   if (changes.empty()) {
     report.push_back("no value had to change");
   } else {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "dbtool/words.h"
-
 namespace korvel::db {
 
 namespace {
@@ -25,7 +23,7 @@ std::vector<std::string> listingLines(const std::vector<CatalogueEntry>& variabl
   for (const auto& v : variables) {
     wd = std::max(wd, widthOf(v.descriptor));
     wn = std::max(wn, std::to_string(v.number).size());
-    wi = std::max(wi, widthOf(cp437ToUtf8(v.sourceId)));
+    wi = std::max(wi, widthOf(v.sourceId));
     wc = std::max(wc, std::to_string(v.coded).size());
   }
   std::vector<std::string> lines;
@@ -34,8 +32,7 @@ std::vector<std::string> listingLines(const std::vector<CatalogueEntry>& variabl
                     "  " + title);
   for (const auto& v : variables) {
     std::string line = left(v.descriptor, wd) + "  " + right(std::to_string(v.number), wn) + "  " +
-                       left(cp437ToUtf8(v.sourceId), wi) + "  " + right(std::to_string(v.coded), wc) + "  " +
-                       cp437ToUtf8(v.title);
+                       left(v.sourceId, wi) + "  " + right(std::to_string(v.coded), wc) + "  " + v.title;
     while (!line.empty() && line.back() == ' ') line.pop_back();
     lines.push_back(line);
   }

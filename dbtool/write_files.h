@@ -21,7 +21,11 @@ inline constexpr std::uintmax_t MaxWholeFileBytes = 64ull * 1024 * 1024;
 
 enum class WriteResult { Written, Exists, Failed };
 
-WriteResult writeWhole(const std::filesystem::path& path, std::string_view bytes, bool mayReplace);
+// `why`, when given, gets what went wrong on Failed ("its folder does not let
+// a file be made (Permission denied)", "not every byte could be written (No
+// space left on device)").
+WriteResult writeWhole(const std::filesystem::path& path, std::string_view bytes, bool mayReplace,
+                       std::string* why = nullptr);
 
 class FileBatch {
  public:
@@ -31,7 +35,8 @@ class FileBatch {
   // Takes away what the batch wrote unless it was kept.
   ~FileBatch();
 
-  WriteResult write(const std::filesystem::path& path, std::string_view bytes, bool mayReplace = false);
+  WriteResult write(const std::filesystem::path& path, std::string_view bytes, bool mayReplace = false,
+                    std::string* why = nullptr);
   // The files written stay.
   void keep() { written_.clear(); }
   // Takes away every new file the batch wrote.

@@ -9,6 +9,8 @@
 #include "core/format.h"
 #include "core/statistics.h"
 #include "core/statistics_records.h"
+#include "database/selection_descent.h"
+#include "map/descent_moran.h"
 #include "map/map_grid.h"
 #include "map/moran.h"
 
@@ -60,6 +62,22 @@ std::string fixed4(double value, int width) {
   return buffer;
 }
 
+// The records of a computed I: what it was taken over, and the figures.
+std::vector<std::string> resultRecords(const std::string& name, const MoranResult& result, const char* weights,
+                                       bool large) {
+  std::vector<std::string> records;
+  records.push_back(name + " over" + rjustWide(result.n, 5, large) + " societies, weights " + weights);
+  std::string line = "   I" + fixed4(result.observed, 9) + "   expected" + fixed4(result.expected, 9);
+  if (result.sdDefined)
+    line += "   sd (randomization)" + fixed4(result.sd, 8) + "   p = " + pField(result.p);
+  else if (result.n < 4)
+    line += "   (sd and p need 4 societies or more)";
+  else
+    line += "   (no sd and p: the variance is not positive)";
+  records.push_back(line);
+  return records;
+}
+
 }  // namespace
 
 std::vector<std::string> moranRecords(Session& session, int v, int variableNumber) {
@@ -102,18 +120,50 @@ std::vector<std::string> moranRecords(Session& session, int v, int variableNumbe
     case MoranOutcome::AllEqual:
       return withLeftOut(notComputed("every society has the same code"));
   }
+  return withLeftOut(resultRecords(name, result, "1/distance", session.data.capacity.large));
+}
+
+std::vector<std::string> descentMoranRecords(Session& session, int v, int variableNumber) {
+  const WorkingData& data = session.data;
+  for (int i = 1; i <= data.caseCount; ++i) {
+    const Code code = data.cell(i, v);
+    if (!missingForStatistics(code) && !numericCode(code)) return {};  // said by the record over distance
+  }
+  const SelectionDescent descent = readSelectionDescent(session);
+  if (!descent.present) return {};
+  const std::string name = " Moran's I of variable" + rjust(variableNumber, 5);
+  std::vector<DescentSite> sites;
+  int noFamily = 0;
+  for (int i = 1; i <= data.caseCount; ++i) {
+    const Code code = data.cell(i, v);
+    if (!numericCode(code)) continue;
+    const auto at = static_cast<size_t>(i);
+    if (descent.familyOf[at] < 0) {
+      ++noFamily;
+      continue;
+    }
+    sites.push_back(
+        {static_cast<double>(codeTablePosition(code) - ZeroPosition), descent.familyOf[at], descent.pathOf[at]});
+  }
+  int alone = 0;
+  const MoranResult result = moransIByDescent(sites, alone);
   std::vector<std::string> records;
-  records.push_back(name + " over" + rjustWide(result.n, 5, session.data.capacity.large) +
-                    " societies, weights 1/distance");
-  std::string line = "   I" + fixed4(result.observed, 9) + "   expected" + fixed4(result.expected, 9);
-  if (result.sdDefined)
-    line += "   sd (randomization)" + fixed4(result.sd, 8) + "   p = " + pField(result.p);
-  else if (result.n < 4)
-    line += "   (sd and p need 4 societies or more)";
-  else
-    line += "   (no sd and p: the variance is not positive)";
-  records.push_back(line);
-  return withLeftOut(std::move(records));
+  switch (result.outcome) {
+    case MoranOutcome::Computed:
+      records = resultRecords(name, result, "by descent", data.capacity.large);
+      break;
+    case MoranOutcome::FewSites:
+      records = {name + " by descent not computed: fewer than 3 societies with a relative"};
+      break;
+    case MoranOutcome::AllEqual:
+      records = {name + " by descent not computed: every society has the same code"};
+      break;
+  }
+  if (alone + noFamily > 0)
+    records.push_back("   Left out:" + rjustWide(alone + noFamily, 5, data.capacity.large) +
+                      (alone + noFamily == 1 ? " society" : " societies") + " with no relative among them" +
+                      (noFamily > 0 ? " (" + std::to_string(noFamily) + " of no family)" : ""));
+  return records;
 }
 
 }  // namespace korvel

@@ -28,4 +28,19 @@ namespace korvel {
 // REQUIRES 1 <= v <= variableCount.
 std::vector<std::string> moranRecords(Session& session, int v, int variableNumber);
 
+// Moran's I over descent (map/descent_moran.h), for the records over
+// distance to be followed by: nothing where the dataset has no family file
+// or the codes are not all numbers (the record over distance says so);
+// otherwise
+//
+//    Moran's I of variable  vvvv over nnnn societies, weights by descent
+//      I  v.vvvv   expected  v.vvvv   sd (randomization)  v.vvvv   p = p.pppp
+//      Left out: nnnn societies with no relative among them (k of no family)
+//
+// over the selected societies with a numeric code and a family, the last
+// record only where some were left out (the count of no family only where
+// there are such); " Moran's I of variable  vvvv by
+// descent not computed: ..." where I cannot be computed.
+std::vector<std::string> descentMoranRecords(Session& session, int v, int variableNumber);
+
 }  // namespace korvel

@@ -115,7 +115,9 @@ void printMap(Session& session, int variableNumber, bool fileForm) {
   drawVariable(session, v);
   auto records = mapRecords(session, v, variableNumber);
   for (const auto& record : records) session.console.line(record);
-  const auto moran = session.stats ? moranRecords(session, v, variableNumber) : std::vector<std::string>{};
+  auto moran = session.stats ? moranRecords(session, v, variableNumber) : std::vector<std::string>{};
+  if (session.stats)
+    for (auto& record : descentMoranRecords(session, v, variableNumber)) moran.push_back(std::move(record));
   if (!fileForm) {
     for (const auto& record : moran) session.console.line(record);
     return;

@@ -134,6 +134,10 @@ void onThreads(int threads, Body body) {
 
 }  // namespace
 
+void moranFromSums(MoranResult& result, double n, double v, double y4, double s0, double s1, double s2, double cross) {
+  finish(result, n, v, y4, s0, s1, s2, cross);
+}
+
 MoranResult moransIOf(std::span<const GeoPoint> sites, std::span<const std::optional<double>> values, int threads) {
   MoranResult result;
   auto d = deviationsOf(values, result);

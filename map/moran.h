@@ -78,4 +78,12 @@ inline constexpr int MaxDenseSites = 225;
 // sites.size().
 MoranResult moransIOf(std::span<const GeoPoint> sites, std::span<const std::optional<double>> values, int threads = 0);
 
+// I, its expected value, sd under randomization and p from the sums over
+// row-scaled weights among n sites: v the sum of the squared deviations, y4
+// that of their fourth powers, S0 the sum of the weights, S1 = 1/2 sum
+// (w(i,j) + w(j,i))^2, S2 = sum (row sum + column sum)^2 and `cross` =
+// sum y(i) w(i,j) y(j). For weights that moransI does not build
+// (map/descent_moran.h). REQUIRES n >= 3, v > 0.
+void moranFromSums(MoranResult& result, double n, double v, double y4, double s0, double s1, double s2, double cross);
+
 }  // namespace korvel

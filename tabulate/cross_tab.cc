@@ -14,6 +14,7 @@
 #include "core/statistics.h"
 #include "database/variable_types.h"
 #include "recode/recoded_labels.h"
+#include "tabulate/cross_tab_families.h"
 #include "tabulate/cross_tab_statistics.h"
 #include "tabulate/cross_tab_strata.h"
 #include "tabulate/marginals.h"
@@ -462,6 +463,8 @@ void produceTables(Session& session, const Settings& settings, const Batch& batc
   if (session.stats) statistics.emplace(session);
   std::optional<WithinStrata> withinStrata;
   if (session.stats) withinStrata.emplace(session);
+  std::optional<WithinFamilies> withinFamilies;
+  if (session.stats) withinFamilies.emplace(session);
   for (int i = 0; i < columns - (batch.triangle ? 1 : 0); ++i) {
     for (int j = batch.triangle ? i + 1 : 0; j < rows; ++j) {
       const int col = batch.columns[static_cast<size_t>(i)];
@@ -485,6 +488,7 @@ void produceTables(Session& session, const Settings& settings, const Batch& batc
         withinStrata->afterPair(row, col, batch.control, indexesOf(row).row, indexesOf(col).column,
                                 batch.control ? std::span<const std::uint8_t>(indexesOf(batch.control).column) : none);
       }
+      if (withinFamilies) withinFamilies->afterPair(row, col, indexesOf(row).row, indexesOf(col).column);
     }
   }
 }

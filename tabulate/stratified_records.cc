@@ -19,8 +19,9 @@ std::string plural(int n, const char* one, const char* many) { return std::to_st
 }  // namespace
 
 void appendStratifiedRecords(const CmhResult& result, StrataSource source, std::vector<std::string>& records) {
-  const std::string within =
-      source == StrataSource::ControlCodes ? " Within the control's codes" : " Within the sample parts";
+  const std::string within = source == StrataSource::ControlCodes       ? " Within the control's codes"
+                             : source == StrataSource::LanguageFamilies ? " Within language families"
+                                                                        : " Within the sample parts";
   const auto notComputed = [&](const std::string& why) { records.push_back(within + ": not computed, " + why); };
   switch (result.outcome) {
     case CmhOutcome::Computed:

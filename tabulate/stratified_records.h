@@ -6,7 +6,8 @@
 //      Left out: s strata of a single case
 //
 // "Within the control's codes" in place of "Within the sample parts" for a
-// table with a control variable. The Mantel-Haenszel common odds ratio
+// table with a control variable, "Within language families" for the strata
+// of the families. The Mantel-Haenszel common odds ratio
 // stands beside the test in 2 x 2 tables only ("infinite" when b c is 0 in
 // every stratum, "undefined" when a d is too); the last record only where
 // strata were left out. Where nothing can be computed, one record says why:
@@ -20,7 +21,7 @@
 
 namespace korvel {
 
-enum class StrataSource { ControlCodes, SampleParts };
+enum class StrataSource { ControlCodes, SampleParts, LanguageFamilies };
 
 void appendStratifiedRecords(const CmhResult& result, StrataSource source, std::vector<std::string>& records);
 

@@ -16,9 +16,10 @@
 #   args           optional: command-line options, one line
 #   setup          optional: a bash script run in the work folder once db/ is
 #                  copied, for what git cannot hold (a folder or an unreadable
-#                  file in place of a database file); its status 77 skips
-#                  the session; KORVEL_SYSTEM=windows is set for the
-#                  Windows build
+#                  file in place of a database file, or a database too large
+#                  to keep, generated); its status 77 skips the session;
+#                  KORVEL_SYSTEM=windows is set for the Windows build; the
+#                  files it writes count as database files
 #   teardown       optional: a bash script run in the work folder as soon as
 #                  the program has ended (to unmount what setup mounted); the
 #                  files it removes are not checked
@@ -34,10 +35,11 @@ set -u
 korvel=$1
 dir=$2
 work=$(mktemp -d)
+made=$(mktemp)  # the files the setup wrote, with their checksums
 teardown() {
   if [ -f "$dir/teardown" ]; then (cd "$work" && bash "$dir/teardown"); fi
 }
-trap 'teardown; rm -rf "$work"' EXIT
+trap 'teardown; rm -rf "$work" "$made"' EXIT
 runner=()
 if [ -n "${KORVEL_RUNNER:-}" ]; then runner=("$KORVEL_RUNNER"); fi
 . "$(dirname "$0")/drive_a.sh"
@@ -50,6 +52,7 @@ if [ -f "$dir/setup" ]; then
     77) exit 77 ;;  # the setup cannot be made on this system: skipped, with its reason
     *) echo "setup failed"; exit 1 ;;
   esac
+  (cd "$work" && find . -type f ! -path './.*' -exec cksum {} + | sed 's| \./| |') > "$made"
 fi
 driveA "$work" || exit 77
 args=()
@@ -102,6 +105,8 @@ while IFS= read -r -d '' f; do
   [ -f "$dir/files/$rel" ] && continue
   if [ -f "$dir/db/$rel" ]; then
     if ! cmp -s "$dir/db/$rel" "$f"; then echo "database file $rel was changed"; failed=1; fi
+  elif grep -q " $rel\$" "$made"; then
+    if ! grep -qxF "$(cd "$work" && cksum "$rel")" "$made"; then echo "database file $rel was changed"; failed=1; fi
   else
     echo "unexpected file written: $rel"; failed=1
   fi

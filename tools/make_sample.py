@@ -15,8 +15,8 @@ Two datasets:
 - SAMPLE.DSC: 186 societies in six regions, 72 coded variables in data files
   of every layout kind 0 to 5 and the 8 variables of the case labels; the
   sample-parts list with one part per region, the variable-options file, the
-  coordinates, map-set and base map files, and the codebook and bibliography
-  with their index files.
+  coordinates, map-set and base map files, the codebook and bibliography
+  with their index files, and the made-up language families (SAMPLE.FAM).
 - COMMUN.DSC: 240 communities with 6 variables, more cases than the working
   data can hold.
 """
@@ -615,6 +615,111 @@ def base_map():
 write("SAMPBASE.MAP", base_map())
 
 
+# ---------------------------------------------------------------- language families
+# Made-up language families with a made-up classification, in the form that
+# korvel-db import writes from Glottolog (SAMPLE.FAM, one line a society):
+# per region a few large families, several small ones and some isolates, and
+# two societies of no family (one without a glottocode, one with a code no
+# catalogue knows). The largest family spans West and East Eurasia.
+REGION_FAMILIES = [
+    [14, 6, 3, 2, 2, 1, 1],
+    [9, 7, 4, 3, 2, 2, 1, 1],
+    [12, 5, 4, 2, 2, 1, 1, 1, 1],
+    [10, 8, 3, 3, 2, 2, 1],
+    [11, 6, 5, 3, 2, 1, 1],
+    [13, 5, 4, 3, 2, 1, 1],
+]
+_codes = set()
+
+
+def glottocode(name):
+    letters = "".join(ch for ch in name.lower() if ch.isalpha())
+    stem = (letters + "xxxx")[:4]
+    for k in range(1234, 10000):
+        code = "%s%04d" % (stem, k)
+        if code not in _codes:
+            _codes.add(code)
+            return code
+    raise SystemExit("no glottocode for " + name)
+
+
+DESCENT = {}  # society number -> (glottocode, language, language name, family, family name, path)
+_family_names = set()
+_eurasian = None  # the family the two Eurasian regions share: (code, name, members so far)
+for k in range(len(REGIONS)):
+    members = [s[0] for s in SOCIETIES if s[2] == k]
+    members.sort(key=lambda n: h(n, 31))
+    DESCENT[members[0]] = ("", None, None, None, None, None)
+    DESCENT[members[1]] = (glottocode("zzzz"), None, None, None, None, None)
+    at = 2
+    groups = []
+    for size in REGION_FAMILIES[k]:
+        groups.append(members[at:at + size])
+        at += size
+    assert at == PER_REGION
+    if k == 2:
+        # The first family of East Eurasia is the one of West Eurasia.
+        groups[0] = _eurasian + groups[0]
+    if k == 1:
+        _eurasian = groups[0]
+    for g, group in enumerate(groups):
+        if k == 1 and g == 0:
+            continue  # drawn with East Eurasia
+        names = dict((s[0], s[1]) for s in SOCIETIES)
+        if len(group) == 1:
+            n = group[0]
+            code = glottocode(names[n])
+            DESCENT[n] = (code, code, names[n], code, names[n], [code])
+            continue
+        name = make_name(1000 + 10 * k + g, _family_names, 31) + "ic"
+        family = glottocode(name)
+        # Languages: one a society, but the last of a family of 4 or more
+        # speaks a dialect of the first one's language.
+        shared = len(group) >= 4
+        speakers = group[:-1] if shared else group
+        languages = [(n, glottocode(names[n])) for n in speakers]
+        # Subgroups of up to three languages; more than three subgroups are
+        # paired under a second level.
+        paths = {}
+        if len(languages) <= 3:
+            for n, code in languages:
+                paths[n] = [family, code]
+        else:
+            subgroups = [languages[i:i + 3] for i in range(0, len(languages), 3)]
+            tops = [glottocode(name[:2] + "sg") for _ in subgroups]
+            pairs = {}
+            if len(subgroups) > 3:
+                for i in range(0, len(subgroups), 2):
+                    upper = glottocode(name[:2] + "up")
+                    for j in (i, i + 1):
+                        if j < len(subgroups):
+                            pairs[j] = upper
+            for j, sub in enumerate(subgroups):
+                lead = [family] + ([pairs[j]] if j in pairs else []) + [tops[j]]
+                for n, code in sub:
+                    paths[n] = lead + [code]
+        for n, code in languages:
+            DESCENT[n] = (code, code, names[n], family, name, paths[n])
+        if shared:
+            first, code = languages[0]
+            dialect = glottocode(names[group[-1]])
+            DESCENT[group[-1]] = (dialect, code, names[first], family, name, paths[first])
+assert len(DESCENT) == N
+
+
+def family_line(n):
+    code, language, lname, family, fname, path = DESCENT[n]
+    if language is None:
+        return code
+    return "%-8s %-8s %-8s %-40s %-40s %s" % (code, language, family, lname[:40], fname[:40], "/".join(path))
+
+
+write("SAMPLE.FAM", lines([family_line(n) for n in range(1, N + 1)]))
+FAMILY_SIZES = {}
+for n in range(1, N + 1):
+    if DESCENT[n][3]:
+        FAMILY_SIZES[DESCENT[n][4]] = FAMILY_SIZES.get(DESCENT[n][4], 0) + 1
+
 # ---------------------------------------------------------------- codebooks
 def header(v, tag, title):
     # Columns 1-4 the number, 5-10 the tag, 11-15 blank, 16-83 the title.
@@ -806,6 +911,18 @@ add("the short layout (code in columns 7-8, label from column 12) that belong to
 add("label variables 73-80 are a block of headers without values. Bibliography: `SAMPBIB.NDX` names")
 add("`SAMPBIB1.TXT` (societies 1-62), `SAMPBIB2.TXT` (63-124) and `SAMPBIB3.TXT` (125-186); each")
 add("society has a `QRSN#` line with its number, name and region, then one to three sources.")
+add("")
+add("Language families: `SAMPLE.FAM` (beside the descriptor, as `korvel-db import` writes it from")
+add("the glottocodes of a dataset) gives each society a made-up language, family and classification")
+add("path in the layout of `database/FORMAT.md`: %d families, the largest %s with %d societies" % (
+    len(FAMILY_SIZES), max(FAMILY_SIZES, key=lambda f: (FAMILY_SIZES[f], f)), max(FAMILY_SIZES.values())))
+add("(it spans West and East Eurasia), %d isolates, and in each region two societies of no family (one" %
+    sum(1 for size in FAMILY_SIZES.values() if size == 1))
+add("without a glottocode, one with a glottocode no catalogue knows). In a family of four societies or")
+add("more, the last one speaks a dialect of the first one's language (its glottocode is the dialect's,")
+add("its language the first one's). The dataset has no variable of the families; `korvel --stats` uses")
+add("the file for the association within families, the samples of one society per family and Moran's")
+add("I over descent.")
 add("")
 add("### Societies")
 add("")
