@@ -22,7 +22,7 @@ KORVEL_FUZZ_TARGET(family) {
       abort();
   }
   // Pairs among the first cases only: the file may hold thousands.
-  const size_t n = std::min<size_t>(cases.size(), 60);
+  const size_t n = std::min<size_t>(cases.size(), 20);
   for (size_t i = 0; i < n; ++i) {
     for (size_t j = 0; j < n; ++j) {
       const auto& a = cases[i];

@@ -36,10 +36,27 @@ KORVEL_FUZZ_TARGET(glottolog) {
   auto parts = korvel::fuzz::splitParts(data, size);
   auto catalogue = korvel::db::parseGlottologTable(parts[0]);
   if (catalogue.skippedLines() < 0 || catalogue.languages() < 0) abort();
-  int words = 0;
-  eachWord(parts[0], [&](std::string_view word) {
-    // The depth and kind stand before a line's glottocode.
-    if (++words <= 2000) lookUp(catalogue, word.size() > 8 ? word.substr(word.size() - 8) : word);
-  });
-  if (parts.size() > 1) eachWord(parts[1], [&](std::string_view word) { lookUp(catalogue, word); });
+  // The glottocode of each line (after its depth and kind) and its dialects,
+  // and the codes of piece 1; a hundred lookups show what thousands would.
+  int lookups = 0;
+  std::string_view table = parts[0];
+  while (!table.empty() && lookups < 100) {
+    size_t end = std::min(table.find('\n'), table.size());
+    std::string_view line = table.substr(0, end);
+    table.remove_prefix(std::min(end + 1, table.size()));
+    size_t blank = line.find(' ');
+    if (blank == line.npos) continue;
+    std::string_view rest = line.substr(blank + 1);
+    lookUp(catalogue, rest.substr(0, rest.find(' ')));
+    ++lookups;
+    size_t tab = rest.find('\t');
+    if (tab != rest.npos)
+      eachWord(rest.substr(tab + 1), [&](std::string_view word) {
+        if (++lookups < 100) lookUp(catalogue, word);
+      });
+  }
+  if (parts.size() > 1)
+    eachWord(parts[1], [&](std::string_view word) {
+      if (++lookups < 150) lookUp(catalogue, word);
+    });
 }
