@@ -1,8 +1,8 @@
 // The files that stand beside a descriptor P.DSC, read through the file
 // system as the program reads them: piece 0 is the types file P.TYP, pieces
 // 1-3 the source tables P.SOC, P.VRS and P.RAW. Each is read and checked as
-// korvel-db check does; every record of the tables must come back the same
-// when its fields are written as a record again.
+// korvel-db check does; every record of the tables without a carriage return
+// in it must come back the same when its fields are written as a record again.
 #include <cstdlib>
 #include <string>
 
@@ -30,6 +30,9 @@ KORVEL_FUZZ_TARGET(sidefiles) {
       std::string_view line = text.substr(0, end);
       text.remove_prefix(std::min(end + 1, text.size()));
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      // The writer makes a line end inside a field a blank (no field holds
+      // one), so only lines without one come back as they are.
+      if (line.find('\r') != line.npos) continue;
       auto fields = csvFields(line);
       if (csvFields(csvRecord(fields)) != fields) abort();
     }
