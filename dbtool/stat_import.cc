@@ -65,7 +65,7 @@ std::string cellText(const StatColumn& c, size_t row) {
 std::optional<double> cellNumber(const StatColumn& c, size_t row) {
   if (row >= c.values.size()) return std::nullopt;
   const StatValue& v = c.values[row];
-  if (c.numeric) return v.kind == StatValue::Kind::Number ? std::optional<double>(v.number) : std::nullopt;
+  if (c.numeric) return v.kind == StatValue::Kind::Number ? std::optional<double>(double{v.number}) : std::nullopt;
   return parseNumber(cellText(c, row));
 }
 
@@ -419,7 +419,8 @@ bool statImport(const StatImportOptions& options, std::vector<std::string>& repo
       const StatColumn& c = table.columns[plans[first].column];
       std::vector<std::pair<double, int>> numbers;
       for (size_t r = 0; r < c.values.size(); ++r)
-        if (c.values[r].kind == StatValue::Kind::Number) numbers.emplace_back(c.values[r].number, static_cast<int>(r));
+        if (c.values[r].kind == StatValue::Kind::Number)
+          numbers.emplace_back(double{c.values[r].number}, static_cast<int>(r));
       drop(plans[first]);
       const int v = plans[first].variable;
       std::vector<double>& raw = coded.coding[static_cast<size_t>(v)].rawNumbers;
