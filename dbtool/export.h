@@ -22,6 +22,7 @@
 #include "core/working_data.h"
 #include "database/dataset.h"
 #include "dbtool/problem.h"
+#include "dbtool/write_files.h"
 
 namespace korvel::db {
 
@@ -46,7 +47,9 @@ struct RetrievedDataset {
 bool retrieveDataset(const std::filesystem::path& dbFolder, const std::string& dataset, bool withLabels,
                      RetrievedDataset& out, Problem& problem);
 
+// `folder`: where the file is written (the disk, or files in memory for tests).
 bool exportDataset(const std::filesystem::path& dbFolder, const std::string& dataset,
-                   const std::filesystem::path& outFile, ExportResult& result, Problem& problem);
+                   const std::filesystem::path& outFile, ExportResult& result, Problem& problem,
+                   WriteFolder& folder = diskWriteFolder());
 
 }  // namespace korvel::db
