@@ -258,6 +258,7 @@ bool openOutput(Session& session, std::string name) {
     auto file = session.files.create(name);
     if (!file) {
       console.line(" File " + trimName(name) + " cannot be written: check the name and the disk");
+      session.writeFailed = true;  // the run ends with status 3
       return false;
     }
     session.output = std::move(file);

@@ -151,6 +151,20 @@ TEST(MainMenu, FileNameMinusOneAndUncreatableFiles) {
   EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::Exit}));
   EXPECT_FALSE(s.session.output);
   EXPECT_NE(s.screen().find(" File no/such/dir cannot be written: check the name and the disk\n"), std::string::npos);
+  EXPECT_TRUE(s.session.writeFailed);  // the run ends with status 3
+}
+
+// A file that cannot be made (a map page into a read-only folder): said, and a
+// failed write for the run's exit status, whatever the output.
+TEST(MainMenu, AnOutputFileThatCannotBeMadeIsAFailedWrite) {
+  for (const char* answers : {"7\nMAPS.HTML\n9\n", "5\nBOOK.TXT\n9\n", "8\n1\nXT.TXT\n9\n"}) {
+    testing::ScriptedSession s{answers};
+    for (const char* name : {"MAPS.HTML", "BOOK.TXT", "XT.TXT"}) s.files.faults(name).failOpen = true;
+    EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::Exit})) << answers;
+    EXPECT_FALSE(s.session.output) << answers;
+    EXPECT_TRUE(s.session.writeFailed) << answers;
+    EXPECT_NE(s.screen().find(" cannot be written: check the name and the disk\n"), std::string::npos) << answers;
+  }
 }
 
 TEST(ExitConfirmation, OnlyYEnds) {

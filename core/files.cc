@@ -16,6 +16,9 @@ namespace {
 
 // Bytes read or written at a time.
 constexpr size_t BlockSize = 64 * 1024;
+// A text file is read in blocks that grow from this size to BlockSize, so
+// that the many small files of a database cost no more than they hold.
+constexpr size_t FirstBlockSize = 4096;
 // Bytes read for a record that lies away from the last ones read.
 constexpr size_t JumpSize = 4096;
 
@@ -31,8 +34,9 @@ bool TextReader::fill() {
     at_ = 0;
   }
   size_t had = buffer_.size();
-  buffer_.resize(had + BlockSize);
-  long n = source_->read(buffer_.data() + had, BlockSize);
+  const size_t block = std::clamp(buffer_.capacity() * 2, FirstBlockSize, BlockSize);
+  buffer_.resize(had + block);
+  long n = source_->read(buffer_.data() + had, block);
   buffer_.resize(had + static_cast<size_t>(n > 0 ? n : 0));
   if (n < 0) failed_ = true;
   if (n == 0) ended_ = true;

@@ -32,7 +32,13 @@ std::string readTail(const std::filesystem::path& file) {
   return text;
 }
 
-bool keepable(std::string_view answer) { return !answer.empty() && answer.size() <= AnswerHistory::MaxAnswerBytes; }
+// An answer is kept only as it can be read back from its line: not empty,
+// not too long, no line end in it and no "\r" at its end (which reading
+// takes for part of a line end).
+bool keepable(std::string_view answer) {
+  return !answer.empty() && answer.size() <= AnswerHistory::MaxAnswerBytes && answer.find('\n') == answer.npos &&
+         answer.back() != '\r';
+}
 
 void append(std::vector<std::string>& answers, std::string_view answer) {
   if (!keepable(answer)) return;
@@ -53,7 +59,8 @@ std::vector<std::string> historyLines(std::string_view text) {
     auto end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == text.npos ? text.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // A line end of "\r\n", also one doubled by an editor.
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (keepable(line)) answers.emplace_back(line);
   }
   cutToLimit(answers);

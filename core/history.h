@@ -24,11 +24,14 @@ class AnswerHistory {
   explicit AnswerHistory(std::filesystem::path file = {}) : file_(std::move(file)) {}
 
   // Reads the file: its last MaxAnswers answers become the earlier answers.
-  // Lines that are empty or too long are skipped; a missing, unreadable or
+  // Every "\r" at a line's end belongs to its line end; lines that are then
+  // empty or too long are skipped; a missing, unreadable or
   // irregular file (a folder, a device) gives no answers.
   void load();
-  // Adds an answer of this run. An empty answer, one too long, and a repeat
-  // of the answer just before it are not kept; true when it was kept.
+  // Adds an answer of this run. An empty answer, one too long, one that
+  // could not be read back from its line as it is (holding "\n" or ending in
+  // "\r"), and a repeat of the answer just before it are not kept; true when
+  // it was kept.
   bool add(std::string_view answer);
   // Writes the file: what it holds now (another run may have written it
   // since load()) followed by this run's answers, cut to the last MaxAnswers.

@@ -40,6 +40,29 @@ TEST(AnswerHistory, FileLinesKeepTheLastThousandAnswers) {
   EXPECT_EQ(lines.back(), "answer 1500");
 }
 
+// Every answer kept comes back the same from the file, and a file line
+// comes back the same once saved.
+TEST(AnswerHistory, WhatIsSavedIsReadBackUnchanged) {
+  EXPECT_EQ(historyLines("a\r\r\nb\r\n\r\r\nc\rd\n"), (std::vector<std::string>{"a", "b", "c\rd"}));
+  AnswerHistory history;
+  for (const char* answer : {"4\r", "two\nlines", "\r"}) EXPECT_FALSE(history.add(answer)) << answer;
+  EXPECT_TRUE(history.add("x\ry"));
+
+  testing::TempFolder folder;
+  const fs::path file = folder.path() / "history";
+  {
+    std::ofstream(file, std::ios::binary) << "1\r\r\n2\r\n";
+    AnswerHistory first{file};
+    first.load();
+    first.add("3");
+    ASSERT_TRUE(first.save());
+    AnswerHistory second{file};
+    second.load();
+    EXPECT_EQ(second.answers(), first.answers());
+    EXPECT_EQ(second.answers(), (std::vector<std::string>{"1", "2", "3"}));
+  }
+}
+
 TEST(AnswerHistory, KeepsNoEmptyAnswerAndNoRepeatOfTheLast) {
   AnswerHistory history;
   EXPECT_TRUE(history.add("8,-10"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 namespace korvel {
 
@@ -9,7 +10,32 @@ namespace fs = std::filesystem;
 
 MemoryFileSystem::MemoryFileSystem(fs::path root) : FileSystem(std::move(root)) {}
 
-std::string MemoryFileSystem::key(const fs::path& path) const { return path.lexically_normal().string(); }
+namespace {
+
+// True when `text` is a path in normal form already: no empty, "." or ".."
+// part, and only the system's own separator.
+bool alreadyNormal(std::string_view text) {
+  constexpr char Separator = static_cast<char>(fs::path::preferred_separator);
+  if (text.empty() || (Separator != '/' && text.find('/') != text.npos)) return false;
+  size_t start = text.front() == Separator ? 1 : 0;
+  while (start <= text.size()) {
+    size_t end = std::min(text.find(Separator, start), text.size());
+    std::string_view part = text.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Most names come normal already; making them normal again costs as much as
+// the rest of a lookup.
+std::string MemoryFileSystem::key(const fs::path& path) const {
+  std::string text = path.string();
+  if (alreadyNormal(text)) return text;
+  return path.lexically_normal().string();
+}
 
 std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::node(const fs::path& path) const {
   auto it = nodes_.find(key(path));
@@ -77,11 +103,16 @@ std::optional<std::uintmax_t> MemoryFileSystem::sizeOf(const fs::path& path) con
 }
 
 std::vector<std::string> MemoryFileSystem::namesIn(const fs::path& folder) const {
+  // Keys are normal paths: an entry of the folder is its key, a separator
+  // and a name without one.
+  constexpr char Separator = static_cast<char>(fs::path::preferred_separator);
   std::vector<std::string> names;
-  std::string wanted = key(folder);
-  for (const auto& [name, n] : nodes_) {
-    fs::path p{name};
-    if (n->kind != FileKind::Missing && p.parent_path().string() == wanted) names.push_back(p.filename().string());
+  std::string prefix = key(folder);
+  if (prefix.empty() || prefix.back() != Separator) prefix += Separator;
+  for (auto it = nodes_.lower_bound(prefix); it != nodes_.end() && it->first.starts_with(prefix); ++it) {
+    std::string_view leaf = std::string_view(it->first).substr(prefix.size());
+    if (it->second->kind != FileKind::Missing && !leaf.empty() && leaf.find(Separator) == leaf.npos)
+      names.emplace_back(leaf);
   }
   return names;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "core/files.h"
 
@@ -31,5 +32,8 @@ bool seekTo(int descriptor, std::uint64_t offset);
 bool writeBytes(int descriptor, const char* bytes, std::size_t size);
 // False when the close reports an error.
 bool closeDescriptor(int descriptor);
+// What the system said of the last of these calls that failed ("Permission
+// denied", "No space left on device"), for messages.
+std::string lastFileError();
 
 }  // namespace korvel::platform

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 
 #include "core/platform_files.h"
 
@@ -89,6 +90,8 @@ bool writeBytes(int descriptor, const char* bytes, std::size_t size) {
 }
 
 bool closeDescriptor(int descriptor) { return ::close(descriptor) == 0; }
+
+std::string lastFileError() { return std::generic_category().message(errno); }
 
 }  // namespace korvel::platform
 

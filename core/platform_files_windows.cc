@@ -5,7 +5,9 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <climits>
+#include <system_error>
 
 #include "core/platform_files.h"
 
@@ -114,5 +116,11 @@ bool writeBytes(int descriptor, const char* bytes, std::size_t size) {
 }
 
 bool closeDescriptor(int descriptor) { return _close(descriptor) == 0; }
+
+std::string lastFileError() {
+  // The handle calls set the system's error, the descriptor calls errno.
+  if (const DWORD error = GetLastError(); error != 0) return std::system_category().message(static_cast<int>(error));
+  return std::generic_category().message(errno);
+}
 
 }  // namespace korvel::platform

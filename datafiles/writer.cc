@@ -222,6 +222,7 @@ void writeVasFile(Session& session, const Saved& saved, const NameCheck& isDatab
   auto file = session.files.create(name);
   if (!file) {
     session.console.line(" File " + trimName(name) + " cannot be written: check the name and the disk");
+    session.writeFailed = true;  // the run ends with status 3
     return;
   }
   session.output = std::move(file);

@@ -210,14 +210,15 @@ bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const f
   }
   // Written whole under a temporary name and then renamed: a failed export
   // leaves no part of a file.
-  switch (writeWhole(outFile, text, true)) {
+  std::string why;
+  switch (writeWhole(outFile, text, true, &why)) {
     case WriteResult::Written:
       break;
     case WriteResult::Exists:
       problem = {outFile.string(), 0, "is not a regular file: it is not written"};
       return false;
     case WriteResult::Failed:
-      problem = {outFile.string(), 0, "cannot be written (nothing is left behind)"};
+      problem = {outFile.string(), 0, "cannot be written: " + why + " (nothing is left behind)"};
       return false;
   }
   result.cases = cases;

@@ -156,6 +156,15 @@ TEST(Export, Refusals) {
     EXPECT_FALSE(d.exportTo(c.dataset, c.out, result, problem)) << c.dataset;
     EXPECT_EQ(problem.text(), c.problem);
   }
+  // The real cause of a write that fails, in the system's words, not a guess.
+  ExportResult result;
+  Problem problem;
+  const fs::path nowhere = d.tmp.path() / "no-such-folder" / "out.csv";
+  EXPECT_FALSE(d.exportTo("1", nowhere, result, problem));
+  EXPECT_EQ(problem.text().rfind(nowhere.string() + ": cannot be written: its folder does not let a file be made (", 0),
+            0u)
+      << problem.text();
+  EXPECT_TRUE(problem.text().ends_with(") (nothing is left behind)")) << problem.text();
   EXPECT_EQ(d.tmp.read("db/CLDF.DSC"), descriptor);
   EXPECT_FALSE(d.tmp.has("out.csv"));
 }

@@ -495,16 +495,19 @@ bool writeDataset(const std::filesystem::path& dbFolder, const DatasetFiles& fil
   FileBatch batch;
   for (const auto& file : files.files) {
     std::filesystem::path path = dbFolder / file.name;
-    WriteResult result = batch.write(path, file.bytes);
+    std::string why;
+    WriteResult result =
+        file.pieces ? batch.write(path, file.pieces, false, &why) : batch.write(path, file.bytes, false, &why);
     if (result != WriteResult::Written) {
       problem = {path.string(), 0,
-                 std::string(result == WriteResult::Exists ? "exists already" : "cannot be written") +
+                 std::string(result == WriteResult::Exists ? "exists already" : "cannot be written: " + why) +
                      " (nothing of the dataset is left behind)"};
       return false;  // the batch takes its files away
     }
   }
-  if (batch.write(directoryPath, newDirectory, true) != WriteResult::Written) {
-    problem = {directoryPath.string(), 0, "cannot be replaced (nothing of the dataset is left behind)"};
+  std::string why;
+  if (batch.write(directoryPath, newDirectory, true, &why) != WriteResult::Written) {
+    problem = {directoryPath.string(), 0, "cannot be replaced: " + why + " (nothing of the dataset is left behind)"};
     return false;
   }
   batch.keep();

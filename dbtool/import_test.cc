@@ -228,7 +228,9 @@ TEST(Import, AFullDiskLeavesNothingBehind) {
   std::vector<std::string> report;
   Problem problem;
   EXPECT_FALSE(importDataset(options, report, problem));
-  EXPECT_NE(problem.text().find("cannot be written (nothing of the dataset is left behind)"), std::string::npos)
+  EXPECT_NE(problem.text().find(": cannot be written: not every byte could be written (No space left on device) "
+                                "(nothing of the dataset is left behind)"),
+            std::string::npos)
       << problem.text();
   auto names = [&] {
     std::vector<std::string> out;
@@ -244,7 +246,9 @@ TEST(Import, AFullDiskLeavesNothingBehind) {
   }
   ExportResult result;
   EXPECT_FALSE(exportDataset(im.db, "1", disk / "out.csv", result, problem));
-  EXPECT_EQ(problem.text(), (disk / "out.csv").string() + ": cannot be written (nothing is left behind)");
+  EXPECT_EQ(problem.text(), (disk / "out.csv").string() +
+                                ": cannot be written: not every byte could be written (No space left on device) "
+                                "(nothing is left behind)");
   EXPECT_EQ(names(), std::vector<std::string>{"FILL"});
 }
 

@@ -9,7 +9,6 @@
 #include "core/files.h"
 #include "core/platform.h"
 #include "dbtool/catalogue.h"
-#include "dbtool/charset.h"
 #include "dbtool/check.h"
 #include "dbtool/export.h"
 #include "dbtool/import.h"
@@ -189,13 +188,8 @@ int runFind(const std::vector<std::string_view>& args) {
     return 2;
   }
   std::vector<std::string> words;
-  for (size_t i = 1; i < args.size(); ++i) {
-    if (korvel::db::invalidUtf8At(args[i]) != std::string_view::npos) {
-      std::cerr << "korvel-db: " << args[i] << " is not UTF-8 text\n";
-      return 2;
-    }
+  for (size_t i = 1; i < args.size(); ++i)
     for (auto& word : korvel::db::typedWords(args[i])) words.push_back(std::move(word));
-  }
   if (words.empty()) {
     std::cerr << "korvel-db: find needs a word of letters or digits\n" << Usage;
     return 2;

@@ -47,9 +47,15 @@ bool writeStatFile(const StatTable& table, const std::filesystem::path& path, St
     problem = {path.string(), 0, "cannot be written: " + why + "; nothing was written"};
     return false;
   }
-  if (writeWhole(path, bytes, false) != WriteResult::Written) {
-    problem = {path.string(), 0, "cannot be written (it must not exist yet; nothing is left behind)"};
-    return false;
+  switch (writeWhole(path, bytes, false, &why)) {
+    case WriteResult::Written:
+      break;
+    case WriteResult::Exists:
+      problem = {path.string(), 0, "exists already: it is not overwritten"};
+      return false;
+    case WriteResult::Failed:
+      problem = {path.string(), 0, "cannot be written: " + why + " (nothing is left behind)"};
+      return false;
   }
   notes.insert(notes.end(), said.begin(), said.end());
   return true;

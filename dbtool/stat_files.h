@@ -41,6 +41,7 @@
 // other a string variable; " ." is system-missing.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -69,11 +70,18 @@ using korvel::StatValue;
 bool latitudeName(std::string_view lowerCaseName);
 bool longitudeName(std::string_view lowerCaseName);
 
-// The most bytes an imported file may have, the most rows, and the most values
-// (rows times the columns that are kept) held in memory.
-inline constexpr size_t MaxStatFileBytes = 512u << 20;
+// The most bytes an imported file may have (a portable file is read whole,
+// the others through the library from the disk), the most rows, and the most
+// values held in memory: rows times the columns that can become variables
+// (all columns kept but those of the case labels, coordinates, regions,
+// glottocodes and case numbers), the largest dataset the program holds.
+// The reader refuses a file whose header promises more before it reads a
+// value, and any other as soon as its values pass the limit.
+inline constexpr std::uintmax_t MaxStatFileBytes = std::uintmax_t{1} << 30;
 inline constexpr int MaxStatRows = 32767;  // the program reads the case count as a 16-bit number
-inline constexpr size_t MaxStatValues = 40'000'000;
+inline constexpr size_t MaxStatValues = size_t{MaxStatRows} * size_t{MaxImportVariables};
+// "more than 65,534,000 values (32,767 cases of 2,000 variables)".
+std::string tooManyValues();
 
 // The string columns whose texts the reader keeps whatever they hold: those
 // named here, the first string column and the coordinate columns. Another

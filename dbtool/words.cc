@@ -60,7 +60,12 @@ void appendFolded(std::string_view cp437, std::string& out) {
   }
 }
 
-std::vector<std::string> typedWords(std::string_view utf8) {
+std::vector<std::string> typedWords(std::string_view typed) {
+  std::string utf8(typed);
+  if (invalidUtf8At(typed) != std::string_view::npos) {
+    utf8.clear();
+    for (char c : typed) appendUtf8(utf8, static_cast<unsigned char>(c));
+  }
   TextLog ignored;
   std::string folded;
   appendFolded(toKorvelText(utf8, ignored), folded);

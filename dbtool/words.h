@@ -23,8 +23,9 @@ namespace korvel::db {
 void appendFolded(std::string_view cp437, std::string& out);
 
 // The words of one typed argument, folded; none when it holds no letter or
-// digit. REQUIRES: `utf8` is valid UTF-8.
-std::vector<std::string> typedWords(std::string_view utf8);
+// digit. A text that is not UTF-8 is read as Latin-1 (as a terminal or a
+// Windows command line of that character set hands it over).
+std::vector<std::string> typedWords(std::string_view typed);
 
 // True when the folded text holds every word (each one a folded word without
 // its blank). No words: true.

@@ -38,6 +38,7 @@ TEST(Words, TypedWordsAreTransliteratedAndSplit) {
       {"Łódź", {"lodz"}},  // ł is transliterated, ó kept and folded
       {"food-gathering", {"food", "gathering"}},
       {"Straße", {"strasse"}},
+      {"\351levage \334ber", {"elevage", "uber"}},  // Latin-1, not UTF-8
       {"--", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(typedWords(c.typed), c.words) << c.typed;

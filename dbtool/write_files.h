@@ -9,7 +9,9 @@
 // whole or not at all.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +23,18 @@ inline constexpr std::uintmax_t MaxWholeFileBytes = 64ull * 1024 * 1024;
 
 enum class WriteResult { Written, Exists, Failed };
 
-WriteResult writeWhole(const std::filesystem::path& path, std::string_view bytes, bool mayReplace);
+// `why`, when given, gets what went wrong on Failed ("its folder does not let
+// a file be made (Permission denied)", "not every byte could be written (No
+// space left on device)").
+WriteResult writeWhole(const std::filesystem::path& path, std::string_view bytes, bool mayReplace,
+                       std::string* why = nullptr);
+
+// A file's bytes made while it is written, so that a large file is never
+// whole in memory: the function hands each piece to `put` (false when the
+// piece could not be written) and is false when it stopped for that.
+using FilePieces = std::function<bool(const std::function<bool(std::string_view)>& put)>;
+WriteResult writeWhole(const std::filesystem::path& path, const FilePieces& pieces, bool mayReplace,
+                       std::string* why = nullptr);
 
 class FileBatch {
  public:
@@ -31,7 +44,10 @@ class FileBatch {
   // Takes away what the batch wrote unless it was kept.
   ~FileBatch();
 
-  WriteResult write(const std::filesystem::path& path, std::string_view bytes, bool mayReplace = false);
+  WriteResult write(const std::filesystem::path& path, std::string_view bytes, bool mayReplace = false,
+                    std::string* why = nullptr);
+  WriteResult write(const std::filesystem::path& path, const FilePieces& pieces, bool mayReplace = false,
+                    std::string* why = nullptr);
   // The files written stay.
   void keep() { written_.clear(); }
   // Takes away every new file the batch wrote.

@@ -33,8 +33,7 @@ KORVEL_FUZZ_TARGET(fields) {
 
   // The entry of variable numbers: a working list taken from piece 1's first
   // field widths, the answers from piece 0.
-  static fuzz::Folder folder{""};
-  fuzz::Run run{folder.path(), fuzz::confined(text)};
+  fuzz::Run run{fuzz::confined(text)};
   WorkingData& d = run.session.data;
   int variables = 0;
   if (parts.size() > 1) {

@@ -1,5 +1,5 @@
 // What every fuzz target shares: splitting one input into an answer script
-// and file contents, a database folder that the program runs in, and the
+// and file contents, a database in memory that the program runs on, and the
 // registry through which the regression test replays saved inputs in the
 // normal build.
 //
@@ -32,7 +32,7 @@
 #include "app/program.h"
 #include "core/console.h"
 #include "core/files.h"
-#include "core/platform.h"
+#include "core/memory_files.h"
 #include "core/session.h"
 
 namespace korvel::fuzz {
@@ -61,69 +61,46 @@ inline std::string readWhole(const std::filesystem::path& path) {
   return s.str();
 }
 
-// A database folder that lives for the whole fuzzing process: the base files
-// are written once, and after each run the folder is put back as it was
-// (files the run wrote are removed, base files it replaced or wrote over are
-// written again), so a run costs only the files it touches.
-class Folder {
+// A database held in memory for the whole fuzzing process: the base files
+// are read from the disk once, and every run gets a file system of its own
+// that holds them (with the input's pieces in place of some), so a run
+// touches no disk and leaves nothing behind for the next one.
+class Database {
  public:
   // `base`: a folder whose regular files make up the base database ("" for none).
-  explicit Folder(const std::filesystem::path& base) {
-    path_ = platform::makeTemporaryFolder("korvel-fuzz-");
+  explicit Database(const std::filesystem::path& base) {
     std::error_code ec;
-    if (!base.empty()) {
-      for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
-        if (!entry.is_regular_file()) continue;
-        base_[entry.path().filename().string()] = readWhole(entry.path());
-      }
+    if (base.empty()) return;
+    for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
+      if (!entry.is_regular_file()) continue;
+      base_[entry.path().filename().string()] = readWhole(entry.path());
+      bytes_ += base_.rbegin()->second.size();
     }
-    for (const auto& [name, bytes] : base_) write(name, bytes);
   }
-  ~Folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
 
-  const std::filesystem::path& path() const { return path_; }
+  // Files written in a run may hold this much in all before writes fail as on
+  // a full disk: enough for every output a run of MaxAnswers answers makes.
+  static constexpr size_t WriteRoom = 16u << 20;
 
-  void write(const std::string& name, std::string_view bytes) const {
-    std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-  // Puts file `name` in place for one run: `bytes`, or no file for "!".
-  void replace(const std::string& name, const std::string& bytes) {
-    touched_.push_back(name);
-    std::error_code ec;
-    if (bytes == "!") {
-      std::filesystem::remove(path_ / name, ec);
-    } else {
-      write(name, bytes);
+  // The base database with `replaced` in place: a name whose bytes are "!"
+  // is left out. `files` is made anew.
+  void fill(MemoryFileSystem& files, const std::map<std::string, std::string>& replaced) const {
+    size_t total = bytes_ + WriteRoom;
+    for (const auto& [name, bytes] : base_)
+      if (!replaced.count(name)) files.add(name, bytes);
+    for (const auto& [name, bytes] : replaced) {
+      if (bytes == "!") continue;
+      files.add(name, bytes);
+      total += bytes.size();
     }
-  }
-  // Back to the base database, after a run whose file system created the
-  // files in `created` (the program writes through nothing else).
-  void restore(const std::vector<std::filesystem::path>& created) {
-    for (const auto& p : created) touched_.push_back(p.filename().string());
-    std::error_code ec;
-    std::vector<std::filesystem::path> extra;
-    for (const auto& entry : std::filesystem::directory_iterator(path_, ec)) {
-      auto name = entry.path().filename().string();
-      if (!base_.count(name)) extra.push_back(entry.path());
-    }
-    for (const auto& p : extra) std::filesystem::remove_all(p, ec);
-    for (const auto& name : touched_) {
-      auto it = base_.find(name);
-      if (it != base_.end()) write(name, it->second);
-    }
-    touched_.clear();
+    files.setCapacity(total);
   }
 
  private:
-  std::filesystem::path path_;
   std::map<std::string, std::string> base_;
-  std::vector<std::string> touched_;
+  size_t bytes_ = 0;
 };
 
 // Where the screen of a run goes: nowhere.
@@ -133,15 +110,17 @@ class Discard : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-// A session on a folder, answers from a string, the screen thrown away.
+// A session with answers from a string, the screen thrown away.
+// The file system is the run's own, in memory, at an absolute root (so that
+// no name of it needs the working folder to be made whole).
 struct Run {
-  Run(const std::filesystem::path& folder, std::string answers)
-      : in(std::move(answers)), console(in, out, true), files(folder), session(console, files) {}
+  explicit Run(std::string answers)
+      : in(std::move(answers)), console(in, out, true), files("/memory"), session(console, files) {}
   std::istringstream in;
   Discard screen;
   std::ostream out{&screen};
   Console console;
-  DiskFileSystem files;
+  MemoryFileSystem files;
   Session session;
 };
 
@@ -192,20 +171,85 @@ inline StepFilter withActions(std::initializer_list<Action> actions) {
   };
 }
 
-// Runs the program from the banner on `folder` with the answers, as far as
-// `filter` allows, and puts the folder back. The session's tables are large;
-// they are built in the same memory for every run, so that a run does not
-// pay for fresh pages.
-inline void runProgramOn(Folder& folder, const std::string& answers, const StepFilter& filter) {
+// Runs the program from the banner on the database with `replaced` in place
+// of its files and the answers, as far as `filter` allows. The session's
+// tables are large; they are built in the same memory for every run, so that
+// a run does not pay for fresh pages.
+inline void runProgramOn(const Database& database, const std::map<std::string, std::string>& replaced,
+                         const std::string& answers, const StepFilter& filter) {
   alignas(Run) static unsigned char storage[sizeof(Run)];
-  auto* run = new (storage) Run(folder.path(), confined(answers));
+  auto* run = new (storage) Run(confined(answers));
+  database.fill(run->files, replaced);
   try {
     runProgram(run->session, Step{Next::Directory}, filter);
   } catch (const EndOfInput&) {
     // How every run without its last answers ends.
   }
   run->session.closeOutput();
-  folder.restore(run->files.created());
+  run->~Run();
+}
+
+// A session taken once through the selection chain on the base database, with
+// `chain` as its answers. The targets of the actions of the main menu start
+// every run at the menu with a copy of its state, so that a run's time goes
+// to the action and its files rather than to the chain again.
+class ChainDone {
+ public:
+  ChainDone(const Database& database, std::string chain) : run_(std::move(chain)) {
+    database.fill(run_.files, {});
+    try {
+      runProgram(run_.session, Step{Next::Directory}, toTheMainMenu);
+    } catch (const EndOfInput&) {
+    }
+    run_.session.closeOutput();
+    // A chain that no longer selects anything on the base database would
+    // leave every run of these targets at an empty menu.
+    if (run_.session.data.caseCount == 0 || run_.session.data.variableCount == 0) abort();
+  }
+  ChainDone(const ChainDone&) = delete;
+  ChainDone& operator=(const ChainDone&) = delete;
+
+  // Everything the session holds but its console, its file system, its
+  // output file and what it knows of the files (the new run's own).
+  void copyInto(Session& to) const {
+    const Session& from = run_.session;
+    to.data = from.data;
+    to.dataset = from.dataset;
+    to.marginals = from.marginals;
+    to.map = from.map;
+    to.codebook = from.codebook;
+    to.selection = from.selection;
+    to.recodes = from.recodes;
+    to.casesOnly = from.casesOnly;
+    to.passCount = from.passCount;
+    to.bibliographyMode = from.bibliographyMode;
+    to.variant = from.variant;
+    to.findDeleteMode = from.findDeleteMode;
+    to.keptCount = from.keptCount;
+    to.outputName = from.outputName;
+    to.stats = from.stats;
+    to.dataSource = from.dataSource;
+  }
+
+ private:
+  Run run_;
+};
+
+// Runs the program from the main menu after `chain`, on the database with
+// `replaced` in place of its files, with the answers, as far as `filter`
+// allows.
+inline void runFromMenu(const Database& database, const ChainDone& chain,
+                        const std::map<std::string, std::string>& replaced, const std::string& answers,
+                        const StepFilter& filter) {
+  alignas(Run) static unsigned char storage[sizeof(Run)];
+  auto* run = new (storage) Run(confined(answers));
+  database.fill(run->files, replaced);
+  chain.copyInto(run->session);
+  try {
+    runProgram(run->session, Step{Next::MainLoop}, filter);
+  } catch (const EndOfInput&) {
+  }
+  run->session.closeOutput();
   run->~Run();
 }
 
@@ -214,21 +258,34 @@ inline std::filesystem::path sourcePath(const char* relative) {
   return std::filesystem::path(KORVEL_SOURCE_DIR) / relative;
 }
 
-// Runs the program on `folder` with the files named in `names` taken from
-// pieces 1.. of the input and the answers from piece 0, then restores it.
-inline void runOn(Folder& folder, const uint8_t* data, size_t size, const std::vector<std::string>& names,
+// Runs the program on the database with the files named in `names` taken
+// from pieces 1.. of the input and the answers from piece 0.
+inline void runOn(const Database& database, const uint8_t* data, size_t size, const std::vector<std::string>& names,
                   const StepFilter& filter) {
   auto parts = splitParts(data, size);
-  for (size_t i = 0; i < names.size() && i + 1 < parts.size(); ++i) folder.replace(names[i], parts[i + 1]);
-  runProgramOn(folder, parts[0], filter);
+  std::map<std::string, std::string> replaced;
+  for (size_t i = 0; i < names.size() && i + 1 < parts.size(); ++i) replaced[names[i]] = std::move(parts[i + 1]);
+  runProgramOn(database, replaced, parts[0], filter);
 }
 
 // The targets that run the whole program start from fuzz/db, the 40-society
 // database the fuzz seeds were written for: small, so that a run is quick.
 inline void runOnSample(const uint8_t* data, size_t size, const std::vector<std::string>& names,
                         const StepFilter& filter) {
-  static Folder folder{sourcePath("fuzz/db")};
-  runOn(folder, data, size, names, filter);
+  static const Database database{sourcePath("fuzz/db")};
+  runOn(database, data, size, names, filter);
+}
+
+// The targets of the menu's actions on fuzz/db: every run starts at the main
+// menu with all 40 societies and variables 1-30 retrieved.
+inline void runFromMenuOnSample(const uint8_t* data, size_t size, const std::vector<std::string>& names,
+                                const StepFilter& filter) {
+  static const Database database{sourcePath("fuzz/db")};
+  static const ChainDone chain{database, "\n\n1,-30\n"};
+  auto parts = splitParts(data, size);
+  std::map<std::string, std::string> replaced;
+  for (size_t i = 0; i < names.size() && i + 1 < parts.size(); ++i) replaced[names[i]] = std::move(parts[i + 1]);
+  runFromMenu(database, chain, replaced, parts[0], filter);
 }
 
 using Target = void (*)(const uint8_t*, size_t);

@@ -29,14 +29,12 @@ void fill(const std::string& line, int limit, int capacity, std::array<int, MaxR
 }  // namespace
 
 KORVEL_FUZZ_TARGET(layout) {
-  static fuzz::Folder folder{""};
   auto parts = fuzz::splitParts(data, size);
   parts.resize(4);
-  folder.replace("TEST.DSC", Head + parts[0]);
-  folder.replace("F.DAT", parts[1]);
-  folder.replace("G.DAT", parts[2]);
-
-  auto run = std::make_unique<fuzz::Run>(folder.path(), "");
+  auto run = std::make_unique<fuzz::Run>("");
+  run->files.add("TEST.DSC", Head + parts[0]);
+  if (parts[1] != "!") run->files.add("F.DAT", parts[1]);
+  if (parts[2] != "!") run->files.add("G.DAT", parts[2]);
   Session& s = run->session;
   auto reader = s.files.openText("TEST.DSC");
   if (reader && readDescriptor(s, *reader, "TEST.DSC")) {
@@ -65,5 +63,4 @@ KORVEL_FUZZ_TARGET(layout) {
       // The retrieval's questions (a missing file) have no answers here.
     }
   }
-  folder.restore(run->files.created());
 }

@@ -5,13 +5,78 @@ A seed is an answer script followed by file contents, parts separated by a
 line holding %% alone (see fuzz/harness.h). The program targets start from
 answer scripts of the scripted sessions on the sample database, with the
 sample's own files as the parts, so the fuzzer begins deep in each reader.
+
+  make_seeds.py                       the seeds of the tree
+  make_seeds.py --cut-cldf DIR OUT    seeds cut from the CLDF dataset DIR into OUT/TARGET/
 """
 import os
 import pathlib
+import sys
 
 root = pathlib.Path(__file__).resolve().parent.parent
 sample = root / "fuzz" / "db"
 corpus = root / "fuzz" / "corpus"
+
+
+def cut_cldf(folder, out):
+    """Seeds for the CLDF readers cut from a real CLDF dataset in `folder`
+    into `out`/TARGET/ (for a fuzzing run, not for the tree): each piece a few
+    societies and variables with their codes, data rows and cited sources, so
+    that a seed stays within the fuzzer's input size."""
+    import csv
+    import io
+    import re
+
+    def table(name):
+        text = (folder / name).read_text(encoding="utf-8-sig")
+        rows = list(csv.reader(io.StringIO(text, newline="")))
+        return rows[0], rows[1:]
+
+    def lines(header, rows):
+        s = io.StringIO(newline="")
+        w = csv.writer(s, lineterminator="\r\n")
+        w.writerow(header)
+        w.writerows(rows)
+        return s.getvalue().encode()
+
+    soc_h, socs = table("societies.csv")
+    var_h, variables = table("variables.csv")
+    cod_h, codes = table("codes.csv")
+    dat_h, data = table("data.csv")
+    bib = (folder / "sources.bib").read_text(encoding="utf-8") if (folder / "sources.bib").exists() else ""
+    entries = {m.group(1): m.group(0) for m in re.finditer(r"@\w+\{([^,\s]+),.*?\n\}", bib, re.S)}
+    for target in ("cldf", "csv", "bibtex"):
+        (out / target).mkdir(parents=True, exist_ok=True)
+    piece = 0
+    for s0 in range(0, len(socs), 3):
+        for v0 in range(0, len(variables), 4):
+            soc_rows = socs[s0:s0 + 3]
+            var_rows = variables[v0:v0 + 4]
+            ids = {r[soc_h.index("ID")] for r in soc_rows}
+            vids = {r[var_h.index("ID")] for r in var_rows}
+            cod_rows = [r for r in codes if r[cod_h.index("Var_ID")] in vids]
+            dat_rows = [r for r in data if r[dat_h.index("Soc_ID")] in ids and r[dat_h.index("Var_ID")] in vids]
+            keys = set()
+            for r in dat_rows:
+                keys.update(k.strip() for k in r[dat_h.index("Source")].split(";") if k.strip())
+            sources = "\n\n".join(entries[k] for k in sorted(keys) if k in entries).encode()
+            parts = [lines(soc_h, soc_rows), lines(var_h, var_rows), lines(cod_h, cod_rows), lines(dat_h, dat_rows),
+                     sources or b"!"]
+            data_bytes = b"\n%%\n".join(parts)
+            if len(data_bytes) > 8192:
+                continue
+            piece += 1
+            (out / "cldf" / ("piece-%03d" % piece)).write_bytes(data_bytes)
+            if piece % 4 == 1:
+                for name, p in zip(["societies", "variables", "codes", "data"], parts):
+                    (out / "csv" / ("%s-%03d" % (name, piece))).write_bytes(p)
+                if sources:
+                    (out / "bibtex" / ("piece-%03d" % piece)).write_bytes(sources)
+
+
+if len(sys.argv) == 4 and sys.argv[1] == "--cut-cldf":
+    cut_cldf(pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3]))
+    sys.exit(0)
 
 
 def read(name):
@@ -46,13 +111,29 @@ for target, files, names in [
     ("directory", ["KORVEL.DIR", "SAMPLE.DSC"], ["whole-sample", "grid", "typed-variables"]),
     ("selection", ["SAMPLB.TXT", "SAMPPART.TXT", "SAMPAFR.TXT", "SAMPOPT.TXT"],
      ["whole-sample", "part-and-option", "typed-cases", "typed-variables"]),
-    ("map", ["SAMPCOOR.DAT", "SAMPMAPS.TXT", "SAMPBASE.MAP"], ["map-africa", "typed-variables"]),
-    ("codebook", ["SAMPCB.NDX", "SAMPCB1.TXT", "SAMPBIB.NDX", "SAMPBIB1.TXT"],
-     ["codebook-screen", "codebook-file", "bibliography", "grid"]),
 ]:
     for n in names:
         write(target, n, [scripts[n]] + [read(f) for f in files])
     write(target, "answers-only-" + names[0], [scripts[names[0]]])
+
+# The targets of the menu's actions start at the main menu, all 40 societies
+# and variables 1-30 retrieved (fuzz/harness.h).
+menu_scripts = {
+    "codebook-screen": b"5\n\n\n\n9\ny\n",
+    "codebook-file": b"5\nCB.LST\n9\ny\n",
+    "bibliography": b"2\n\n\n1\nY\n\n\n\n\n9\ny\n",
+    "grid": b"3\n1\n\n3\n2\n\n1\n1\n6\nF\nA\nC\n3\n1\n4\n\n1\n1\n8\nD\n.\n.\n\n3\n1\n\n9\ny\n",
+    "map": b"7\n\n\n\n\ny\n\n\nN\n9\ny\n",
+    "map-file": b"7\nMAP.LST\n\n\n\n1,3\ny\n\n\nN\n9\ny\n",
+}
+for target, files, names in [
+    ("map", ["SAMPCOOR.DAT", "SAMPMAPS.TXT", "SAMPBASE.MAP"], ["map", "map-file"]),
+    ("codebook", ["SAMPCB.NDX", "SAMPCB1.TXT", "SAMPBIB.NDX", "SAMPBIB1.TXT"],
+     ["codebook-screen", "codebook-file", "bibliography", "grid"]),
+]:
+    for n in names:
+        write(target, n, [menu_scripts[n]] + [read(f) for f in files])
+    write(target, "answers-only-" + names[0], [menu_scripts[names[0]]])
 
 # The data-file reader, on the database of the data-file sessions.
 reader_db = root / "tests" / "sessions" / "file-read-merge" / "db"
@@ -89,3 +170,47 @@ for name, fmt, records in formats:
 for name, line in [("list", "8, - 15, 85, 27"), ("range", "1,-30"), ("wide", "170,-186,9999,-32767"),
                    ("help", "-2"), ("cancel", "-1"), ("blank", "")]:
     write("fields", name, [line + "\n" + line + "\n\n", "    1    2    3    5    8   13   15   85"])
+
+# The CLDF readers, on the made-up dataset of the import tests.
+cldf = root / "tests" / "dbtool" / "cldf"
+cldf_files = ["societies.csv", "variables.csv", "codes.csv", "data.csv", "sources.bib"]
+write("cldf", "made-up", [(cldf / n).read_bytes() for n in cldf_files])
+write("cldf", "no-sources", [(cldf / n).read_bytes() for n in cldf_files[:4]] + ["!"])
+for n in cldf_files[:4]:
+    write("csv", n.replace(".", "-"), [(cldf / n).read_bytes()])
+csv_forms = {
+    "quoting": b'ID,Name,Description\r\n"a","x, y","say ""no"""\r\n"b","two\r\nlines",\r\nc,,"\xc3\xa9t\xc3\xa9"\r\n',
+    "bom-lf-empty-lines": b'\xef\xbb\xbfID,Name\n\n1,one\n\n2,"two\n"\n',
+    "no-final-line-end": b'ID,Name\n1,"last"',
+    "one-empty-column": b'ID\n""\nx\n',
+}
+for name, text in csv_forms.items():
+    write("csv", name, [text])
+write("bibtex", "made-up", [(cldf / "sources.bib").read_bytes()])
+bib_forms = {
+    "every-quoting": rb'''@string{press = "Lowland Press"}
+@preamble{"\newcommand{\noop}[1]{}"}
+@comment{not an entry: @book{x, title = {y}}}
+@book{braces, title = {The {Aramu} of {\"U}ber {{Nested}} Lands}, year = 1950, publisher = press}
+@article{quotes, author = "Doe, J. and {R}oe, R.", title = "A {"}quoted{"} title", pages = "1--20"}
+@misc(parens, note = "joined " # {with} # " hash", year = {2001})
+@incollection{accents, author = {M{\"u}ller, K. and Ma{\l}ek, P. and \c{C}elik, A. and Gro\ss, B. and S{\o}rensen, {\'E}.}, title = {T\`ete~\^a~t\^ete \~n \=a \.z \u{g} \v{s} \H{o} \r{a} \k{e} \aa\ \AE\ \oe}}
+@book{bare, year = 1999, month = jan, edition = 2}
+''',
+    "utf8-and-errors": "@book{utf, author = {Ã˜stergaard, Ã…. and Ã‡elik}, title = {Ã‰tudes}}\n@book{open, title = {never closed}\n".encode(),
+}
+for name, text in bib_forms.items():
+    write("bibtex", name, [text])
+
+# History files: short, long and binary lines, line ends of both kinds, and
+# more answers than are kept; piece 1 holds the answers of a run.
+history_forms = {
+    "short": [b"1,-6\n\n3\ny\n", b"7\n7\n9\n"],
+    "crlf": [b"1\r\n2\r\n\r\n3\r\n", b"4\r\n"],
+    "long": [b"a" * 4096 + b"\n" + b"b" * 4097 + b"\nkept\n", b"c" * 5000 + b"\nlast\n"],
+    "binary": [b"\x00\x01\xff\xfe\n\x1b[A\n\r\rx\r\n\xc3\n", b"\x00\nok\n"],
+    "many": [b"".join(b"%d\n" % i for i in range(1100)), b"1\n2\n"],
+    "no-file": [b"!", b"first\nsecond\n"],
+}
+for name, parts in history_forms.items():
+    write("history", name, parts)

@@ -6,9 +6,9 @@
 #include "fuzz/harness.h"
 
 KORVEL_FUZZ_TARGET(reader) {
-  static korvel::fuzz::Folder folder{korvel::fuzz::sourcePath("tests/sessions/file-read-merge/db")};
+  static const korvel::fuzz::Database database{korvel::fuzz::sourcePath("tests/sessions/file-read-merge/db")};
   korvel::fuzz::runOn(
-      folder, data, size, {"R3.DAT", "R2.DAT", "NT.DAT"},
+      database, data, size, {"R3.DAT", "R2.DAT", "NT.DAT"},
       korvel::fuzz::withActions({korvel::Action::ShowCodes, korvel::Action::WriteCodes, korvel::Action::ShowReversed,
                                  korvel::Action::WriteReversed, korvel::Action::ReadDataFile}));
 }

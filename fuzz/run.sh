@@ -11,9 +11,15 @@
 # seconds (default: none); the summary then tells the executions reached.
 # The build folder is build-fuzz (or $KORVEL_FUZZ_BUILD); new corpus entries
 # go to its corpus/TARGET (the seeds in fuzz/corpus stay as they are), and
-# crashes, hangs and leaks to its findings/. The processes of one target share
-# that corpus and take up each other's finds every 30 seconds. One summary
-# line per target at the end.
+# crashes, hangs, leaks and inputs that take more than 256 MiB to its
+# findings/. The processes of one target share that corpus and take up each
+# other's finds every 30 seconds. One summary line per target at the end, with
+# the executions a second.
+#
+# $KORVEL_FUZZ_CLDF may name a CLDF dataset folder: the cldf, csv and bibtex
+# targets then also start from seeds cut from it into the build folder's
+# seeds/TARGET (fuzz/make_seeds.py --cut-cldf); nothing of it goes into the
+# tree.
 set -u
 
 # The whole script is one function, read in full before it runs.
@@ -58,10 +64,17 @@ main() {
   # Only the fuzz programs (and the library they test) are built.
   build_targets=()
   for t in "${targets[@]}"; do build_targets+=(--target "${t}_fuzz"); done
-  cmake --build "$build" --parallel "$(nproc)" "${build_targets[@]}" >"$build/build.log" 2>&1 ||
+  cmake --build "$build" --parallel "$jobs" "${build_targets[@]}" >"$build/build.log" 2>&1 ||
     { tail -20 "$build/build.log"; echo "fuzz build failed"; exit 2; }
 
-  mkdir -p "$build/findings" "$build/logs"
+  mkdir -p "$build/findings" "$build/logs" "$build/seeds"
+  if [ -n "${KORVEL_FUZZ_CLDF:-}" ]; then
+    python3 "$here/fuzz/make_seeds.py" --cut-cldf "$KORVEL_FUZZ_CLDF" "$build/seeds" ||
+      { echo "could not cut seeds from $KORVEL_FUZZ_CLDF"; exit 2; }
+  fi
+  # AddressSanitizer keeps freed memory from reuse for a while; a smaller
+  # quarantine than its default keeps a process within the memory limit.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=32}
   # The targets' temporary database folders go to memory where there is one.
   [ -d /dev/shm ] && export TMPDIR=/dev/shm
 
@@ -70,10 +83,12 @@ main() {
     local start=$SECONDS
     mkdir -p "$build/corpus/$t"
     rm -f "$build/logs/$t".*.log
+    local seeds=("$here/fuzz/corpus/$t")
+    [ -d "$build/seeds/$t" ] && seeds+=("$build/seeds/$t")
     for ((w = 1; w <= workers; w++)); do
       "$build/${t}_fuzz" -runs=$(( (runs + workers - 1) / workers )) "${time_limit[@]}" -seed="$w" -timeout=10 \
-        -rss_limit_mb=2048 -max_len=8192 -reload=30 -print_final_stats=1 -artifact_prefix="$build/findings/$t-" \
-        "$build/corpus/$t" "$here/fuzz/corpus/$t" > "$build/logs/$t.$w.log" 2>&1 &
+        -rss_limit_mb=256 -max_len=8192 -reload=30 -print_final_stats=1 -artifact_prefix="$build/findings/$t-" \
+        "$build/corpus/$t" "${seeds[@]}" > "$build/logs/$t.$w.log" 2>&1 &
       pids+=($!)
     done
     for pid in "${pids[@]}"; do wait "$pid" || status=$?; done
@@ -82,8 +97,10 @@ main() {
       awk '{ n += $1 } END { print n + 0 }')
     local result=ok
     [ "$status" = 0 ] || result="FAILED (status $status, see $build/logs/$t.*.log)"
-    printf '%-10s %11s executions in %6ss by %s process(es): %s\n' "$t" "$execs" "$((SECONDS - start))" \
-      "$workers" "$result" > "$build/logs/$t.summary"
+    local seconds=$((SECONDS - start))
+    [ "$seconds" -ge 1 ] || seconds=1
+    printf '%-10s %11s executions in %6ss by %s process(es), %7s a second each: %s\n' "$t" "$execs" "$seconds" \
+      "$workers" "$((execs / seconds / workers))" "$result" > "$build/logs/$t.summary"
   }
 
   running=0

@@ -53,11 +53,16 @@ session=$source/tests/sessions/map-sample-africa
   fail "the session on the copied sample failed: $(head -3 "$work/stderr")"
 cmp -s "$session/expected.txt" "$work/screen" || fail "the session's screen differs from $session/expected.txt"
 /usr/bin/korvel-db find "$work/sample" fishing | grep -q "Dependence on fishing" || fail "korvel-db find fishing"
-for page in korvel korvel-db; do
-  [ "$(man -w "$page" 2>/dev/null)" = "/usr/share/man/man1/$page.1.gz" ] || fail "man does not find $page"
-  errors=$(MANWIDTH=80 man --warnings "$page" 2>&1 > /dev/null)
-  [ -z "$errors" ] || fail "man $page: $errors"
-done
+# (A minimal system may tell dpkg to leave the manual pages out.)
+if grep -qs '^path-exclude.*/usr/share/man' /etc/dpkg/dpkg.cfg.d/*; then
+  echo "check_deb: dpkg leaves manual pages out on this machine; man was not tried"
+else
+  for page in korvel korvel-db; do
+    [ "$(man -w "$page" 2>/dev/null)" = "/usr/share/man/man1/$page.1.gz" ] || fail "man does not find $page"
+    errors=$(MANWIDTH=80 man --warnings "$page" 2>&1 > /dev/null)
+    [ -z "$errors" ] || fail "man $page: $errors"
+  done
+fi
 
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get remove -y korvel > "$work/apt.log" 2>&1 ||
   { tail -5 "$work/apt.log"; fail "apt-get remove korvel failed"; }

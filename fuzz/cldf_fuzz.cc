@@ -1,0 +1,80 @@
+// The reader of a CLDF structure dataset folder and what the import makes of
+// it: pieces 0-4 are societies.csv, variables.csv, codes.csv, data.csv and
+// sources.bib (a piece that is "!" alone, or missing, leaves that file out).
+// The folder is read through the reader's own function, coded, and built in
+// memory as the import would write it; nothing is written into a database.
+//
+// The folder lives for the whole fuzzing process and a file is written only
+// when its piece differs from the run before, so that a run costs little
+// more than the reading.
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "core/platform.h"
+#include "dbtool/cldf.h"
+#include "dbtool/coding.h"
+#include "dbtool/import.h"
+#include "fuzz/harness.h"
+
+namespace {
+
+const std::array<const char*, 5> Names = {"societies.csv", "variables.csv", "codes.csv", "data.csv", "sources.bib"};
+
+class CldfFolder {
+ public:
+  // The dataset folder has the same name in every process, as the import
+  // takes the dataset's name from it.
+  CldfFolder() : top_(korvel::platform::makeTemporaryFolder("korvel-fuzz-cldf-")), path_(top_ / "dataset") {
+    std::error_code ec;
+    std::filesystem::create_directory(path_, ec);
+  }
+  ~CldfFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(top_, ec);
+  }
+  CldfFolder(const CldfFolder&) = delete;
+  CldfFolder& operator=(const CldfFolder&) = delete;
+
+  // File i holds `bytes`, or is absent for nothing.
+  void put(size_t i, const std::optional<std::string>& bytes) {
+    if (bytes == held_[i]) return;
+    std::error_code ec;
+    const auto file = path_ / Names[i];
+    if (bytes)
+      std::ofstream(file, std::ios::binary | std::ios::trunc)
+          .write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+    else
+      std::filesystem::remove(file, ec);
+    held_[i] = bytes;
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path top_;
+  std::filesystem::path path_;
+  std::array<std::optional<std::string>, 5> held_;
+};
+
+}  // namespace
+
+KORVEL_FUZZ_TARGET(cldf) {
+  using namespace korvel::db;
+  static CldfFolder folder;
+  auto parts = korvel::fuzz::splitParts(data, size);
+  for (size_t i = 0; i < Names.size(); ++i) {
+    std::optional<std::string> bytes;
+    if (i < parts.size() && parts[i] != "!") bytes = std::move(parts[i]);
+    folder.put(i, bytes);
+  }
+  CldfDataset dataset;
+  Problem problem;
+  if (!readCldfFolder(folder.path(), dataset, problem)) return;
+  CodedDataset coded;
+  if (!codeDataset(dataset, coded, problem)) return;
+  TextLog log;
+  DatasetFiles files;
+  buildDataset(dataset, coded, "FUZZ", "fuzz", log, files);
+}
