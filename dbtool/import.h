@@ -52,6 +52,10 @@ struct BuiltFile {
   std::string name;
   std::string bytes;
   std::string what;  // what it holds, for the report
+  // A file too large to build whole: its bytes made as it is written (then
+  // `bytes` is empty). It may read the dataset it was built from, which must
+  // outlive it.
+  FilePieces pieces = nullptr;
 };
 
 // The files of one dataset.

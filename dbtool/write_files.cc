@@ -28,17 +28,22 @@ fs::path temporaryFor(const WriteFolder& folder, const fs::path& path) {
   return {};
 }
 
-bool writeTemporary(WriteFolder& folder, const fs::path& path, std::string_view bytes, std::string& why) {
+bool writeTemporary(WriteFolder& folder, const fs::path& path, const FilePieces& pieces, std::string& why) {
   auto sink = folder.create(path);
   if (!sink) {
     why = "its folder does not let a file be made (" + folder.lastError() + ")";
     return false;
   }
-  bool ok = sink->write(bytes.data(), bytes.size());
+  bool ok = pieces([&sink](std::string_view piece) { return sink->write(piece.data(), piece.size()); });
   if (!ok) why = "not every byte could be written (" + folder.lastError() + ")";
   const bool closed = sink->close();
   if (ok && !closed) why = "it could not be closed in order (" + folder.lastError() + ")";
   return closed && ok;
+}
+
+// The bytes as one piece.
+FilePieces whole(std::string_view bytes) {
+  return [bytes](const std::function<bool(std::string_view)>& put) { return put(bytes); };
 }
 
 class DiskWriteFolder : public WriteFolder {
@@ -75,6 +80,11 @@ WriteFolder& diskWriteFolder() {
 
 WriteResult writeWhole(const fs::path& path, std::string_view bytes, bool mayReplace, std::string* why,
                        WriteFolder& folder) {
+  return writeWhole(path, whole(bytes), mayReplace, why, folder);
+}
+
+WriteResult writeWhole(const fs::path& path, const FilePieces& bytes, bool mayReplace, std::string* why,
+                       WriteFolder& folder) {
   std::string cause;
   if (!why) why = &cause;
   FileKind kind = folder.kindAfterLinks(path);
@@ -104,6 +114,10 @@ WriteResult writeWhole(const fs::path& path, std::string_view bytes, bool mayRep
 FileBatch::~FileBatch() { undo(); }
 
 WriteResult FileBatch::write(const fs::path& path, std::string_view bytes, bool mayReplace, std::string* why) {
+  return write(path, whole(bytes), mayReplace, why);
+}
+
+WriteResult FileBatch::write(const fs::path& path, const FilePieces& bytes, bool mayReplace, std::string* why) {
   bool isNew = folder_.kindAfterLinks(path) == FileKind::Missing;
   WriteResult result = writeWhole(path, bytes, mayReplace, why, folder_);
   if (result == WriteResult::Written && isNew) written_.push_back(path);
