@@ -96,8 +96,7 @@ struct Writer {
 
 const Writer Writers[] = {
     {"codes into a KORVEL file", "tests/fixtures/tab-db", "\n\n1,-5\n3\n1\nOUT.TXT\n\n1\n9\ny\n", "OUT.TXT"},
-    {"cross-tabulations", "tests/fixtures/tab-db", "\n\n1,-5\n8\n1\nXT.TXT\n1\n2\nn\nn\n1\n2\n5\n-1\n9\ny\n",
-     "XT.TXT"},
+    {"cross-tabulations", "tests/fixtures/tab-db", "\n\n1,-5\n8\n1\nXT.TXT\n1\n2\nn\nn\n1\n2\n5\n-1\n9\ny\n", "XT.TXT"},
     {"a codebook", "tests/fixtures/book-db", "\n\n8,4,1\n5\n\n5\nCB.LST\n9\ny\n", "CB.LST"},
     {"maps into a file", "tests/fixtures/map-db", "\n3\n1,-3\n7\nMAP.TXT\n1,2\n\n\n9\ny\n", "MAP.TXT"},
     {"maps as a web page", "sample", "\n3\n1,6\n7\nMAPS.HTML\n\n\nY\n\n\nN\n9\ny\n", "MAPS.HTML"},
@@ -113,7 +112,8 @@ TEST(FailurePaths, EveryWriterSaysAFailedWriteAndEndsWithStatusThree) {
     ASSERT_TRUE(good.output && good.output->size() > 40);
     EXPECT_EQ(good.screen.find("could not be written"), std::string::npos);
     const std::string cannot = std::string(" File ") + w.file + " cannot be written: check the name and the disk\n";
-    const std::string partly = std::string(" File ") + w.file + " could not be written completely: the disk may be full";
+    const std::string partly =
+        std::string(" File ") + w.file + " could not be written completely: the disk may be full";
     const struct {
       Fault fault;
       const std::string& message;
