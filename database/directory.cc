@@ -36,6 +36,9 @@ std::vector<DirectoryEntry> readDirectory(Session& session) {
       if (!line) break;
       entries.push_back({columnsOf(*line, dir::Name), columnsOf(*line, dir::Description)});
     }
+    // A read error part of the way: the datasets after it are not listed.
+    if (reader->failed())
+      session.console.line(" File " + padTo(dir::FileName, 14) + " cannot be read to its end: the list stops here");
   } else {
     // No directory: an empty title, so that the fixed entries are 1 and 2.
     entries.push_back({std::string(dir::Name.width, ' '), std::string(dir::Description.width, ' ')});

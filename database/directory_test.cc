@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/format.h"
 #include "tests/scripted_session.h"
 
@@ -99,6 +101,27 @@ TEST(Descriptor, ALabelLineThatCannotBeReadEndsTheLabels) {
   EXPECT_EQ(r.screen, "# of cases =  300\nError reading Society LABELS \n");
   EXPECT_EQ(s.session.dataset.fileCount, 2);  // the label entry stays
   EXPECT_EQ(s.session.data.caseLabels[1][0], (Code{' ', ' '}));
+}
+
+// The label file ends early, or cannot be read past its first line: the end
+// just ends the labels, a read error is said.
+TEST(Descriptor, AReadErrorInTheLabelsIsSaidAndTheEndIsNot) {
+  const struct {
+    const char* what;
+    std::optional<size_t> readErrorAfter;
+    const char* screen;
+  } cases[] = {
+      {"ends after two labels", std::nullopt, "# of cases =  300\n"},
+      {"read error after the first", 6, "# of cases =  300\nError reading Society LABELS \n"},
+  };
+  for (const auto& c : cases) {
+    testing::ScriptedSession s;
+    s.folder.write("LAB.TXT", "Abcd\r\nEfgh\r\n");
+    if (c.readErrorAfter) s.files.faults("LAB.TXT").readErrorAfter = *c.readErrorAfter;
+    auto r = readFrom(s, Head + "LAB.TXT     2  0 5 LABELS\r\n(2A2)\r\nONE.DAT     1  2 0 DATA\r\n");
+    EXPECT_EQ(r.screen, c.screen) << c.what;
+    EXPECT_EQ(s.session.data.caseLabels[1][0], (Code{'A', 'b'})) << c.what;
+  }
 }
 
 TEST(Descriptor, AllowsTwentyFourFormatsAndStopsAtTheTwentyFifth) {

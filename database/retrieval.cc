@@ -60,8 +60,9 @@ class FileRetrieval {
   // wanted fields.
   void run(const std::vector<Wanted>& wanted) {
     if (!open()) {
+      // The file is there (the caller found it) but cannot be opened.
       s_.selection.lastFileFound = false;
-      s_.console.line(" File " + e_.name + " not found");
+      s_.console.line(" File " + e_.name + " cannot be read");
       return;
     }
     noteSource();

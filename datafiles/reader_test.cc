@@ -226,6 +226,20 @@ TEST(Reader, RefusalsAndFailuresLeaveTheWorkingDataAsTheyWere) {
   }
 }
 
+// A file that cannot be read to its end: the read is abandoned with where it
+// stopped, and the working data stay as they were.
+TEST(Reader, AReadErrorAbandonsTheReadAndSaysWhere) {
+  ScriptedSession s{"F.DAT\n\n\n"};
+  s.folder.write("F.DAT", Three);
+  s.files.faults("F.DAT").readErrorAfter = 20;  // inside the second line
+  fill(s.session.data, 2, 3);
+  const std::string before = snapshot(s.session.data);
+  readDataFile(s.session);
+  EXPECT_EQ(snapshot(s.session.data), before);
+  const std::string screen = s.screen();
+  EXPECT_NE(screen.find(" Error reading case    2 Var    4\n"), std::string::npos) << screen;
+}
+
 TEST(Reader, EndOfFileWithoutTrailerRenumbersEverything) {
   ScriptedSession s{"F.DAT\n"};
   s.folder.write("F.DAT", dataLines(3, 2));

@@ -304,6 +304,7 @@ class Checker {
     if (!name || !files_.exists(*name)) return;
     const Lines lines = readLines(*name);
     int last = 0;
+    std::vector<int> beyond;  // variables the dataset does not have
     for (size_t k = 0; k < lines.lines.size(); ++k) {
       const int at = static_cast<int>(k + 1);
       const auto line = parseTypeLine(lines.lines[k]);
@@ -315,15 +316,17 @@ class Checker {
         continue;
       }
       if (totalVariables > 0 && line->variable > totalVariables)
-        problem(*name, at,
-                "variable " + std::to_string(line->variable) + " is not in the dataset (" +
-                    std::to_string(totalVariables) + " variables)");
+        beyond.push_back(line->variable);
       else if (line->variable <= last)
         problem(*name, at,
                 "variable " + std::to_string(line->variable) + " after variable " + std::to_string(last) +
                     ": the numbers must rise");
       last = std::max(last, line->variable);
     }
+    if (!beyond.empty())
+      problem(*name, 0,
+              (beyond.size() == 1 ? "variable " : "variables ") + ranges(beyond) + " not in the dataset (" +
+                  std::to_string(totalVariables) + " variables): KORVEL passes over them");
   }
 
   // The source tables beside the descriptor, those that exist.

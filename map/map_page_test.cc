@@ -12,14 +12,11 @@
 #include <vector>
 #include "codebook/value_labels.h"
 
-#ifdef KORVEL_HAVE_EXPAT
-#include <expat.h>
-#endif
-
 #include "core/format.h"
 #include "map/map_load.h"
 #include "map/map_render.h"
 #include "tests/scripted_session.h"
+#include "tests/xml_tree.h"
 
 namespace korvel {
 namespace {
@@ -227,58 +224,7 @@ TEST(MapPage, PalettesPastTwelveCodes) {
 
 #ifdef KORVEL_HAVE_EXPAT
 
-// A small element tree of a parsed document.
-struct Node {
-  std::string name;
-  std::map<std::string, std::string> attributes;
-  std::string text;  // the character data inside, nested elements included
-  std::vector<std::unique_ptr<Node>> children;
-  Node* parent = nullptr;
-
-  std::string attr(const std::string& key) const {
-    auto it = attributes.find(key);
-    return it == attributes.end() ? std::string{} : it->second;
-  }
-  void collect(const std::string& element, std::vector<const Node*>& out) const {
-    if (name == element) out.push_back(this);
-    for (const auto& c : children) c->collect(element, out);
-  }
-  std::vector<const Node*> all(const std::string& element) const {
-    std::vector<const Node*> out;
-    collect(element, out);
-    return out;
-  }
-};
-
-// Parses `xml`; nothing when it is not well-formed.
-std::unique_ptr<Node> parse(const std::string& xml) {
-  auto root = std::make_unique<Node>();
-  Node* current = root.get();
-  XML_Parser parser = XML_ParserCreate("UTF-8");
-  XML_SetUserData(parser, &current);
-  XML_SetElementHandler(
-      parser,
-      [](void* data, const XML_Char* name, const XML_Char** attributes) {
-        Node*& at = *static_cast<Node**>(data);
-        auto node = std::make_unique<Node>();
-        node->name = name;
-        for (size_t k = 0; attributes[k]; k += 2) node->attributes[attributes[k]] = attributes[k + 1];
-        node->parent = at;
-        at->children.push_back(std::move(node));
-        at = at->children.back().get();
-      },
-      [](void* data, const XML_Char*) {
-        Node*& at = *static_cast<Node**>(data);
-        at = at->parent;
-      });
-  XML_SetCharacterDataHandler(parser, [](void* data, const XML_Char* s, int length) {
-    for (Node* n = *static_cast<Node**>(data); n; n = n->parent) n->text.append(s, static_cast<size_t>(length));
-  });
-  const bool ok = XML_Parse(parser, xml.data(), static_cast<int>(xml.size()), 1) == XML_STATUS_OK;
-  XML_ParserFree(parser);
-  if (!ok) return nullptr;
-  return root;
-}
+using testing::Node;
 
 struct Point {
   int caseNumber;
@@ -330,7 +276,7 @@ TEST(MapPage, ThePageParsesWithPointsAtTheirCoordinatesAndALabelledLegend) {
   testing::ScriptedSession s(Answers);
   setUp(s);
   mapVariables(s.session, true, codebookLookup(s.session));
-  auto root = parse(s.folder.read("MAPS.HTML"));
+  auto root = testing::parseXml(s.folder.read("MAPS.HTML"));
   ASSERT_TRUE(root) << "the page is not well-formed XML";
   auto figures = root->all("figure");
   ASSERT_EQ(figures.size(), 3u);

@@ -436,6 +436,29 @@ def descriptor(cases, noun, options, names, files):
 write("SAMPLE.DSC", descriptor(N, " SOCIETY", "SAMPOPT.TXT",
                                ["SAMPPART.TXT", "SAMPCOOR.DAT", "SAMPMAPS.TXT", "SAMPBASE.MAP",
                                 "SAMPBIB.NDX", "SAMPCB.NDX"], FILES))
+# The variable types beside the descriptor (SAMPLE.TYP): categories without an
+# order are nominal, the numbered classes of a range continuous, the rest
+# ordinal, so that pages colour ordered codes in their order.
+NOMINAL = {
+    "Subsistence economy", "Principal crop", "Language family", "Postmarital residence", "Rule of descent",
+    "Marriage transaction", "Cousin marriage", "Cousin terms", "Family household", "Dwellings of cowives",
+    "Residence of adolescent boys", "Inheritance of land", "Succession to headmanship", "Caste stratification",
+    "Community marriage", "Community leadership", "Games", "Ground plan of dwelling", "Main wall material",
+    "Roof material", "Tattooing", "Disposal of the dead", "Land transport",
+}
+CONTINUOUS = {
+    "Mean annual rainfall class", "Dependence on gathering", "Dependence on hunting", "Dependence on fishing",
+    "Dependence on animal husbandry", "Dependence on agriculture", "Altitude of main settlement",
+    "Size of largest settlement", "Mean temperature class", "Distance to the coast",
+}
+assert all(t in [v["title"] for v in V] for t in NOMINAL | CONTINUOUS)
+
+
+def type_of(title):
+    return "NOMINAL" if title in NOMINAL else "CONTINUOUS" if title in CONTINUOUS else "ORDINAL"
+
+
+write("SAMPLE.TYP", lines(["%4d %s" % (k + 1, type_of(v["title"])) for k, v in enumerate(V)]))
 COMM_FILES = [("COMMV0.DAT", 1, len(CV), 2 * len(CV) + 2, 0, "DATA", None)]
 write("COMMUN.DSC", descriptor(COMMUNITIES, " COMMUNITY", "COMMOPT.TXT",
                                ["COMMPART.TXT", "COMMCOOR.DAT", "COMMMAPS.TXT", "SAMPBASE.MAP",
@@ -938,6 +961,12 @@ add("  no " + "".join("%3d" % v for v in range(1, CODED + 1)))
 for c in cases:
     add("%4d " % c + "".join(" " + VALUES[c, v] for v in range(1, CODED + 1)))
 add("```")
+add("")
+add("### Variable types")
+add("")
+add("`SAMPLE.TYP` gives each coded variable's type, a line each (`   2 ORDINAL`): NOMINAL for")
+add("categories without an order, ORDINAL for ordered categories, CONTINUOUS for the numbered classes of")
+add("a range. Pages colour the codes of ordinal and continuous variables light to dark in their order.")
 add("")
 add("## The communities dataset (`COMMUN.DSC`)")
 add("")

@@ -1,0 +1,277 @@
+#include "tabulate/tables_page.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/format.h"
+#include "core/marginals_cache.h"
+#include "tabulate/cross_tab.h"
+#include "tests/scripted_session.h"
+#include "tests/xml_tree.h"
+
+namespace korvel {
+namespace {
+
+// Codebook texts with markup in them, and a label that fills its field and
+// is cut inside a word.
+const std::string CutLabel = "The group moves from camp to camp as they go about the subsistence round of the year";
+
+std::string codebook() {
+  auto value = [](const char* code, const std::string& label) {
+    return std::string(10, ' ') + code + "   " + label + "\r\n";
+  };
+  return "   1 V0-01     Fish <b>&</b> \"game\"\r\n" + value(" 1", "<script>alert('x')</script>") +
+         value(" 2", "Two & more") + "   2 V0-02     Camps\r\n" + value(" 1", CutLabel.substr(0, 68)) +
+         value(" 2", "Sedentary") + "   3 V0-03     Region\r\n" + value(" 1", "North") + value(" 2", "South");
+}
+
+// Eight societies: variable 1 (rows), 2 (columns), 3 (the control).
+void setUp(testing::ScriptedSession& s, const char* output) {
+  s.folder.write("CB.NDX", "   1  99 CB1.TXT\r\n");
+  s.folder.write("CB1.TXT", codebook());
+  s.folder.write("KORVEL.DIR", "KORVEL TEST\r\nTEST.DSC      Eight <test> societies & more\r\n");
+  s.folder.write("TEST.TYP", "   1 NOMINAL\r\n   2 ORDINAL\r\n");
+  Session& session = s.session;
+  session.dataset.codebookIndex = fit("CB.NDX", 14);
+  session.dataset.descriptorName = fit("TEST.DSC", 14);
+  session.data.caseNoun = fit(" SOCIETY", 14);
+  WorkingData& d = session.data;
+  d.variableCount = 3;
+  for (int v = 1; v <= 3; ++v) {
+    d.variableList[static_cast<size_t>(v)] = v;
+    d.setVariableIndex(v, v);
+  }
+  const char* rows[] = {" 1 1 1", " 1 2 1", " 2 1 2", " 2 2 2", " 2 2 1", " . 1 2", " 1 . 1", " 2 2 2"};
+  d.caseCount = 8;
+  d.datasetCases = 8;
+  for (int i = 1; i <= 8; ++i) {
+    d.caseList[static_cast<size_t>(i)] = i;
+    for (int v = 1; v <= 3; ++v) d.cell(i, v) = Code::from(std::string(rows[i - 1]).substr(2 * (v - 1), 2));
+  }
+  session.output = session.files.create(output);
+  session.outputName = fit(output, 14);
+  countMarginals(session);
+}
+
+// Row percentages with means in a second format; variable 1 by 2, then by 2
+// with control 3.
+const char* const Answers = "2\n3\nn\nn\n2\n1\n\n2\n1\n3\n-1\n";
+
+TEST(TablesPage, TheScreenIsThatOfAnyOutputFileAndTheFileIsOnePage) {
+  testing::ScriptedSession page(Answers), text(Answers);
+  setUp(page, "TABLES.HTML");
+  setUp(text, "TABLES.TXT");
+  crossTabulate(page.session);
+  crossTabulate(text.session);
+  EXPECT_EQ(page.screen(), text.screen());
+  page.session.closeOutput();
+  text.session.closeOutput();
+  const std::string html = page.folder.read("TABLES.HTML");
+  EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_EQ(html.substr(html.size() - 8), "</html>\n");
+  EXPECT_EQ(html.find("%AGED"), std::string::npos);  // no record of the file form
+  EXPECT_NE(text.folder.read("TABLES.TXT").find("%AGED"), std::string::npos);
+  // Nothing from outside the page.
+  for (const char* outside : {"<script", "src=", "href=\"http", "@import", "url(http"})
+    EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+}
+
+TEST(TablesPage, NoDatabaseTextOpensMarkup) {
+  testing::ScriptedSession s(Answers);
+  setUp(s, "TABLES.HTML");
+  crossTabulate(s.session);
+  s.session.closeOutput();
+  const std::string html = s.folder.read("TABLES.HTML");
+  for (const char* raw : {"<script", "<b>", "<test>", "& more", "\"game\"", "'x'"})
+    EXPECT_EQ(html.find(raw), std::string::npos) << raw;
+  EXPECT_NE(html.find("Fish &lt;b&gt;&amp;&lt;/b&gt; &quot;game&quot;"), std::string::npos);
+  EXPECT_NE(html.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;"), std::string::npos);
+  EXPECT_NE(html.find("Eight &lt;test&gt; societies &amp; more"), std::string::npos);
+}
+
+TEST(TablesPage, TheTablesBeforeTheInputEndsStayOnThePage) {
+  testing::ScriptedSession s("2\n3\nn\nn\n2\n1\n\n");  // one table, then no answer
+  setUp(s, "TABLES.HTML");
+  EXPECT_THROW(crossTabulate(s.session), EndOfInput);
+  s.session.closeOutput();
+  const std::string html = s.folder.read("TABLES.HTML");
+  EXPECT_NE(html.find("id=\"table-3\""), std::string::npos);  // after the marginals of 1 and 2
+  EXPECT_EQ(html.find("id=\"table-4\""), std::string::npos);
+  EXPECT_EQ(html.substr(html.size() - 8), "</html>\n");
+  EXPECT_EQ(s.session.tablesPage, nullptr);
+}
+
+// A disk that takes no byte.
+struct FullDisk : ByteSink {
+  bool write(const char*, size_t) override { return false; }
+  bool close() override { return true; }
+};
+
+TEST(TablesPage, AFailedWriteIsReported) {
+  testing::ScriptedSession s(Answers);
+  setUp(s, "TABLES.HTML");
+  s.session.output.emplace(std::make_unique<FullDisk>(), "TABLES.HTML");
+  crossTabulate(s.session);
+  s.session.closeOutput();  // as the menu step closes it
+  EXPECT_NE(s.screen().find(" File TABLES.HTML could not be written completely: the disk may be full"),
+            std::string::npos);
+  EXPECT_TRUE(s.session.writeFailed);
+  EXPECT_FALSE(s.session.output.has_value());
+}
+
+TEST(TablesPage, StatisticsSayWhatTheyMean) {
+  const struct {
+    double p;
+    const char* says;
+  } cases[] = {{0.01, "unlikely to be independent"}, {0.2, "compatible with rows and columns that are independent"}};
+  for (const auto& c : cases) {
+    TableStatistics s;
+    s.n = 40;
+    s.rows = 2;
+    s.columns = 2;
+    s.df = 1;
+    s.pearsonP = c.p;
+    s.likelihoodRatioP = c.p;
+    s.cramersV = 0.35;
+    s.phi = true;
+    s.fisherP = c.p;
+    s.smallExpected = 1;
+    s.minimumExpected = 3.5;
+    const PageStatistics page = pageStatistics(s);
+    ASSERT_GE(page.rows.size(), 5u);
+    EXPECT_EQ(page.rows[0].figure, "Pearson chi-square");
+    EXPECT_NE(page.rows[0].sentence.find(c.says), std::string::npos) << c.p;
+    EXPECT_EQ(page.rows[2].figure, "Phi");
+    EXPECT_NE(page.rows[2].sentence.find("moderate"), std::string::npos);
+    for (const PageStatistic& f : page.rows) {
+      EXPECT_FALSE(f.value.empty()) << f.figure;
+      EXPECT_EQ(f.sentence.back(), '.') << f.figure;  // one sentence each
+    }
+    EXPECT_NE(page.notes.at(0).find("Gamma is not given"), std::string::npos);
+  }
+  TableStatistics none;
+  none.reason = NoStatisticsReason::FewRows;
+  EXPECT_TRUE(pageStatistics(none).rows.empty());
+  EXPECT_NE(pageStatistics(none).notes.at(0).find("fewer than two rows"), std::string::npos);
+  CmhResult singular;
+  singular.outcome = CmhOutcome::Singular;
+  EXPECT_NE(pageStatistics(singular, true).notes.at(0).find("Not computed"), std::string::npos);
+}
+
+#ifdef KORVEL_HAVE_EXPAT
+
+using testing::Node;
+
+// The cells of a cross-tabulation figure: row code -> column code -> count
+// and percent.
+struct Cell {
+  int count = -1, percent = -1;
+  bool operator==(const Cell&) const = default;
+};
+std::map<std::string, std::map<std::string, Cell>> cellsOf(const Node& figure) {
+  std::map<std::string, std::map<std::string, Cell>> out;
+  for (const Node* row : figure.all("tr")) {
+    if (row->attr("data-code").empty()) continue;
+    for (const Node* td : row->all("td"))
+      if (!td->attr("data-count").empty())
+        out[row->attr("data-code")][td->attr("data-code")] = {std::stoi(td->attr("data-count")),
+                                                              std::stoi(td->attr("data-percent"))};
+  }
+  return out;
+}
+
+TEST(TablesPage, ThePageParsesWithEveryTableItsCountsChartsAndLabels) {
+  testing::ScriptedSession s(Answers);
+  s.session.stats = true;
+  setUp(s, "TABLES.HTML");
+  crossTabulate(s.session);
+  s.session.closeOutput();
+  auto root = testing::parseXml(s.folder.read("TABLES.HTML"));
+  ASSERT_TRUE(root) << "the page is not well-formed XML";
+  auto figures = root->all("figure");
+  // The marginals of 1, 2 and 3, the table of 1 by 2, and of 1 by 2 for each
+  // code of 3.
+  ASSERT_EQ(figures.size(), 6u);
+  EXPECT_EQ(figures[0]->attr("data-variable"), "1");
+  EXPECT_EQ(figures[1]->attr("data-variable"), "2");
+  EXPECT_EQ(figures[2]->attr("data-variable"), "3");
+  EXPECT_EQ(root->all("h1").at(0)->text, "KORVEL tables: TEST.DSC");
+  EXPECT_NE(root->all("p").at(0)->text.find("Eight <test> societies & more. Selected: 8 of 8 cases (Society)"),
+            std::string::npos);
+
+  // Marginals: counts by code, labels as the codebook has them.
+  std::map<std::string, int> marginal1;
+  for (const Node* row : figures[0]->all("tr"))
+    if (!row->attr("data-code").empty()) marginal1[row->attr("data-code")] = std::stoi(row->all("td").at(2)->text);
+  EXPECT_EQ(marginal1, (std::map<std::string, int>{{".", 1}, {"1", 3}, {"2", 4}}));
+  EXPECT_NE(figures[0]->text.find("<script>alert('x')</script>"), std::string::npos);
+  EXPECT_EQ(figures[0]->all("h2").at(0)->text, "Table 1. Variable 1: Fish <b>&</b> \"game\"");
+  // The bars of the marginals' chart carry the same counts.
+  std::map<std::string, int> bars;
+  for (const Node* g : figures[0]->all("g")) bars[g->attr("data-code")] = std::stoi(g->attr("data-count"));
+  EXPECT_EQ(bars, marginal1);
+
+  // 1 by 2 without missing values: the " ." row and column left out, the
+  // screen's row percentages.
+  const Node& table = *figures[3];
+  EXPECT_EQ(table.attr("data-row"), "1");
+  EXPECT_EQ(table.attr("data-column"), "2");
+  EXPECT_EQ(table.all("h2").at(0)->text,
+            "Table 4. Variable 1: Fish <b>&</b> \"game\" (rows) by variable 2: Camps (columns)");
+  const std::map<std::string, std::map<std::string, Cell>> cells = {{"1", {{"1", {1, 50}}, {"2", {1, 50}}}},
+                                                                    {"2", {{"1", {1, 25}}, {"2", {3, 75}}}}};
+  EXPECT_EQ(cellsOf(table), cells);
+  // Means over the column codes, as the screen's format 3 shows them.
+  std::vector<std::string> means;
+  for (const Node* td : table.all("td"))
+    if (td->attr("class") == "count mean") means.push_back(td->text);
+  EXPECT_EQ(means, (std::vector<std::string>{"1.50", "1.75"}));
+  // The chart: a bar per row, its parts the row's counts by column code.
+  std::map<std::string, std::map<std::string, int>> parts;
+  for (const Node* bar : table.all("g"))
+    if (bar->attr("class") == "bar")
+      for (const Node* part : bar->all("g"))
+        if (part->attr("class") == "part")
+          parts[bar->attr("data-code")][part->attr("data-code")] = std::stoi(part->attr("data-count"));
+  EXPECT_EQ(parts, (std::map<std::string, std::map<std::string, int>>{{"1", {{"1", 1}, {"2", 1}}},
+                                                                      {"2", {{"1", 1}, {"2", 3}}}}));
+  // The key names every column code with its label, the cut one ending at a
+  // whole word.
+  std::map<std::string, std::string> key;
+  for (const Node* li : table.all("li")) key[li->attr("data-code")] = li->text;
+  ASSERT_EQ(key.size(), 2u);
+  EXPECT_EQ(key["1"], "1 The group moves from camp to camp as they go about the subsistence\xE2\x80\xA6");
+  EXPECT_EQ(key["2"], "2 Sedentary");
+  // Variable 2 is ordinal: its colours run light to dark; statistics follow.
+  EXPECT_NE(table.text.find("The column codes are ordered"), std::string::npos);
+  auto stats = table.all("table").at(1)->all("tr");
+  ASSERT_GE(stats.size(), 4u);
+  EXPECT_EQ(stats[1]->all("td").at(0)->text, "Pearson chi-square");
+
+  // The control variable's tables, one under another, in the codes' order.
+  EXPECT_EQ(figures[4]->attr("data-control"), "3");
+  EXPECT_EQ(figures[4]->attr("data-control-code"), "1");
+  EXPECT_EQ(figures[5]->attr("data-control-code"), "2");
+  EXPECT_NE(figures[4]->text.find("Control: variable 3: Region, code 1 (North)"), std::string::npos);
+  const std::map<std::string, std::map<std::string, Cell>> north = {{"1", {{"1", {1, 50}}, {"2", {1, 50}}}},
+                                                                    {"2", {{"1", {0, 0}}, {"2", {1, 100}}}}};
+  EXPECT_EQ(cellsOf(*figures[4]), north);
+  // The association within the control's codes, after the pair's last table.
+  EXPECT_NE(figures[5]->text.find("Within the control's codes"), std::string::npos);
+  EXPECT_EQ(figures[4]->text.find("Within the control's codes"), std::string::npos);
+}
+
+#else
+
+TEST(TablesPage, ThePageParsesWithEveryTableItsCountsChartsAndLabels) {
+  GTEST_SKIP() << "expat (libexpat1-dev) not found by pkg-config: the page's XML is not checked";
+}
+
+#endif
+
+}  // namespace
+}  // namespace korvel
