@@ -44,13 +44,15 @@ std::string aStatFormatName(StatFormat format);
 // True when this build reads and writes these formats.
 bool statFilesAvailable();
 
-// One value of a column. Texts are UTF-8.
-struct StatValue {
+// One value of a column. Texts are UTF-8. Packed: a file of the largest
+// dataset holds 65 million of them.
+struct [[gnu::packed]] StatValue {
   enum class Kind : unsigned char { Number, Text, SystemMissing, UserMissing, TaggedMissing };
   Kind kind = Kind::SystemMissing;
   double number = 0;
   char tag = 0;  // the letter of a tagged missing value
 };
+static_assert(sizeof(StatValue) == 10);
 
 struct StatColumn {
   // The measurement level a file may give (SPSS files do).

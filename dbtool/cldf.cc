@@ -2,6 +2,7 @@
 
 #include "dbtool/write_files.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -26,9 +27,16 @@ std::optional<double> parseNumber(const std::string& text) {
   for (char c : t)
     if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'))
       return std::nullopt;
-  char* end = nullptr;
-  double v = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size() || !std::isfinite(v)) return std::nullopt;
+  // from_chars reads as strtod does (correctly rounded), only faster; a
+  // leading "+" or any text it leaves is read by strtod.
+  double v = 0;
+  const auto [at, error] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (error != std::errc{} || at != t.data() + t.size()) {
+    char* end = nullptr;
+    v = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size()) return std::nullopt;
+  }
+  if (!std::isfinite(v)) return std::nullopt;
   return v;
 }
 

@@ -1,9 +1,11 @@
 #include "dbtool/coding.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "core/code_table.h"
 
@@ -16,6 +18,12 @@ bool fitsTwoCharacters(const std::string& text, Code& code) {
   if (c == MISSING || c == Code{' ', ' '} || codeTablePosition(c) == 0) return false;
   code = c;
   return true;
+}
+
+std::string exactNumber(double value) {
+  char buffer[40];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17).ptr;
+  return std::string(buffer, end);
 }
 
 std::string shortNumber(double value) {
@@ -53,13 +61,18 @@ struct CodeSet {
 
 // The chosen row of every (society, variable) pair: the first with a value.
 // Also lists the sources each society cites and counts the rows not used.
-std::vector<int> chooseRows(const CldfDataset& in, CodedDataset& out) {
-  const size_t pairs = out.cells.size();
+// Only the rows of the variables from..to-1 are taken; chosen[] is by
+// society and variable of that range.
+std::vector<int> chooseRows(const CldfDataset& in, int from, int to, CodedDataset& out) {
+  const size_t width = static_cast<size_t>(to - from);
+  const size_t pairs = static_cast<size_t>(out.societies) * width;
   std::vector<int> chosen(pairs, -1);
   std::vector<int> rowCount(pairs, 0);
   std::vector<std::set<std::string>> seenSources(in.societies.size());
+  for (size_t s = 0; s < out.societySources.size() && s < seenSources.size(); ++s)
+    seenSources[s].insert(out.societySources[s].begin(), out.societySources[s].end());
   auto pairOf = [&](const DataRow& d) {
-    return static_cast<size_t>(d.society) * static_cast<size_t>(out.variables) + static_cast<size_t>(d.variable);
+    return static_cast<size_t>(d.society) * width + static_cast<size_t>(d.variable - from);
   };
   auto hasValue = [&](const DataRow& d) {
     if (d.code >= 0) return !in.codes[static_cast<size_t>(d.code)].missing;
@@ -67,6 +80,7 @@ std::vector<int> chooseRows(const CldfDataset& in, CodedDataset& out) {
   };
   for (size_t r = 0; r < in.data.size(); ++r) {
     const DataRow& d = in.data[r];
+    if (d.variable < from || d.variable >= to) continue;
     size_t p = pairOf(d);
     ++rowCount[p];
     if (chosen[p] < 0 && hasValue(d)) chosen[p] = static_cast<int>(r);
@@ -86,14 +100,10 @@ std::vector<int> chooseRows(const CldfDataset& in, CodedDataset& out) {
 
 // A continuous variable: its numbers binned into 1..9 by rank, the ranges in
 // the codebook.
-void codeContinuous(const CldfDataset& in, const std::vector<int>& chosen, int v, CodedDataset& out) {
+void codeContinuous(const CldfDataset& in, const std::vector<int>& chosen, int from, size_t width, int v,
+                    CodedDataset& out) {
   const Variable& var = in.variables[static_cast<size_t>(v)];
-  VariableCoding& coding = out.coding[static_cast<size_t>(v)];
-  std::string missingLabel = "Missing data";
-  auto column = [&](int s) -> int {
-    return chosen[static_cast<size_t>(s) * static_cast<size_t>(out.variables) + static_cast<size_t>(v)];
-  };
-  coding.binned = true;
+  auto column = [&](int s) -> int { return chosen[static_cast<size_t>(s) * width + static_cast<size_t>(v - from)]; };
   std::vector<std::pair<double, int>> numbers;  // value, society
   for (int s = 0; s < out.societies; ++s) {
     int r = column(s);
@@ -107,7 +117,17 @@ void codeContinuous(const CldfDataset& in, const std::vector<int>& chosen, int v
     }
     numbers.emplace_back(*x, s);
   }
-  std::sort(numbers.begin(), numbers.end());
+  binNumbers(var, v, std::move(numbers), out);
+}
+
+}  // namespace
+
+void binNumbers(const Variable& var, int v, std::vector<std::pair<double, int>> numbers, CodedDataset& out) {
+  VariableCoding& coding = out.coding[static_cast<size_t>(v)];
+  std::string missingLabel = "Missing data";
+  coding.binned = true;
+  // By value alone: equal values share their bin whatever their order.
+  std::sort(numbers.begin(), numbers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   const size_t n = numbers.size();
   std::vector<double> lo(10, 0), hi(10, 0);
   std::vector<int> count(10, 0);
@@ -137,16 +157,16 @@ void codeContinuous(const CldfDataset& in, const std::vector<int>& chosen, int v
         " by rank (ranges in the codebook)");
 }
 
+namespace {
+
 // A categorical or ordinal variable: the codes of codes.csv first, then values
 // met only in data.csv; codes that do not fit two characters are renumbered.
-bool codeCategorical(const CldfDataset& in, const std::vector<size_t>& ownCodes, const std::vector<int>& chosen, int v,
-                     CodedDataset& out, Problem& problem) {
+bool codeCategorical(const CldfDataset& in, const std::vector<size_t>& ownCodes, const std::vector<int>& chosen,
+                     int from, size_t width, int v, CodedDataset& out, Problem& problem) {
   const Variable& var = in.variables[static_cast<size_t>(v)];
   VariableCoding& coding = out.coding[static_cast<size_t>(v)];
   std::string missingLabel = "Missing data";
-  auto column = [&](int s) -> int {
-    return chosen[static_cast<size_t>(s) * static_cast<size_t>(out.variables) + static_cast<size_t>(v)];
-  };
+  auto column = [&](int s) -> int { return chosen[static_cast<size_t>(s) * width + static_cast<size_t>(v - from)]; };
   CodeSet set;
   auto addCode = [&](const std::string& value, const std::string& label) {
     set.byValue.emplace(value, set.values.size());
@@ -163,11 +183,20 @@ bool codeCategorical(const CldfDataset& in, const std::vector<size_t>& ownCodes,
     }
     if (!set.byValue.count(c.value)) addCode(c.value, codeLabel(c));
   }
-  std::vector<std::string> cellValue(static_cast<size_t>(out.societies));
+  // Each society's code as its place in the set; the place of a row's code
+  // entry is looked up once per entry.
+  std::vector<int> cellCode(static_cast<size_t>(out.societies), -1);
+  std::unordered_map<int, int> placeOfEntry;
   for (int s = 0; s < out.societies; ++s) {
     int r = column(s);
     if (r < 0) continue;
     const DataRow& d = in.data[static_cast<size_t>(r)];
+    if (d.code >= 0) {
+      if (auto known = placeOfEntry.find(d.code); known != placeOfEntry.end()) {
+        cellCode[static_cast<size_t>(s)] = known->second;
+        continue;
+      }
+    }
     std::string value;
     if (d.code >= 0) {
       value = in.codes[static_cast<size_t>(d.code)].value;
@@ -184,7 +213,11 @@ bool codeCategorical(const CldfDataset& in, const std::vector<size_t>& ownCodes,
         }
       }
     }
-    cellValue[static_cast<size_t>(s)] = value;
+    if (value.empty()) continue;
+    const auto place = set.byValue.find(value);
+    if (place == set.byValue.end()) continue;
+    cellCode[static_cast<size_t>(s)] = static_cast<int>(place->second);
+    if (d.code >= 0) placeOfEntry.emplace(d.code, static_cast<int>(place->second));
   }
   // Codes that fit stay; the others take the free numbers in order.
   set.codes.assign(set.values.size(), MISSING);
@@ -214,10 +247,10 @@ bool codeCategorical(const CldfDataset& in, const std::vector<size_t>& ownCodes,
     set.labels[k] = "was " + set.values[k] + ": " + set.labels[k];
   }
   for (int s = 0; s < out.societies; ++s) {
-    const std::string& value = cellValue[static_cast<size_t>(s)];
-    if (value.empty()) continue;
+    const int place = cellCode[static_cast<size_t>(s)];
+    if (place < 0) continue;
     out.cells[static_cast<size_t>(s) * static_cast<size_t>(out.variables) + static_cast<size_t>(v)] =
-        set.codes[set.byValue.at(value)];
+        set.codes[static_cast<size_t>(place)];
   }
   coding.values.push_back({MISSING, missingLabel});
   for (size_t k = 0; k < set.values.size(); ++k) coding.values.push_back({set.codes[k], set.labels[k]});
@@ -226,28 +259,40 @@ bool codeCategorical(const CldfDataset& in, const std::vector<size_t>& ownCodes,
 
 }  // namespace
 
-bool codeDataset(const CldfDataset& in, CodedDataset& out, Problem& problem) {
+void startCoding(const CldfDataset& in, CodedDataset& out) {
   out = {};
   out.societies = static_cast<int>(in.societies.size());
   out.variables = static_cast<int>(in.variables.size());
   out.cells.assign(static_cast<size_t>(out.societies) * static_cast<size_t>(out.variables), MISSING);
   out.coding.resize(in.variables.size());
   out.societySources.resize(in.societies.size());
-  const std::vector<int> chosen = chooseRows(in, out);
+}
+
+bool codeVariables(const CldfDataset& in, int from, int to, CodedDataset& out, Problem& problem) {
+  from = std::max(from, 0);
+  to = std::min(to, out.variables);
+  if (from >= to) return true;
+  const size_t width = static_cast<size_t>(to - from);
+  const std::vector<int> chosen = chooseRows(in, from, to, out);
 
   // The codes of each variable, in the order of codes.csv.
   std::map<std::string, std::vector<size_t>> codesOf;
   for (size_t k = 0; k < in.codes.size(); ++k) codesOf[in.codes[k].variableId].push_back(k);
 
-  for (int v = 0; v < out.variables; ++v) {
+  for (int v = from; v < to; ++v) {
     const Variable& var = in.variables[static_cast<size_t>(v)];
     if (var.type == VariableType::Continuous) {
-      codeContinuous(in, chosen, v, out);
-    } else if (!codeCategorical(in, codesOf[var.id], chosen, v, out, problem)) {
+      codeContinuous(in, chosen, from, width, v, out);
+    } else if (!codeCategorical(in, codesOf[var.id], chosen, from, width, v, out, problem)) {
       return false;
     }
   }
   return true;
+}
+
+bool codeDataset(const CldfDataset& in, CodedDataset& out, Problem& problem) {
+  startCoding(in, out);
+  return codeVariables(in, 0, out.variables, out, problem);
 }
 
 }  // namespace korvel::db

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/working_data.h"
@@ -35,6 +36,9 @@ struct VariableCoding {
   std::vector<ValueLabel> values;  // " ." first, then in code order of the source
   bool binned = false;
   int renumbered = 0;  // codes that did not fit two characters
+  // A variable binned from its numbers without data rows (the statistics
+  // files): each society's number, NaN where it has none, for the raw values.
+  std::vector<double> rawNumbers;
 };
 
 struct CodedDataset {
@@ -54,10 +58,24 @@ struct CodedDataset {
 // False, with the problem, when a variable holds more codes than fit two characters.
 bool codeDataset(const CldfDataset& in, CodedDataset& out, Problem& problem);
 
+// The same in steps, for a dataset whose data rows are not all held at once:
+// startCoding() makes the cells (all missing) for the societies and variables
+// of `in`; codeVariables() codes the variables from..to-1 from the data rows
+// `in` holds then (rows of other variables are passed over). Coding every
+// variable once, in order, gives what codeDataset() gives, as long as each
+// row is among the data of one call only.
+void startCoding(const CldfDataset& in, CodedDataset& out);
+bool codeVariables(const CldfDataset& in, int from, int to, CodedDataset& out, Problem& problem);
+// The binning of continuous variable v (`var`) from its numbers, each with its
+// society, as codeVariables() bins the numbers of its rows.
+void binNumbers(const Variable& var, int v, std::vector<std::pair<double, int>> numbers, CodedDataset& out);
+
 // The right-justified two-character form of a code text when it is one of the
 // program's recognised codes (" ." and blanks excepted).
 bool fitsTwoCharacters(const std::string& text, Code& code);
 
+// A number exactly, as "%.17g" writes it (the raw values of binned numbers).
+std::string exactNumber(double value);
 // A number as the codebook shows it: at most 6 significant digits, no
 // trailing zeros.
 std::string shortNumber(double value);

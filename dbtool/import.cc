@@ -496,7 +496,8 @@ bool writeDataset(const std::filesystem::path& dbFolder, const DatasetFiles& fil
   for (const auto& file : files.files) {
     std::filesystem::path path = dbFolder / file.name;
     std::string why;
-    WriteResult result = batch.write(path, file.bytes, false, &why);
+    WriteResult result =
+        file.pieces ? batch.write(path, file.pieces, false, &why) : batch.write(path, file.bytes, false, &why);
     if (result != WriteResult::Written) {
       problem = {path.string(), 0,
                  std::string(result == WriteResult::Exists ? "exists already" : "cannot be written: " + why) +

@@ -31,6 +31,7 @@
 #include "dbtool/cldf.h"
 #include "dbtool/coding.h"
 #include "dbtool/problem.h"
+#include "dbtool/write_files.h"
 
 namespace korvel::db {
 
@@ -50,6 +51,10 @@ struct BuiltFile {
   std::string name;
   std::string bytes;
   std::string what;  // what it holds, for the report
+  // A file too large to build whole: its bytes made as it is written (then
+  // `bytes` is empty). It may read the dataset it was built from, which must
+  // outlive it.
+  FilePieces pieces = nullptr;
 };
 
 // The files of one dataset.

@@ -1,8 +1,13 @@
 // Reading SPSS, Stata and SAS files with ReadStat, from memory.
 #include <readstat.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -47,6 +52,35 @@ ssize_t readMemory(void* buffer, size_t n, void* io) {
 }
 readstat_error_t updateMemory(long, readstat_progress_handler, void*, void*) { return READSTAT_OK; }
 
+// The file the library reads from the disk, a block at a time, so that a
+// file's bytes are never all in memory.
+struct DiskFile {
+  std::FILE* file = nullptr;
+  long long size = 0;
+};
+
+int openDisk(const char*, void* io) {
+  auto* d = static_cast<DiskFile*>(io);
+  return d->file && std::fseek(d->file, 0, SEEK_SET) == 0 ? 0 : -1;
+}
+int closeDisk(void*) { return 0; }
+readstat_off_t seekDisk(readstat_off_t offset, readstat_io_flags_t whence, void* io) {
+  // As in memory: no place before the start or beyond the end.
+  auto* d = static_cast<DiskFile*>(io);
+  long long base = whence == READSTAT_SEEK_SET   ? 0
+                   : whence == READSTAT_SEEK_CUR ? static_cast<long long>(ftello(d->file))
+                                                 : d->size;
+  long long to = base + static_cast<long long>(offset);
+  if (base < 0 || to < 0 || to > d->size || fseeko(d->file, static_cast<off_t>(to), SEEK_SET) != 0) return -1;
+  return static_cast<readstat_off_t>(to);
+}
+ssize_t readDisk(void* buffer, size_t n, void* io) {
+  auto* d = static_cast<DiskFile*>(io);
+  size_t k = std::fread(buffer, 1, n, d->file);
+  if (k < n && std::ferror(d->file)) return -1;
+  return static_cast<ssize_t>(k);
+}
+
 // The most columns, and the most value labels, a file may declare.
 constexpr size_t MaxColumns = 100'000;
 constexpr size_t MaxLabels = 1'000'000;
@@ -82,6 +116,9 @@ struct Reader {
   std::vector<bool> keepText;           // by column
   std::vector<bool> anyText;            // by column: kept whatever it holds
   bool firstStringSeen = false;
+  std::vector<bool> counted;  // by column: its values count towards MaxStatValues
+  size_t countedColumns = 0;
+  long headerRows = -1;  // the rows the header gives, -1 where it gives none
   size_t values = 0;
   size_t labels = 0;
   std::map<std::string, StatColumn> labelSets;  // only their label vectors are used
@@ -117,6 +154,8 @@ StatValue valueOf(readstat_value_t value, readstat_variable_t* variable) {
 int onMetadata(readstat_metadata_t* metadata, void* context) {
   auto* r = static_cast<Reader*>(context);
   r->table->fileLabel = validText(readstat_get_file_label(metadata));
+  r->headerRows = readstat_get_row_count(metadata);
+  if (r->headerRows > MaxStatRows) return r->stop("more than 32,767 rows: a dataset holds at most 32,767 cases");
   return READSTAT_HANDLER_OK;
 }
 
@@ -152,12 +191,19 @@ int onVariable(int index, readstat_variable_t* variable, const char* labelSet, v
     }
   }
   bool any = false;
+  const std::string n = lower(c.name);
+  bool named = latitudeName(n) || longitudeName(n) || (c.numeric && n == "case");
+  for (const auto& wanted : r->keep->names) named = named || lower(wanted) == n;
   if (!c.numeric) {
-    std::string n = lower(c.name);
-    any = !r->firstStringSeen || latitudeName(n) || longitudeName(n);
-    for (const auto& wanted : r->keep->names) any = any || lower(wanted) == n;
+    any = !r->firstStringSeen || named;
+    named = any;
     r->firstStringSeen = true;
   }
+  // The values of the columns that can become variables are limited; the
+  // header's row count refuses a file before its values are read.
+  r->counted.push_back(!named);
+  if (!named && ++r->countedColumns * static_cast<size_t>(std::max(r->headerRows, 0L)) > MaxStatValues)
+    return r->stop(tooManyValues());
   r->keepText.push_back(true);
   r->anyText.push_back(any);
   r->labelSetOf.push_back(labelSet ? labelSet : "");
@@ -177,7 +223,7 @@ int onValue(int row, readstat_variable_t* variable, readstat_value_t value, void
   if (!c.numeric && !r->keepText[static_cast<size_t>(index)]) return READSTAT_HANDLER_OK;
   if (static_cast<size_t>(row) >= c.values.size()) {
     size_t more = static_cast<size_t>(row) + 1 - c.values.size();
-    if ((r->values += more) > MaxStatValues) return r->stop("more than 20,000,000 values");
+    if (r->counted[static_cast<size_t>(index)] && (r->values += more) > MaxStatValues) return r->stop(tooManyValues());
     c.values.resize(static_cast<size_t>(row) + 1);
     if (!c.numeric) c.texts.resize(static_cast<size_t>(row) + 1);
   }
@@ -187,7 +233,7 @@ int onValue(int row, readstat_variable_t* variable, readstat_value_t value, void
     std::string text = validText(readstat_string_value(value));
     if (!r->anyText[static_cast<size_t>(index)] && trim(text).size() > 2) {
       // Longer texts: not a column of codes, and not needed.
-      r->values -= c.values.size();
+      if (r->counted[static_cast<size_t>(index)]) r->values -= c.values.size();
       std::vector<StatValue>().swap(c.values);
       std::vector<std::string>().swap(c.texts);
       c.textsKept = false;
@@ -226,31 +272,15 @@ void onError(const char* message, void* context) {
 
 }  // namespace
 
-bool readStatBytes(std::string_view bytes, StatFormat format, const std::string& fileName, const StatKeep& keep,
-                   StatTable& out, Problem& problem) {
-  out = {};
-  out.format = format;
-  if (std::string why = statHeaderProblem(bytes, format); !why.empty()) {
-    problem = {fileName, 0, why};
-    return false;
-  }
-  std::string repaired;
-  if (format == StatFormat::Por) {
-    repaired = bytes;
-    if (repairPortableTable(repaired) > 0) bytes = repaired;
-  }
-  Memory memory{bytes};
+namespace {
+
+// Parses through the io handlers set on `parser` (which it frees).
+bool parseStat(readstat_parser_t* parser, StatFormat format, const std::string& fileName, const StatKeep& keep,
+               StatTable& out, Problem& problem) {
   Reader r;
   r.keep = &keep;
   r.fileName = fileName;
   r.table = &out;
-  readstat_parser_t* parser = readstat_parser_init();
-  readstat_set_open_handler(parser, openMemory);
-  readstat_set_close_handler(parser, closeMemory);
-  readstat_set_seek_handler(parser, seekMemory);
-  readstat_set_read_handler(parser, readMemory);
-  readstat_set_update_handler(parser, updateMemory);
-  readstat_set_io_ctx(parser, &memory);
   readstat_set_metadata_handler(parser, onMetadata);
   readstat_set_variable_handler(parser, onVariable);
   readstat_set_value_handler(parser, onValue);
@@ -290,9 +320,9 @@ bool readStatBytes(std::string_view bytes, StatFormat format, const std::string&
   for (size_t k = 0; k < out.columns.size(); ++k) {
     StatColumn& c = out.columns[k];
     if (c.numeric || r.keepText[k]) {
-      if ((r.values += static_cast<size_t>(out.rows) - std::min(c.values.size(), static_cast<size_t>(out.rows))) >
-          MaxStatValues) {
-        problem = {fileName, 0, "more than 20,000,000 values"};
+      if (r.counted[k] && (r.values += static_cast<size_t>(out.rows) -
+                                       std::min(c.values.size(), static_cast<size_t>(out.rows))) > MaxStatValues) {
+        problem = {fileName, 0, tooManyValues()};
         return false;
       }
       c.values.resize(static_cast<size_t>(out.rows));
@@ -312,6 +342,32 @@ bool readStatBytes(std::string_view bytes, StatFormat format, const std::string&
   return true;
 }
 
+}  // namespace
+
+bool readStatBytes(std::string_view bytes, StatFormat format, const std::string& fileName, const StatKeep& keep,
+                   StatTable& out, Problem& problem) {
+  out = {};
+  out.format = format;
+  if (std::string why = statHeaderProblem(bytes, format); !why.empty()) {
+    problem = {fileName, 0, why};
+    return false;
+  }
+  std::string repaired;
+  if (format == StatFormat::Por) {
+    repaired = bytes;
+    if (repairPortableTable(repaired) > 0) bytes = repaired;
+  }
+  Memory memory{bytes};
+  readstat_parser_t* parser = readstat_parser_init();
+  readstat_set_open_handler(parser, openMemory);
+  readstat_set_close_handler(parser, closeMemory);
+  readstat_set_seek_handler(parser, seekMemory);
+  readstat_set_read_handler(parser, readMemory);
+  readstat_set_update_handler(parser, updateMemory);
+  readstat_set_io_ctx(parser, &memory);
+  return parseStat(parser, format, fileName, keep, out, problem);
+}
+
 bool readStatFile(const std::filesystem::path& file, StatFormat format, const StatKeep& keep, StatTable& out,
                   Problem& problem) {
   std::error_code ec;
@@ -321,18 +377,60 @@ bool readStatFile(const std::filesystem::path& file, StatFormat format, const St
   }
   auto size = std::filesystem::file_size(file, ec);
   if (ec || size > MaxStatFileBytes) {
-    problem = {file.string(), 0, ec ? "cannot be read" : "is larger than 512 MB"};
+    problem = {file.string(), 0, ec ? "cannot be read" : "is larger than 1 GiB"};
     return false;
   }
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (!in || in.bad()) {
+  if (format == StatFormat::Por || size == 0) {
+    // A portable file's character table may need repair: it is read whole.
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    if (!in || in.bad()) {
+      problem = {file.string(), 0, "cannot be read"};
+      return false;
+    }
+    std::string bytes = s.str();
+    return readStatBytes(bytes, format, file.string(), keep, out, problem);
+  }
+  // The header is checked on the file mapped into memory (only the pages
+  // the check reads are read), then the library reads the file from the disk.
+  out = {};
+  out.format = format;
+  const int fd = ::open(file.c_str(), O_RDONLY);
+  if (fd < 0) {
     problem = {file.string(), 0, "cannot be read"};
     return false;
   }
-  std::string bytes = s.str();
-  return readStatBytes(bytes, format, file.string(), keep, out, problem);
+  void* mapped = ::mmap(nullptr, static_cast<size_t>(size), PROT_READ, MAP_PRIVATE, fd, 0);
+  if (mapped == MAP_FAILED) {
+    ::close(fd);
+    problem = {file.string(), 0, "cannot be read"};
+    return false;
+  }
+  std::string why =
+      statHeaderProblem(std::string_view(static_cast<const char*>(mapped), static_cast<size_t>(size)), format);
+  ::munmap(mapped, static_cast<size_t>(size));
+  if (!why.empty()) {
+    ::close(fd);
+    problem = {file.string(), 0, why};
+    return false;
+  }
+  DiskFile disk{::fdopen(fd, "rb"), static_cast<long long>(size)};
+  if (!disk.file) {
+    ::close(fd);
+    problem = {file.string(), 0, "cannot be read"};
+    return false;
+  }
+  readstat_parser_t* parser = readstat_parser_init();
+  readstat_set_open_handler(parser, openDisk);
+  readstat_set_close_handler(parser, closeDisk);
+  readstat_set_seek_handler(parser, seekDisk);
+  readstat_set_read_handler(parser, readDisk);
+  readstat_set_update_handler(parser, updateMemory);
+  readstat_set_io_ctx(parser, &disk);
+  const bool ok = parseStat(parser, format, file.string(), keep, out, problem);
+  std::fclose(disk.file);
+  return ok;
 }
 
 }  // namespace korvel::db

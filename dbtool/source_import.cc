@@ -1,6 +1,8 @@
 #include "dbtool/source_import.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -210,9 +212,11 @@ std::vector<BuiltFile> sourceTableFiles(const CldfDataset& in, const CodedDatase
     std::string bytes = csvRecord(header) + end;
     for (size_t s = 0; s < in.societies.size(); ++s) {
       const Society& society = in.societies[s];
-      std::vector<std::string> f = {std::to_string(s + 1), society.id,     society.name,
-                                    society.glottocode,    society.region, society.latitudeText,
-                                    society.longitudeText};
+      // The case numbers of another kind of source are no IDs of its own.
+      const std::string id = in.sourceKind == "CLDF" ? society.id : "";
+      std::vector<std::string> f = {
+          std::to_string(s + 1), id, society.name, society.glottocode, society.region, society.latitudeText,
+          society.longitudeText};
       for (int k : others) f.push_back(s < in.societyFields.size() ? fieldOf(in.societyFields[s], k) : "");
       bytes += csvRecord(f) + end;
     }
@@ -232,20 +236,70 @@ std::vector<BuiltFile> sourceTableFiles(const CldfDataset& in, const CodedDatase
   }
   // The raw values of binned variables: the row each society's code was made from.
   if (auto name = sourceTableName(descriptor, SourceTable::Raw)) {
-    std::map<std::pair<int, int>, std::string> raw;  // (variable, society) -> value
-    for (const DataRow& d : in.data) {
+    // The first row with a value of each (variable, society), in that order;
+    // a variable binned from numbers without rows gives its numbers.
+    struct Raw {
+      int variable, society;
+      size_t row;
+    };
+    std::vector<Raw> rows;
+    for (size_t r = 0; r < in.data.size(); ++r) {
+      const DataRow& d = in.data[r];
       const auto v = static_cast<size_t>(d.variable);
       if (v >= coded.coding.size() || !coded.coding[v].binned) continue;
       if (d.code >= 0 && in.codes[static_cast<size_t>(d.code)].missing) continue;
       const std::string value = trim(d.value);
       if (value.empty() || value == "NA") continue;
-      raw.emplace(std::make_pair(d.variable, d.society), value);
+      rows.push_back({d.variable, d.society, r});
     }
-    std::string bytes = std::string(RawHeader) + end;
-    for (const auto& [key, value] : raw)
-      bytes += csvRecord({std::to_string(key.second + 1), std::to_string(key.first + 1), value}) + end;
+    std::stable_sort(rows.begin(), rows.end(), [](const Raw& a, const Raw& b) {
+      return a.variable != b.variable ? a.variable < b.variable : a.society < b.society;
+    });
+    // Kept whole, the raw values of a large file of numbers would take many
+    // times the memory of their codes: the file is made as it is written.
+    size_t count = 0;
+    for (size_t at = 0; at < rows.size(); ++at)
+      if (at == 0 || rows[at - 1].variable != rows[at].variable || rows[at - 1].society != rows[at].society) ++count;
+    for (const auto& coding : coded.coding)
+      for (double x : coding.rawNumbers) count += std::isnan(x) ? 0 : 1;
+    FilePieces pieces = [&in, &coded, rows = std::move(rows), end](const std::function<bool(std::string_view)>& put) {
+      std::string bytes = std::string(RawHeader) + end;
+      auto record = [&](int society, int variable, const std::string& value) {
+        bytes += csvRecord({std::to_string(society + 1), std::to_string(variable + 1), value}) + end;
+        if (bytes.size() < (1u << 20)) return true;
+        const bool ok = put(bytes);
+        bytes.clear();
+        return ok;
+      };
+      size_t at = 0;
+      for (size_t v = 0; v < coded.coding.size(); ++v) {
+        for (size_t s = 0; s < coded.coding[v].rawNumbers.size(); ++s) {
+          const double x = coded.coding[v].rawNumbers[s];
+          if (std::isnan(x)) continue;
+          // Numbers need no quotes: the record made directly.
+          char line[96];
+          char* to = std::to_chars(line, line + 24, s + 1).ptr;
+          *to++ = ',';
+          to = std::to_chars(to, to + 24, v + 1).ptr;
+          *to++ = ',';
+          to = std::to_chars(to, to + 40, x, std::chars_format::general, 17).ptr;
+          bytes.append(line, to);
+          bytes += end;
+          if (bytes.size() >= (1u << 20)) {
+            if (!put(bytes)) return false;
+            bytes.clear();
+          }
+        }
+        for (; at < rows.size() && rows[at].variable == static_cast<int>(v); ++at) {
+          if (at > 0 && rows[at - 1].variable == rows[at].variable && rows[at - 1].society == rows[at].society)
+            continue;
+          if (!record(rows[at].society, rows[at].variable, trim(in.data[rows[at].row].value))) return false;
+        }
+      }
+      return put(bytes);
+    };
     files.push_back(
-        {*name, std::move(bytes), "raw values of the binned variables: " + std::to_string(raw.size()) + " values"});
+        {*name, {}, "raw values of the binned variables: " + std::to_string(count) + " values", std::move(pieces)});
   }
   return files;
 }

@@ -33,14 +33,12 @@
 //     codes that are not numbers) is a variable coded like a categorical one;
 //     other string columns are left out and named in the report.
 // Export: statExport() fetches every case and variable through the program's
-// retrieval (as the CSV export does), the codebook's titles and value lines
-// and the coordinates, and writeStatFile() writes them: columns `case`,
-// `label`, `lat`, `lon` (when the dataset has coordinates; the import's
-// "unknown" place 90 N 0 E is written as missing), then V1, V2, ... by
-// variable number. A variable whose codes are all numbers is numeric, any
-// other a string variable; " ." is system-missing.
+// retrieval (as the CSV export does) and writes them in the columns of the
+// session's export of the working data (datafiles/working_export.h), with the
+// codebook's titles and value lines.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -69,11 +67,18 @@ using korvel::StatValue;
 bool latitudeName(std::string_view lowerCaseName);
 bool longitudeName(std::string_view lowerCaseName);
 
-// The most bytes an imported file may have, the most rows, and the most values
-// (rows times the columns that are kept) held in memory.
-inline constexpr size_t MaxStatFileBytes = 512u << 20;
+// The most bytes an imported file may have (a portable file is read whole,
+// the others through the library from the disk), the most rows, and the most
+// values held in memory: rows times the columns that can become variables
+// (all columns kept but those of the case labels, coordinates, regions,
+// glottocodes and case numbers), the largest dataset the program holds.
+// The reader refuses a file whose header promises more before it reads a
+// value, and any other as soon as its values pass the limit.
+inline constexpr std::uintmax_t MaxStatFileBytes = std::uintmax_t{1} << 30;
 inline constexpr int MaxStatRows = 32767;  // the program reads the case count as a 16-bit number
-inline constexpr size_t MaxStatValues = 40'000'000;
+inline constexpr size_t MaxStatValues = size_t{MaxStatRows} * size_t{MaxImportVariables};
+// "more than 65,534,000 values (32,767 cases of 2,000 variables)".
+std::string tooManyValues();
 
 // The string columns whose texts the reader keeps whatever they hold: those
 // named here, the first string column and the coordinate columns. Another
@@ -115,7 +120,7 @@ bool statImport(const StatImportOptions& options, std::vector<std::string>& repo
 
 // The table of a dataset, for writeStatFile().
 bool statTableOf(const std::filesystem::path& dbFolder, const std::string& dataset, StatTable& out,
-                 ExportResult& result, Problem& problem);
+                 ExportResult& result, Problem& problem, StatFormat format = StatFormat::Sav);
 
 bool statExport(const std::filesystem::path& dbFolder, const std::string& dataset, const std::filesystem::path& outFile,
                 StatFormat format, ExportResult& result, std::vector<std::string>& notes, Problem& problem);

@@ -311,7 +311,8 @@ TEST(StatFiles, TheSampleComesBackFromEveryFormatWithItsCodesTitlesAndLabels) {
     fs::create_directory(db);
     std::vector<std::string> notes, report;
     ASSERT_TRUE(statExport(sample, "1", file, *statFormatOf(file), result, notes, problem)) << problem.text();
-    ASSERT_TRUE(statImport({file, db, "", "", "", "", "", ""}, report, problem)) << problem.text();
+    // The region column gives the sample parts back.
+    ASSERT_TRUE(statImport({file, db, "", "", "", "", "region", ""}, report, problem)) << problem.text();
     EXPECT_EQ(csvOf(db), codes);
     StatTable back;
     ASSERT_TRUE(statTableOf(db, "1", back, result, problem)) << problem.text();
@@ -324,7 +325,13 @@ TEST(StatFiles, TheSampleComesBackFromEveryFormatWithItsCodesTitlesAndLabels) {
       EXPECT_EQ(b.name, a.name);
       EXPECT_EQ(b.label, a.label) << a.name;
       if (numericLabels) {
-        EXPECT_EQ(b.valueLabels, a.valueLabels) << a.name;
+        // Codes -1 to -9 are missing values in the files, so the import reads
+        // them as missing data and their labels go to the " ." line.
+        auto valid = [](std::vector<std::pair<double, std::string>> labels) {
+          std::erase_if(labels, [](const auto& l) { return l.first <= -1 && l.first >= -9; });
+          return labels;
+        };
+        EXPECT_EQ(valid(b.valueLabels), valid(a.valueLabels)) << a.name;
       }
       if (textLabels && !a.numeric) {
         EXPECT_EQ(b.textLabels, a.textLabels) << a.name;
@@ -346,6 +353,84 @@ TEST(StatFiles, ExportNeverWritesOverAFile) {
 }
 
 #endif
+
+}  // namespace
+}  // namespace korvel::db
+
+namespace korvel::db {
+namespace {
+
+// An SPSS system file (zlib-compressed, so no size check applies) whose
+// header gives `cases` cases and which declares `columns` numeric columns,
+// the first named `first`; it ends after its dictionary.
+std::string declaredSav(int cases, int columns, const std::string& first = "v") {
+  std::string b;
+  auto int32 = [&](int32_t x) { b.append(reinterpret_cast<const char*>(&x), 4); };
+  b += "$FL2";
+  b += std::string(60, ' ');
+  int32(2);        // layout
+  int32(columns);  // segments of a case
+  int32(2);        // zlib compression
+  int32(0);        // no weight
+  int32(cases);    // the case count
+  const double bias = 100;
+  b.append(reinterpret_cast<const char*>(&bias), 8);
+  b += "01 Jan 2612:00:00";  // the date and the time
+  b += std::string(64 + 3, ' ');
+  for (int k = 0; k < columns; ++k) {
+    int32(2);  // a variable record
+    int32(0);  // numeric
+    int32(0);
+    int32(0);
+    int32(0x050800);
+    int32(0x050800);
+    std::string name = k == 0 ? first : "v" + std::to_string(k);
+    name.resize(8, ' ');
+    b += name;
+  }
+  int32(999);
+  int32(0);
+  return b;
+}
+
+// The limit of the values held is that of the largest dataset, 32,767 cases
+// of 2,000 variables; a header that promises more is refused before a value
+// is read, with the limit the message and the README state. The columns that
+// cannot become variables (coordinates, case numbers, ...) do not count.
+TEST(StatImport, AFileThatPromisesMoreThanTheLargestDatasetIsRefusedBeforeItsValues) {
+  if (!statFilesAvailable()) GTEST_SKIP() << "this build has no ReadStat";
+  EXPECT_EQ(MaxStatValues, 65'534'000u);
+  EXPECT_EQ(tooManyValues(), "more than 65,534,000 values (32,767 cases of 2,000 variables)");
+  const std::string readme = readAll(Root / "README.md");
+  EXPECT_NE(readme.find("65,534,000 values"), std::string::npos);
+  struct Case {
+    int cases, columns;
+    std::string first, problem;
+  } cases[] = {
+      {32767, 2001, "v", tooManyValues()},
+      {32767, 2001, "lat", ""},  // 2,000 counted
+      {32767, 2001, "case", ""},
+      {20000, 3000, "v", ""},
+      {22000, 3000, "v", tooManyValues()},
+      {32768, 10, "v", "more than 32,767 rows: a dataset holds at most 32,767 cases"},
+  };
+  for (const auto& c : cases) {
+    StatTable table;
+    Problem problem;
+    const bool read =
+        readStatBytes(declaredSav(c.cases, c.columns, c.first), StatFormat::Sav, "big.sav", {}, table, problem);
+    EXPECT_FALSE(read) << c.cases << " x " << c.columns;
+    if (c.problem.empty()) {
+      // Not refused for its size: the library finds the file ends early.
+      EXPECT_EQ(problem.text().find("values ("), std::string::npos) << problem.text();
+      EXPECT_EQ(problem.text().find("rows:"), std::string::npos) << problem.text();
+    } else {
+      EXPECT_EQ(problem.text(), "big.sav: " + c.problem) << c.cases << " x " << c.columns;
+    }
+    // Nothing was held: no value of any column.
+    for (const auto& column : table.columns) EXPECT_TRUE(column.values.empty());
+  }
+}
 
 }  // namespace
 }  // namespace korvel::db

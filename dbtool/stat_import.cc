@@ -1,5 +1,6 @@
 // From a StatTable to the dataset form of the CLDF import, and the import.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -32,13 +33,6 @@ std::string codeText(double x) {
     std::snprintf(b, sizeof b, "%.0f", x);
   else
     std::snprintf(b, sizeof b, "%.15g", x);
-  return b;
-}
-
-// A number for binning, exactly as it is.
-std::string exactText(double x) {
-  char b[40];
-  std::snprintf(b, sizeof b, "%.17g", x);
   return b;
 }
 
@@ -75,11 +69,49 @@ std::optional<double> cellNumber(const StatColumn& c, size_t row) {
   return parseNumber(cellText(c, row));
 }
 
-}  // namespace
+// How a column's values become the data rows of its variable.
+struct ColumnPlan {
+  enum class Kind { Texts, Binned, Codes };
+  size_t column = 0;
+  int variable = 0;
+  Kind kind = Kind::Codes;
+  std::map<std::string, int> textCode;  // Texts: a code's text and its entry in the codes
+  std::map<double, int> numberCode;     // Codes: a value and its entry in the codes
+};
 
-bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDataset& out,
-                   std::vector<std::string>& changes, Problem& problem) {
+// The data rows of one column, after those already in `data`.
+void rowsOf(const StatTable& t, const ColumnPlan& plan, const CldfDataset& out, std::vector<DataRow>& data) {
+  const StatColumn& c = t.columns[plan.column];
+  for (size_t r = 0; r < c.values.size(); ++r) {
+    const StatValue::Kind kind = c.values[r].kind;
+    DataRow d;
+    d.line = static_cast<int>(r + 1);
+    d.society = static_cast<int>(r);
+    d.variable = plan.variable;
+    if (plan.kind == ColumnPlan::Kind::Texts) {
+      if (kind != StatValue::Kind::Text || missingText(c.texts[r])) continue;
+      d.code = plan.textCode.at(trim(c.texts[r]));
+      d.value = out.codes[static_cast<size_t>(d.code)].value;
+    } else {
+      if (kind != StatValue::Kind::Number) continue;
+      const double x = c.values[r].number;
+      if (plan.kind == ColumnPlan::Kind::Binned) {
+        d.value = exactNumber(x);
+      } else {
+        d.code = plan.numberCode.at(x);
+        d.value = out.codes[static_cast<size_t>(d.code)].value;
+      }
+    }
+    data.push_back(std::move(d));
+  }
+}
+
+// Everything of the dataset but its data rows, and how each variable's rows
+// are made.
+bool statSkeleton(const StatTable& t, const StatImportOptions& options, CldfDataset& out,
+                  std::vector<std::string>& changes, Problem& problem, std::vector<ColumnPlan>& plans) {
   out = {};
+  plans.clear();
   const std::string fileName = options.file.filename().string();
   out.folderName = options.file.stem().string();
   out.sourceKind = t.format == StatFormat::Dta                                         ? "STATA"
@@ -203,16 +235,12 @@ bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDat
       if (userMissingCount > 0)
         changes.push_back(v.id + ": " + plural(userMissingCount, "user-missing value", "user-missing values") +
                           " written as missing (\" .\")");
-      for (size_t r = 0; r < c.values.size(); ++r) {
-        if (c.values[r].kind != StatValue::Kind::Text || missingText(c.texts[r])) continue;
-        DataRow d;
-        d.line = static_cast<int>(r + 1);
-        d.society = static_cast<int>(r);
-        d.variable = variable;
-        d.code = codeAt[trim(c.texts[r])];
-        d.value = out.codes[static_cast<size_t>(d.code)].value;
-        out.data.push_back(std::move(d));
-      }
+      ColumnPlan plan;
+      plan.column = k;
+      plan.variable = variable;
+      plan.kind = ColumnPlan::Kind::Texts;
+      plan.textCode = std::move(codeAt);
+      plans.push_back(std::move(plan));
       out.variables.push_back(std::move(v));
       continue;
     }
@@ -222,10 +250,14 @@ bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDat
     bool allWhole = true;
     size_t userMissingCount = 0;
     std::vector<std::string> missingLabels;
+    // Past 99 values a column without labels is binned whatever else it
+    // holds: its values need not all be told apart.
+    const bool countAll = !c.valueLabels.empty();
     for (const auto& value : c.values) {
       if (value.kind == StatValue::Kind::Number) {
-        distinct.insert(value.number);
-        allWhole = allWhole && whole(value.number);
+        const double x = value.number;
+        if (countAll || distinct.size() <= 99) distinct.insert(x);
+        allWhole = allWhole && whole(x);
       } else if (value.kind == StatValue::Kind::UserMissing) {
         ++userMissingCount;
       }
@@ -261,15 +293,11 @@ bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDat
       if (!labelled.empty())
         changes.push_back(v.id + ": its " + plural(labelled.size(), "value label is", "value labels are") +
                           " not used: with " + std::to_string(codes.size()) + " values the column is binned");
-      for (size_t r = 0; r < c.values.size(); ++r) {
-        if (c.values[r].kind != StatValue::Kind::Number) continue;
-        DataRow d;
-        d.line = static_cast<int>(r + 1);
-        d.society = static_cast<int>(r);
-        d.variable = variable;
-        d.value = exactText(c.values[r].number);
-        out.data.push_back(std::move(d));
-      }
+      ColumnPlan plan;
+      plan.column = k;
+      plan.variable = variable;
+      plan.kind = ColumnPlan::Kind::Binned;
+      plans.push_back(std::move(plan));
     } else {
       using Measure = StatColumn::Measure;
       v.type = c.measure == Measure::Ordinal || c.measure == Measure::Scale ? VariableType::Ordinal
@@ -300,16 +328,12 @@ bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDat
         changes.push_back(v.id + ": values " + codeText(*codes.begin()) + " to " + codeText(*codes.rbegin()) +
                           " renumbered 1 to " + std::to_string(rank) +
                           " in their order, as codes -1 to -9 are missing data (the codebook gives each value)");
-      for (size_t r = 0; r < c.values.size(); ++r) {
-        if (c.values[r].kind != StatValue::Kind::Number) continue;
-        DataRow d;
-        d.line = static_cast<int>(r + 1);
-        d.society = static_cast<int>(r);
-        d.variable = variable;
-        d.code = codeAt[c.values[r].number];
-        d.value = out.codes[static_cast<size_t>(d.code)].value;
-        out.data.push_back(std::move(d));
-      }
+      ColumnPlan plan;
+      plan.column = k;
+      plan.variable = variable;
+      plan.kind = ColumnPlan::Kind::Codes;
+      plan.numberCode = std::move(codeAt);
+      plans.push_back(std::move(plan));
     }
     out.variables.push_back(std::move(v));
   }
@@ -321,6 +345,26 @@ bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDat
     changes.push_back(plural(leftOut.size(), "string column", "string columns") +
                       " not imported (texts longer than 2 characters are no codes): " + names);
   }
+  return true;
+}
+
+}  // namespace
+
+std::string tooManyValues() {
+  auto grouped = [](size_t n) {
+    std::string digits = std::to_string(n);
+    for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+  };
+  return "more than " + grouped(MaxStatValues) + " values (" + grouped(static_cast<size_t>(MaxStatRows)) +
+         " cases of " + grouped(static_cast<size_t>(MaxImportVariables)) + " variables)";
+}
+
+bool statToDataset(const StatTable& t, const StatImportOptions& options, CldfDataset& out,
+                   std::vector<std::string>& changes, Problem& problem) {
+  std::vector<ColumnPlan> plans;
+  if (!statSkeleton(t, options, out, changes, problem, plans)) return false;
+  for (const ColumnPlan& plan : plans) rowsOf(t, plan, out, out.data);
   return true;
 }
 
@@ -352,13 +396,60 @@ bool statImport(const StatImportOptions& options, std::vector<std::string>& repo
   if (!readStatFile(options.file, *format, keep, table, problem)) return false;
   CldfDataset dataset;
   std::vector<std::string> changes;
-  if (!statToDataset(table, options, dataset, changes, problem)) return false;
+  std::vector<ColumnPlan> plans;
+  if (!statSkeleton(table, options, dataset, changes, problem, plans)) return false;
+  const int statVariables = static_cast<int>(dataset.variables.size());
   addLanguageFamilies(dataset, glottolog(), changes);
+  std::vector<DataRow> familyRows = std::move(dataset.data);
+  // The variables are coded a block at a time, each block's data rows made
+  // from the table just before and dropped after, and each column's values
+  // dropped once its rows are made: the memory stays near the table's.
+  constexpr size_t RowsPerBlock = 1u << 20;
   CodedDataset coded;
-  if (!codeDataset(dataset, coded, problem)) {
+  startCoding(dataset, coded);
+  const std::string readLine = statReadLine(table, options, dataset);
+  auto drop = [&](const ColumnPlan& plan) {
+    StatColumn& c = table.columns[plan.column];
+    std::vector<StatValue>().swap(c.values);
+    std::vector<std::string>().swap(c.texts);
+  };
+  for (size_t first = 0; first < plans.size();) {
+    if (plans[first].kind == ColumnPlan::Kind::Binned) {
+      // Binned from the numbers themselves, with no rows.
+      const StatColumn& c = table.columns[plans[first].column];
+      std::vector<std::pair<double, int>> numbers;
+      for (size_t r = 0; r < c.values.size(); ++r)
+        if (c.values[r].kind == StatValue::Kind::Number) numbers.emplace_back(c.values[r].number, static_cast<int>(r));
+      drop(plans[first]);
+      const int v = plans[first].variable;
+      std::vector<double>& raw = coded.coding[static_cast<size_t>(v)].rawNumbers;
+      raw.assign(static_cast<size_t>(coded.societies), std::nan(""));
+      for (const auto& [x, society] : numbers) raw[static_cast<size_t>(society)] = x;
+      binNumbers(dataset.variables[static_cast<size_t>(v)], v, std::move(numbers), coded);
+      ++first;
+      continue;
+    }
+    size_t last = first;
+    dataset.data.clear();
+    while (last < plans.size() && plans[last].kind != ColumnPlan::Kind::Binned &&
+           (last == first || dataset.data.size() + table.columns[plans[last].column].values.size() <= RowsPerBlock)) {
+      rowsOf(table, plans[last], dataset, dataset.data);
+      ++last;
+    }
+    for (size_t k = first; k < last; ++k) drop(plans[k]);
+    if (!codeVariables(dataset, plans[first].variable, plans[last - 1].variable + 1, coded, problem)) {
+      problem.file = options.file.string();
+      return false;
+    }
+    first = last;
+  }
+  std::vector<DataRow>().swap(dataset.data);
+  dataset.data = std::move(familyRows);
+  if (!codeVariables(dataset, statVariables, coded.variables, coded, problem)) {
     problem.file = options.file.string();
     return false;
   }
+  std::vector<DataRow>().swap(dataset.data);
   coded.changes.insert(coded.changes.end(), changes.begin(), changes.end());
   std::string title = options.title;
   if (title.empty()) title = trim(table.fileLabel);
@@ -366,7 +457,7 @@ bool statImport(const StatImportOptions& options, std::vector<std::string>& repo
     title = options.file.filename().string() + ": " + plural(dataset.societies.size(), "society", "societies") + ", " +
             plural(dataset.variables.size(), "variable", "variables");
   ImportOptions write{options.file, options.dbFolder, title};
-  return writeDataset(write, dataset, coded, statReadLine(table, options, dataset), report, problem);
+  return writeDataset(write, dataset, coded, readLine, report, problem);
 }
 
 }  // namespace korvel::db

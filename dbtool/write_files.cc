@@ -26,22 +26,31 @@ fs::path temporaryFor(const fs::path& path) {
   return {};
 }
 
-bool writeTemporary(const fs::path& path, std::string_view bytes, std::string& why) {
+bool writeTemporary(const fs::path& path, const FilePieces& pieces, std::string& why) {
   int fd = platform::openRegularForWriting(path);
   if (fd < 0) {
     why = "its folder does not let a file be made (" + platform::lastFileError() + ")";
     return false;
   }
-  bool ok = platform::writeBytes(fd, bytes.data(), bytes.size());
+  bool ok = pieces([fd](std::string_view piece) { return platform::writeBytes(fd, piece.data(), piece.size()); });
   if (!ok) why = "not every byte could be written (" + platform::lastFileError() + ")";
   const bool closed = platform::closeDescriptor(fd);
   if (ok && !closed) why = "it could not be closed in order (" + platform::lastFileError() + ")";
   return closed && ok;
 }
 
+// The bytes as one piece.
+FilePieces whole(std::string_view bytes) {
+  return [bytes](const std::function<bool(std::string_view)>& put) { return put(bytes); };
+}
+
 }  // namespace
 
 WriteResult writeWhole(const fs::path& path, std::string_view bytes, bool mayReplace, std::string* why) {
+  return writeWhole(path, whole(bytes), mayReplace, why);
+}
+
+WriteResult writeWhole(const fs::path& path, const FilePieces& bytes, bool mayReplace, std::string* why) {
   std::error_code ec;
   std::string cause;
   if (!why) why = &cause;
@@ -73,6 +82,10 @@ WriteResult writeWhole(const fs::path& path, std::string_view bytes, bool mayRep
 FileBatch::~FileBatch() { undo(); }
 
 WriteResult FileBatch::write(const fs::path& path, std::string_view bytes, bool mayReplace, std::string* why) {
+  return write(path, whole(bytes), mayReplace, why);
+}
+
+WriteResult FileBatch::write(const fs::path& path, const FilePieces& bytes, bool mayReplace, std::string* why) {
   bool isNew = platform::kindAfterLinks(path) == FileKind::Missing;
   WriteResult result = writeWhole(path, bytes, mayReplace, why);
   if (result == WriteResult::Written && isNew) written_.push_back(path);

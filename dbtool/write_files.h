@@ -9,7 +9,9 @@
 // whole or not at all.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,13 @@ enum class WriteResult { Written, Exists, Failed };
 WriteResult writeWhole(const std::filesystem::path& path, std::string_view bytes, bool mayReplace,
                        std::string* why = nullptr);
 
+// A file's bytes made while it is written, so that a large file is never
+// whole in memory: the function hands each piece to `put` (false when the
+// piece could not be written) and is false when it stopped for that.
+using FilePieces = std::function<bool(const std::function<bool(std::string_view)>& put)>;
+WriteResult writeWhole(const std::filesystem::path& path, const FilePieces& pieces, bool mayReplace,
+                       std::string* why = nullptr);
+
 class FileBatch {
  public:
   FileBatch() = default;
@@ -36,6 +45,8 @@ class FileBatch {
   ~FileBatch();
 
   WriteResult write(const std::filesystem::path& path, std::string_view bytes, bool mayReplace = false,
+                    std::string* why = nullptr);
+  WriteResult write(const std::filesystem::path& path, const FilePieces& pieces, bool mayReplace = false,
                     std::string* why = nullptr);
   // The files written stay.
   void keep() { written_.clear(); }
