@@ -130,9 +130,9 @@ bool anyNumber(const std::vector<std::optional<double>>& numbers) {
 
 // The first sample part that lists each case number, by the part's title
 // ("Africa (31 societies)" gives "Africa").
-std::map<int, std::string> partsOfCases(const Session& session) {
+std::map<int, std::string> partsOfCases(const FileSystem& files, const DatasetTables& dataset) {
   std::map<int, std::string> regions;
-  auto list = session.files.openText(trimName(session.dataset.partsFile));
+  auto list = files.openText(trimName(dataset.partsFile));
   if (!list) return regions;
   namespace parts = layout::parts;
   for (int line = 1; line <= parts::MaxLines; ++line) {
@@ -145,7 +145,7 @@ std::map<int, std::string> partsOfCases(const Session& session) {
       if (open != std::string::npos && title.find_first_of("0123456789", open) != std::string::npos)
         title = trimmed(title.substr(0, open));
     }
-    auto file = session.files.openText(trimName(layout::columnsOf(*text, parts::Name)));
+    auto file = files.openText(trimName(layout::columnsOf(*text, parts::Name)));
     if (!file) continue;
     for (int read = 0; read < MaxSourceRecords; ++read) {
       auto entry = file->next();
@@ -189,14 +189,30 @@ std::optional<ExportTarget> exportTargetOf(std::string_view outputName) {
 StatTable workingTable(const Session& session, std::span<const int> numbers, std::span<const int> positions,
                        const CodebookLookup& labels, const ExportTarget& target) {
   const WorkingData& data = session.data;
-  const size_t rows = static_cast<size_t>(std::max(data.caseCount, 0));
-  const SourceTables source = readSourceTables(session.files, trimName(session.dataset.descriptorName));
+  ExportRows rows;
+  for (int i = 1; i <= data.caseCount; ++i) rows.cases.push_back(data.caseList[static_cast<size_t>(i)]);
+  const size_t width = std::min(numbers.size(), positions.size());
+  rows.variables.assign(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(width));
+  std::vector<int> at(positions.begin(), positions.begin() + static_cast<std::ptrdiff_t>(width));
+  rows.cell = [&data, at](size_t row, size_t column) { return data.cell(static_cast<int>(row) + 1, at[column]); };
+  rows.caseLabel = [&data, &rows](size_t row) {
+    const int number = rows.cases[row];
+    std::string label;
+    if (number >= 1 && number <= MaxRows)
+      for (Code piece : data.caseLabels[static_cast<size_t>(number)]) label += piece.str();
+    return label;
+  };
+  return exportTable(session.files, session.dataset, rows, labels, target);
+}
+
+StatTable exportTable(const FileSystem& files, const DatasetTables& dataset, const ExportRows& input,
+                      const CodebookLookup& labels, const ExportTarget& target) {
+  const size_t rows = input.cases.size();
+  const SourceTables source = readSourceTables(files, trimName(dataset.descriptorName));
   StatTable table;
   table.rows = static_cast<int>(rows);
   Names names(nameLimit(target));
-
-  std::vector<int> cases(rows);
-  for (size_t r = 0; r < rows; ++r) cases[r] = data.caseList[r + 1];
+  const std::vector<int>& cases = input.cases;
   {
     std::vector<std::optional<double>> n(rows);
     for (size_t r = 0; r < rows; ++r) n[r] = cases[r];
@@ -219,16 +235,11 @@ StatTable workingTable(const Session& session, std::span<const int> numbers, std
       lon[r] = numberOf(s->second.longitude);
     }
   } else {
-    const std::map<int, std::string> parts = partsOfCases(session);
-    auto coordinates =
-        session.files.openRecords(trimName(session.dataset.coordinatesFile), layout::coordinates::RecordLength);
+    const std::map<int, std::string> parts = partsOfCases(files, dataset);
+    auto coordinates = files.openRecords(trimName(dataset.coordinatesFile), layout::coordinates::RecordLength);
     for (size_t r = 0; r < rows; ++r) {
       const int number = cases[r];
-      if (number >= 1 && number <= MaxRows) {
-        std::string label;
-        for (Code piece : data.caseLabels[static_cast<size_t>(number)]) label += piece.str();
-        name[r] = utf8Of(label);
-      }
+      if (input.caseLabel) name[r] = utf8Of(input.caseLabel(r));
       if (auto p = parts.find(number); p != parts.end()) region[r] = p->second;
       std::string record;
       if (number >= 1 && coordinates && coordinates->read(number, record)) {
@@ -249,12 +260,12 @@ StatTable workingTable(const Session& session, std::span<const int> numbers, std
   if (anyText(glottocode)) table.columns.push_back(textColumn(names.take("glottocode"), "Glottocode", glottocode));
   if (anyText(region)) table.columns.push_back(textColumn(names.take("region"), "Region", region));
   if (anyNumber(lat) && anyNumber(lon)) {
-    table.columns.push_back(numberColumn(names.take("latitude"), "Latitude", lat, 3));
-    table.columns.push_back(numberColumn(names.take("longitude"), "Longitude", lon, 3));
+    table.columns.push_back(numberColumn(names.take("lat"), "Latitude", lat, 3));
+    table.columns.push_back(numberColumn(names.take("lon"), "Longitude", lon, 3));
   }
 
-  for (size_t k = 0; k < numbers.size() && k < positions.size(); ++k) {
-    const int number = numbers[k], p = positions[k];
+  for (size_t k = 0; k < input.variables.size(); ++k) {
+    const int number = input.variables[k];
     const auto from = source.variables.find(number);
     const std::optional<CodebookEntry> entry = labels ? labels(number) : std::nullopt;
     StatColumn c;
@@ -268,7 +279,7 @@ StatTable workingTable(const Session& session, std::span<const int> numbers, std
     c.label = title;
     bool numeric = true;
     for (size_t r = 0; r < rows && numeric; ++r) {
-      const Code code = data.cell(static_cast<int>(r) + 1, p);
+      const Code code = input.cell(r, k);
       numeric = code == MISSING || codeNumber(code).has_value();
     }
     c.numeric = numeric;
@@ -278,7 +289,7 @@ StatTable workingTable(const Session& session, std::span<const int> numbers, std
     c.width = 2;
     bool userMissing = false;
     for (size_t r = 0; r < rows; ++r) {
-      const Code code = data.cell(static_cast<int>(r) + 1, p);
+      const Code code = input.cell(r, k);
       if (code == MISSING || trimmed(code.str()).empty()) continue;
       if (numeric) {
         const int x = *codeNumber(code);

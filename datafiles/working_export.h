@@ -5,7 +5,7 @@
 //
 // What is written: one row per selected case in the working order, with the
 // columns `case` (the case number), `id`, `name`, `glottocode`, `region`,
-// `latitude` and `longitude` where the database has them (the societies
+// `lat` and `lon` where the database has them (the societies
 // table of the import, database/source_tables.h; without it the case label,
 // the sample part that lists the case and the coordinates file), then each
 // saved variable under its name in its source (else V<number>) with its title
@@ -27,6 +27,7 @@
 //   reads; their texts are Latin-1.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,6 +35,7 @@
 
 #include "codebook/codebook_state.h"
 #include "core/session.h"
+#include "database/dataset.h"
 #include "datafiles/stat_table.h"
 
 namespace korvel {
@@ -45,6 +47,23 @@ struct ExportTarget {
 };
 
 std::optional<ExportTarget> exportTargetOf(std::string_view outputName);
+
+// What a table is made from: the rows' case numbers, the columns' variable
+// numbers, the code of each row and column, and each row's case label (code
+// page 437; none: no labels). The working data give one, korvel-db export
+// the whole dataset.
+struct ExportRows {
+  std::vector<int> cases;
+  std::vector<int> variables;
+  std::function<Code(size_t row, size_t column)> cell;
+  std::function<std::string(size_t row)> caseLabel;
+};
+
+// The table of `rows` for a dataset of the database in `files`: the columns
+// described above, the society columns from the dataset's source tables or
+// its parts list, coordinates file and case labels.
+StatTable exportTable(const FileSystem& files, const DatasetTables& dataset, const ExportRows& rows,
+                      const CodebookLookup& labels, const ExportTarget& target);
 
 // The saved variables by number and by their position in the working data.
 StatTable workingTable(const Session& session, std::span<const int> numbers, std::span<const int> positions,

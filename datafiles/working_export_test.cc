@@ -106,9 +106,9 @@ std::vector<std::string> names(const StatTable& t) {
 TEST(WorkingExport, CsvFromTheDatabaseAlone) {
   Exported e(false);
   const StatTable t = e.table("w.csv");
-  EXPECT_EQ(names(t), (std::vector<std::string>{"case", "name", "region", "latitude", "longitude", "V3", "V7"}));
+  EXPECT_EQ(names(t), (std::vector<std::string>{"case", "name", "region", "lat", "lon", "V3", "V7"}));
   EXPECT_EQ(csvRecords(t), (std::vector<std::string>{
-                               "case,name,region,latitude,longitude,V3,V7",
+                               "case,name,region,lat,lon,V3,V7",
                                "5,Five,North,15.5,-20.25,1,A",
                                "2,,,,,,B",  // no label, no part, the unknown place; -9 is missing
                                "9,,North,19.5,-20.25,,",
@@ -122,7 +122,7 @@ TEST(WorkingExport, CsvWithTheSourceTables) {
   Exported e(true);
   const StatTable t = e.table("w.csv");
   EXPECT_EQ(csvRecords(t), (std::vector<std::string>{
-                               "case,id,name,glottocode,region,latitude,longitude,B_003,B_003_raw,V7",
+                               "case,id,name,glottocode,region,lat,lon,B_003,B_003_raw,V7",
                                "5,S5,F\xc3\xbcnf,,Africa,,,1,,A",
                                "2,S2,\"Two, the second\",abcd1234,Oceania,-3.25,140,,12.5,B",
                                "9,,,,,,,,40,",
@@ -186,7 +186,7 @@ TEST(WorkingExport, TheWriterAsksOnlyForTheVariables) {
   const std::string screen = e.s.screen();
   EXPECT_EQ(screen.find("Choose as output format"), std::string::npos);
   EXPECT_NE(screen.find("Wrote 3 cases and 2 variables to work.csv as a CSV file"), std::string::npos);
-  EXPECT_EQ(e.s.folder.read("work.csv").substr(0, 45), "case,name,region,latitude,longitude,V3,V7\r\n5,");
+  EXPECT_EQ(e.s.folder.read("work.csv").substr(0, 34), "case,name,region,lat,lon,V3,V7\r\n5,");
 }
 
 TEST(WorkingExport, BinaryFormatsWithoutTheLibrary) {

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
 
+#include "codebook/book_files.h"
 #include "core/console.h"
 #include "core/files.h"
 #include "core/format.h"
@@ -21,21 +24,6 @@ namespace korvel::db {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string csvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string out = "\"";
-  for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return out + "\"";
-}
-
-std::string codeText(Code c) {
-  std::string t = c.str();
-  size_t b = t.find_first_not_of(' ');
-  if (b == std::string::npos) return "";
-  size_t e = t.find_last_not_of(' ');
-  return t.substr(b, e - b + 1);
-}
 
 // The program's messages in the screen text, one a line, "# of cases" and
 // the progress of the retrieval left out.
@@ -173,17 +161,60 @@ bool retrieveDataset(const fs::path& dbFolder, const std::string& dataset, bool 
   return true;
 }
 
+namespace {
+
+// The codebook's entries of every variable it holds, as the program reads
+// them (code page 437).
+CodebookLookup datasetCodebook(const FileSystem& files, const std::string& indexName) {
+  auto book = std::make_shared<std::map<int, CodebookEntry>>();
+  auto index = files.openText(trimName(indexName));
+  if (index) {
+    for (const auto& line : readIndex(*index)) {
+      auto file = files.openText(trimName(line.name));
+      if (!file) continue;
+      BookReader reader(std::move(*file), BookReader::Layout::Codebook);
+      CodebookEntry* current = nullptr;
+      while (auto l = reader.next()) {
+        if (l->kind == BookLine::Kind::Header) {
+          current = line.holds(l->number) && !book->count(l->number) ? &(*book)[l->number] : nullptr;
+          if (current) current->title = std::string(part(l->text, layout::codebook::Title));
+        } else if (l->kind == BookLine::Kind::Value && current) {
+          current->values.push_back({Code::from(part(l->text, layout::codebook::ValueCode)),
+                                     std::string(part(l->text, layout::codebook::ValueLabel))});
+        } else if (l->kind == BookLine::Kind::Broken) {
+          current = nullptr;
+        }
+      }
+    }
+  }
+  return [book](int variable) -> std::optional<CodebookEntry> {
+    auto it = book->find(variable);
+    if (it == book->end()) return std::nullopt;
+    return it->second;
+  };
+}
+
+}  // namespace
+
+StatTable datasetTable(const FileSystem& files, const RetrievedDataset& retrieved, const ExportTarget& target) {
+  ExportRows rows;
+  for (int c = 1; c <= retrieved.cases; ++c) rows.cases.push_back(c);
+  rows.variables = retrieved.variables;
+  const size_t width = retrieved.variables.size();
+  rows.cell = [&retrieved, width](size_t row, size_t column) { return retrieved.cells[row * width + column]; };
+  rows.caseLabel = [&retrieved](size_t row) { return row < retrieved.labels.size() ? retrieved.labels[row] : ""; };
+  return exportTable(files, retrieved.tables, rows, datasetCodebook(files, retrieved.tables.codebookIndex), target);
+}
+
 bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const fs::path& outFile, ExportResult& result,
                    Problem& problem) {
   result = {};
   std::error_code ec;
   RetrievedDataset retrieved;
-  if (!retrieveDataset(dbFolder, dataset, false, retrieved, problem)) return false;
+  if (!retrieveDataset(dbFolder, dataset, true, retrieved, problem)) return false;
   result.messages = retrieved.messages;
   const int cases = retrieved.cases;
-  const std::vector<int>& variables = retrieved.variables;
-  const std::vector<Code>& cells = retrieved.cells;
-  const size_t width = variables.size();
+  const size_t width = retrieved.variables.size();
 
   // No file already in the database folder is overwritten, and no file of
   // the database is written under any name or through any link.
@@ -200,14 +231,10 @@ bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const f
     return false;
   }
 
-  std::string text = "case";
-  for (int v : variables) text += "," + std::to_string(v);
-  text += "\r\n";
-  for (int c = 0; c < cases; ++c) {
-    text += std::to_string(c + 1);
-    for (size_t v = 0; v < width; ++v) text += "," + csvField(codeText(cells[static_cast<size_t>(c) * width + v]));
-    text += "\r\n";
-  }
+  ExportTarget target;
+  target.csv = true;
+  std::string text;
+  for (const std::string& record : csvRecords(datasetTable(files, retrieved, target))) text += record + "\r\n";
   // Written whole under a temporary name and then renamed: a failed export
   // leaves no part of a file.
   std::string why;

@@ -4,9 +4,12 @@
 // program's own descriptor reader and fetches the codes with the program's
 // retrieval, block by block (at most 225 cases and 149 variables at a time),
 // so the file shows exactly what KORVEL would retrieve. The variables of
-// case-label entries are left out. The CSV has a header line "case,1,2,..."
-// (the variable numbers) and one line per case: its number, then each code
-// without its blanks (" 5" is 5, " ." is .).
+// case-label entries are left out. The CSV has the columns of the session's
+// export of the working data (datafiles/working_export.h) for every case:
+// case, id, name, glottocode, region, lat and lon where the
+// database has them, then each variable under its source name (else
+// V<number>), codes without their blanks, missing codes (" .", "-1" to "-9")
+// empty.
 //
 // `dataset` is the dataset's number in the program's list (1 for the first
 // dataset of KORVEL.DIR) or its descriptor's name. What the program says
@@ -21,6 +24,7 @@
 
 #include "core/working_data.h"
 #include "database/dataset.h"
+#include "datafiles/working_export.h"
 #include "dbtool/problem.h"
 
 namespace korvel::db {
@@ -45,6 +49,11 @@ struct RetrievedDataset {
 
 bool retrieveDataset(const std::filesystem::path& dbFolder, const std::string& dataset, bool withLabels,
                      RetrievedDataset& out, Problem& problem);
+
+// The table of a retrieved dataset for the shared export writer, in the
+// columns of the session's export (`target` decides how missing codes and
+// names are written); `files` is the database folder.
+StatTable datasetTable(const FileSystem& files, const RetrievedDataset& retrieved, const ExportTarget& target);
 
 bool exportDataset(const std::filesystem::path& dbFolder, const std::string& dataset,
                    const std::filesystem::path& outFile, ExportResult& result, Problem& problem);

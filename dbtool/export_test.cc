@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
+#include "database/source_tables.h"
 #include "dbtool/check.h"
 #include "dbtool/import.h"
 #include "tests/scripted_session.h"
@@ -41,13 +44,15 @@ TEST(Export, ImportThenExportGivesTheCodesBack) {
     EXPECT_TRUE(result.messages.empty()) << result.messages[0];
     EXPECT_EQ(result.cases, 5);
     EXPECT_EQ(result.variables, 5);  // the case-label pieces are not exported
+    // The columns of the session's export: the societies table's, the source
+    // names, the raw values of the binned V3, missing codes empty.
     EXPECT_EQ(d.tmp.read("out.csv"),
-              "case,1,2,3,4,5\r\n"
-              "1,2,1,1,1,.\r\n"
-              "2,1,2,7,2,.\r\n"
-              "3,3,0,1,3,.\r\n"
-              "4,3,.,.,.,.\r\n"
-              "5,.,.,.,.,2\r\n")
+              "case,id,name,region,lat,lon,V1,V2,V3,V3_raw,V4,V5\r\n"
+              "1,S1,Aramu,Western Lowlands,12.5,-3.25,2,1,1,40,1,\r\n"
+              "2,S2,\"Belk, Northern\",Northern Coast,61.01,-161.55,1,2,7,250.5,2,\r\n"
+              "3,S3,Tj\xC3\xABva,Western Lowlands,-33.9,18.4,3,0,1,40,3,\r\n"
+              "4,S4,Osko\xC5\x82 River people,Northern Coast,,,3,,,,,\r\n"
+              "5,S5,Wunai,,0,179.9,,,,,,2\r\n")
         << dataset;
   }
 }
@@ -80,11 +85,11 @@ TEST(Export, ADatasetLargerThanTheWorkingMatrix) {
   Problem problem;
   ASSERT_TRUE(d.exportTo("1", d.tmp.path() / "wide.csv", result, problem)) << problem.text();
   EXPECT_TRUE(result.messages.empty()) << result.messages[0];
-  std::string expected = "case";
-  for (int v = 1; v <= variables; ++v) expected += "," + std::to_string(v);
+  std::string expected = "case,id,name";
+  for (int v = 1; v <= variables; ++v) expected += ",V" + std::to_string(v);
   expected += "\r\n";
   for (int s = 1; s <= societies; ++s) {
-    expected += std::to_string(s);
+    expected += std::to_string(s) + ",S" + std::to_string(s) + ",Society " + std::to_string(s);
     for (int v = 1; v <= variables; ++v) expected += "," + std::to_string(value(s, v));
     expected += "\r\n";
   }
@@ -101,7 +106,11 @@ TEST(Export, AMissingDataFileIsReportedAndLeavesMissingCodes) {
   std::string messages;
   for (const auto& m : result.messages) messages += m + "\n";
   EXPECT_NE(messages.find("File CLDF01.DAT     not found"), std::string::npos) << messages;
-  EXPECT_EQ(d.tmp.read("out.csv").substr(0, 29), "case,1,2,3,4,5\r\n1,.,.,.,.,.\r\n");
+  // The codes are missing; the raw value of the binned V3 comes from the source tables.
+  const std::string start =
+      "case,id,name,region,lat,lon,V1,V2,V3,V3_raw,V4,V5\r\n"
+      "1,S1,Aramu,Western Lowlands,12.5,-3.25,,,,40,,\r\n";
+  EXPECT_EQ(d.tmp.read("out.csv").substr(0, start.size()), start);
 }
 
 // The cut-down real dataset of the shared data folder, when this machine has it.
@@ -123,16 +132,20 @@ TEST(Export, TheRealCutDownDatasetRoundTrip) {
   std::getline(lines, header);
   std::getline(lines, first);
   std::getline(lines, second);
-  auto field = [](const std::string& line, int k) {
-    std::istringstream in(line);
-    std::string f;
-    for (int i = 0; i <= k; ++i) std::getline(in, f, ',');
-    return f;
+  const std::vector<std::string> columns = csvFields(header.substr(0, header.find('\r')));
+  auto field = [&](const std::string& line, const std::string& column) {
+    const auto at = std::find(columns.begin(), columns.end(), column);
+    if (at == columns.end()) return std::string("(no column ") + column + ")";
+    return csvFields(line.substr(0, line.find('\r')))[static_cast<size_t>(at - columns.begin())];
   };
   // B72 (case 1) gathers most (B004-2) and is mobile (B009-1); B296 (case 2) fishes most (B004-3).
-  EXPECT_EQ(field(first, 4), "2");
-  EXPECT_EQ(field(first, 9), "1");
-  EXPECT_EQ(field(second, 4), "3");
+  EXPECT_EQ(field(first, "id"), "B72");
+  EXPECT_EQ(field(first, "glottocode"), "juho1239");
+  EXPECT_EQ(field(first, "region"), "Southern Africa");
+  EXPECT_EQ(field(first, "B004"), "2");
+  EXPECT_EQ(field(first, "B009"), "1");
+  EXPECT_EQ(field(second, "B004"), "3");
+  EXPECT_EQ(field(second, "name"), "Kuskowagmut");
 }
 
 TEST(Export, Refusals) {

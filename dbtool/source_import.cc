@@ -212,9 +212,11 @@ std::vector<BuiltFile> sourceTableFiles(const CldfDataset& in, const CodedDatase
     std::string bytes = csvRecord(header) + end;
     for (size_t s = 0; s < in.societies.size(); ++s) {
       const Society& society = in.societies[s];
-      std::vector<std::string> f = {std::to_string(s + 1), society.id,     society.name,
-                                    society.glottocode,    society.region, society.latitudeText,
-                                    society.longitudeText};
+      // The case numbers of another kind of source are no IDs of its own.
+      const std::string id = in.sourceKind == "CLDF" ? society.id : "";
+      std::vector<std::string> f = {
+          std::to_string(s + 1), id, society.name, society.glottocode, society.region, society.latitudeText,
+          society.longitudeText};
       for (int k : others) f.push_back(s < in.societyFields.size() ? fieldOf(in.societyFields[s], k) : "");
       bytes += csvRecord(f) + end;
     }

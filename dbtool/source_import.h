@@ -12,7 +12,8 @@
 // - readSocietyColumns(): every column of societies.csv, kept by society.
 // - sourceTableFiles(): the three files for the dataset with the given
 //   descriptor name; the societies file has the fixed columns first (case
-//   number, ID, name, glottocode, region, latitude, longitude as written) and
+//   number, ID (a CLDF dataset's; empty for other sources, whose rows have
+//   none), name, glottocode, region, latitude, longitude as written) and
 //   then every other column of the source under its own name.
 // - unusedRowsByVariable(): the data rows not used (an earlier row gave the
 //   society a value for that variable), counted by variable ID, in the order

@@ -33,12 +33,9 @@
 //     codes that are not numbers) is a variable coded like a categorical one;
 //     other string columns are left out and named in the report.
 // Export: statExport() fetches every case and variable through the program's
-// retrieval (as the CSV export does), the codebook's titles and value lines
-// and the coordinates, and writeStatFile() writes them: columns `case`,
-// `label`, `lat`, `lon` (when the dataset has coordinates; the import's
-// "unknown" place 90 N 0 E is written as missing), then V1, V2, ... by
-// variable number. A variable whose codes are all numbers is numeric, any
-// other a string variable; " ." is system-missing.
+// retrieval (as the CSV export does) and writes them in the columns of the
+// session's export of the working data (datafiles/working_export.h), with the
+// codebook's titles and value lines.
 #pragma once
 
 #include <cstdint>
@@ -123,7 +120,7 @@ bool statImport(const StatImportOptions& options, std::vector<std::string>& repo
 
 // The table of a dataset, for writeStatFile().
 bool statTableOf(const std::filesystem::path& dbFolder, const std::string& dataset, StatTable& out,
-                 ExportResult& result, Problem& problem);
+                 ExportResult& result, Problem& problem, StatFormat format = StatFormat::Sav);
 
 bool statExport(const std::filesystem::path& dbFolder, const std::string& dataset, const std::filesystem::path& outFile,
                 StatFormat format, ExportResult& result, std::vector<std::string>& notes, Problem& problem);

@@ -311,7 +311,8 @@ TEST(StatFiles, TheSampleComesBackFromEveryFormatWithItsCodesTitlesAndLabels) {
     fs::create_directory(db);
     std::vector<std::string> notes, report;
     ASSERT_TRUE(statExport(sample, "1", file, *statFormatOf(file), result, notes, problem)) << problem.text();
-    ASSERT_TRUE(statImport({file, db, "", "", "", "", "", ""}, report, problem)) << problem.text();
+    // The region column gives the sample parts back.
+    ASSERT_TRUE(statImport({file, db, "", "", "", "", "region", ""}, report, problem)) << problem.text();
     EXPECT_EQ(csvOf(db), codes);
     StatTable back;
     ASSERT_TRUE(statTableOf(db, "1", back, result, problem)) << problem.text();
@@ -324,7 +325,13 @@ TEST(StatFiles, TheSampleComesBackFromEveryFormatWithItsCodesTitlesAndLabels) {
       EXPECT_EQ(b.name, a.name);
       EXPECT_EQ(b.label, a.label) << a.name;
       if (numericLabels) {
-        EXPECT_EQ(b.valueLabels, a.valueLabels) << a.name;
+        // Codes -1 to -9 are missing values in the files, so the import reads
+        // them as missing data and their labels go to the " ." line.
+        auto valid = [](std::vector<std::pair<double, std::string>> labels) {
+          std::erase_if(labels, [](const auto& l) { return l.first <= -1 && l.first >= -9; });
+          return labels;
+        };
+        EXPECT_EQ(valid(b.valueLabels), valid(a.valueLabels)) << a.name;
       }
       if (textLabels && !a.numeric) {
         EXPECT_EQ(b.textLabels, a.textLabels) << a.name;

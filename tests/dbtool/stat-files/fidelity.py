@@ -6,6 +6,7 @@
       codebook from the database's own files
   fidelity.py pspp DICTIONARY.csv DATA.csv the dump of PSPP's output
       (DISPLAY DICTIONARY per variable with -O format=csv, SAVE TRANSLATE to CSV)
+  fidelity.py missing DUMP                 the dump with the codes -1 to -9 as missing
 
 A dump has one line per variable ("VAR name|label", names in lower case), one per value label
 ("VAL name|value|label", sorted as bytes) and one per case ("ROW v1|v2|...", values as
@@ -14,6 +15,7 @@ missing-data code are left out (" ." is system-missing in the files).
 """
 import csv
 import pathlib
+import re
 import sys
 
 
@@ -53,7 +55,7 @@ def reference(db, csv_file):
     with open(csv_file, newline="") as f:
         table = list(csv.reader(f))
     header, data = table[0], table[1:]
-    names = ["case", "label", "lat", "lon"] + ["V" + h for h in header[1:]]
+    first = header.index("lon") + 1  # case, name, region, lat, lon, then the variables
     book = {}
     for line in (db / cb_index).read_bytes().decode("cp437").splitlines():
         for cl in (db / line[9:].strip()).read_bytes().splitlines():
@@ -63,20 +65,21 @@ def reference(db, csv_file):
                 book[current] = [cp437(cl[15:]), []]
             elif cl.strip() and cl[10:12] != b" .":
                 book[current][1].append((cp437(cl[10:12]), cp437(cl[15:])))
-    variables = [("case", "Case number"), ("label", "Case label"), ("lat", "Latitude"), ("lon", "Longitude")]
+    variables = [("case", "Case number"), ("name", "Name"), ("region", "Region"), ("lat", "Latitude"),
+                 ("lon", "Longitude")]
     labels = []
-    for h in header[1:]:
-        title, values = book.get(int(h), ["", []])
-        variables.append(("V" + h, title))
+    for h in header[first:]:
+        title, values = book.get(int(h[1:]), ["", []])
+        variables.append((h, title))
         for code, label in values:
-            labels.append(("V" + h, value(code), label))
+            labels.append((h, value(code), label))
     case_labels = (db / label_file).read_bytes().splitlines()
     places = (db / coords).read_bytes()
     rows = []
     for k, r in enumerate(data):
         lat, lon = places[16 * k:16 * k + 8], places[16 * k + 8:16 * k + 16]
-        rows.append([str(k + 1), cp437(case_labels[k])[:16].strip(), number(lat), number(lon)] +
-                    [value(x) for x in r[1:]])
+        rows.append([str(k + 1), cp437(case_labels[k])[:16].strip(), r[2], number(lat), number(lon)] +
+                    [value(x) for x in r[first:]])
     emit(variables, labels, rows)
 
 
@@ -95,11 +98,23 @@ def pspp(dictionary, data):
             current = line[0]
             variables.append((current.lower(), line[2]))
         elif table == "Value Labels" and len(line) >= 3:
-            labels.append((current.lower(), value(line[1]), line[2]))
+            # PSPP marks a user-missing value with a footnote ("-9[a]").
+            labels.append((current.lower(), value(re.sub(r"\[[a-z]\]$", "", line[1])), line[2]))
     with open(data, newline="") as f:
         rows = [[value(x) for x in r] for r in list(csv.reader(f))[1:]]
     emit(variables, labels, rows)
 
 
+def missing(dump):
+    """The dump with the codes -1 to -9 of the variables (after case, name,
+    region, lat and lon) as missing values."""
+    for line in open(dump, newline="").read().splitlines():
+        if line.startswith("ROW "):
+            fields = line[4:].split("|")
+            fields = fields[:5] + ["" if f in [str(-k) for k in range(1, 10)] else f for f in fields[5:]]
+            line = "ROW " + "|".join(fields)
+        print(line)
+
+
 if __name__ == "__main__":
-    {"reference": reference, "pspp": pspp}[sys.argv[1]](*sys.argv[2:])
+    {"reference": reference, "pspp": pspp, "missing": missing}[sys.argv[1]](*sys.argv[2:])

@@ -24,6 +24,9 @@ python3 "$here/fidelity.py" reference "$sample" x.csv > reference.txt || exit 1
 grep -v '^VAL v6|' reference.txt > reference-dta.txt
 failed=0 ran=0
 compare() {  # NAME WANTED GOT
+  # Codes -1 to -9 are missing data: the CSV leaves them empty, the SPSS system
+  # file keeps them as user-missing values.
+  python3 "$here/fidelity.py" missing "$3" > "$3.missing" && mv "$3.missing" "$3"
   if cmp -s "$2" "$3"; then echo "ok: $1"; else echo "FAILED: $1"; diff "$2" "$3" | head -10; failed=1; fi
 }
 
@@ -31,9 +34,9 @@ if command -v pspp > /dev/null; then
   ran=1
   for kind in sav por; do
     "$korveldb" export "$sample" 1 "x.$kind" > /dev/null || exit 1
-    names=$(head -1 x.csv | tr -d '\r' | sed 's/^case//; s/,/ V/g')
+    names=$(head -1 x.csv | tr -d '\r' | tr ',' ' ')
     { if [ $kind = sav ]; then echo "GET FILE='x.sav'."; else echo "IMPORT FILE='x.por'."; fi
-      for n in case label lat lon $names; do echo "DISPLAY DICTIONARY /VARIABLES=$n."; done
+      for n in $names; do echo "DISPLAY DICTIONARY /VARIABLES=$n."; done
       echo "SAVE TRANSLATE /OUTFILE='pspp-$kind.csv' /TYPE=CSV /FIELDNAMES /REPLACE."
     } > read-$kind.sps
     pspp -O format=csv -o dictionary-$kind.csv read-$kind.sps > pspp-$kind.log 2>&1 || { cat pspp-$kind.log; failed=1; }
