@@ -1,8 +1,11 @@
 // The reader of a CLDF structure dataset folder and what the import makes of
-// it: pieces 0-4 are societies.csv, variables.csv, codes.csv, data.csv and
-// sources.bib (a piece that is "!" alone, or missing, leaves that file out).
-// The folder is read through the reader's own function, coded, and built in
-// memory as the import would write it; nothing is written into a database.
+// it: pieces 0-5 are societies.csv, variables.csv, codes.csv, data.csv,
+// sources.bib and the metadata file dataset-metadata.json (a piece that is
+// "!" alone, or missing, leaves that file out). The folder is read through
+// the import's own functions in the import's order (the tables, the
+// metadata, every column of the societies, their language families), coded,
+// and built in memory as the import would write it; nothing is written into
+// a database.
 //
 // The folder lives for the whole fuzzing process and a file is written only
 // when its piece differs from the run before, so that a run costs little
@@ -16,12 +19,16 @@
 #include "core/platform.h"
 #include "dbtool/cldf.h"
 #include "dbtool/coding.h"
+#include "dbtool/descent_import.h"
+#include "dbtool/glottolog.h"
 #include "dbtool/import.h"
+#include "dbtool/source_import.h"
 #include "fuzz/harness.h"
 
 namespace {
 
-const std::array<const char*, 5> Names = {"societies.csv", "variables.csv", "codes.csv", "data.csv", "sources.bib"};
+const std::array<const char*, 6> Names = {"societies.csv", "variables.csv", "codes.csv",
+                                          "data.csv",      "sources.bib",   "dataset-metadata.json"};
 
 class CldfFolder {
  public:
@@ -55,7 +62,7 @@ class CldfFolder {
  private:
   std::filesystem::path top_;
   std::filesystem::path path_;
-  std::array<std::optional<std::string>, 5> held_;
+  std::array<std::optional<std::string>, Names.size()> held_;
 };
 
 }  // namespace
@@ -72,6 +79,10 @@ KORVEL_FUZZ_TARGET(cldf) {
   CldfDataset dataset;
   Problem problem;
   if (!readCldfFolder(folder.path(), dataset, problem)) return;
+  readDatasetMetadata(folder.path(), dataset);
+  if (!readSocietyColumns(folder.path(), dataset, problem)) return;
+  std::vector<std::string> changes;
+  addLanguageFamilies(dataset, glottolog(), changes);
   CodedDataset coded;
   if (!codeDataset(dataset, coded, problem)) return;
   TextLog log;

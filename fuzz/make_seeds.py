@@ -176,6 +176,8 @@ cldf = root / "tests" / "dbtool" / "cldf"
 cldf_files = ["societies.csv", "variables.csv", "codes.csv", "data.csv", "sources.bib"]
 write("cldf", "made-up", [(cldf / n).read_bytes() for n in cldf_files])
 write("cldf", "no-sources", [(cldf / n).read_bytes() for n in cldf_files[:4]] + ["!"])
+write("cldf", "metadata", [(cldf / n).read_bytes() for n in cldf_files] +
+      [(root / "tests" / "export" / "StructureDataset-metadata.json").read_bytes()])
 for n in cldf_files[:4]:
     write("csv", n.replace(".", "-"), [(cldf / n).read_bytes()])
 csv_forms = {
@@ -214,3 +216,29 @@ history_forms = {
 }
 for name, parts in history_forms.items():
     write("history", name, parts)
+
+# The Glottolog-derived table: slices of the compiled table, each from a
+# line of depth 0, with glottocodes of the slice to look up.
+table = (root / "dbtool" / "glottolog_table.cc").read_text(encoding="utf-8")
+table = table[table.index('R"glottolog(') + len('R"glottolog('):table.index(')glottolog"')].lstrip("\n")
+starts = [i for i in range(len(table)) if (i == 0 or table[i - 1] == "\n") and table.startswith("0", i)]
+for k, frac in enumerate([0.0, 0.2, 0.4, 0.6, 0.8]):
+    start = min(starts, key=lambda s: abs(s - frac * len(table)))
+    piece = table[start:start + 6000]
+    piece = piece[:piece.rindex("\n") + 1]
+    codes = [line.split()[1] for line in piece.splitlines()[:40:7] if len(line.split()) > 1]
+    write("glottolog", "slice-%d" % k, [piece.encode(), "\n".join(codes + ["nocode00", "abcd1234"]).encode()])
+write("glottolog", "bad-lines", [b"0f abcd1234 Family\n2l skip1234 Too deep\n1x bad 1\n1l lang1234 Language\tdial1234\n"
+                                 b"0l isol1234 Isolate\n0p pseu1234 Unclassifiable\n1l psla1234 In pseudo\n",
+                                 b"lang1234\ndial1234\nisol1234\npsla1234\nabcd1234\n"])
+
+# The files beside a descriptor: the family file, the types file, the source
+# tables and a CLDF metadata file.
+write("family", "sample", [(root / "sample" / "SAMPLE.FAM").read_bytes()])
+imported = root / "tests" / "dbtool" / "import" / "files"
+write("sidefiles", "import", [(imported / "CLDF.TYP").read_bytes()] +
+      [(imported / n).read_bytes() if (imported / n).exists() else b"!" for n in ["CLDF.SOC", "CLDF.VRS", "CLDF.RAW"]])
+write("sidefiles", "page-types", [(root / "tests" / "fixtures" / "page-db" / "PAGE.TYP").read_bytes(), "!", "!", "!"])
+write("metadata", "export", [(root / "tests" / "export" / "StructureDataset-metadata.json").read_bytes()])
+write("metadata", "nested", [rb'{"dc:description": {"dc:title": "inner"}, "tables": [{"rdf:ID": "x"}], '
+                             rb'"dc:title": "D\u00e9j\u00e0 \"vu\" \\ \/ \n", "rdf:ID": "dplace-dataset-ea"}'])
