@@ -3,9 +3,9 @@
 # and 200 variables (bench/make_heavy_db.py, two files, about 12 MB, written
 # into a temporary folder): the whole sample with Return, all 200 variables,
 # their marginals, one cross-tabulation, the map of one variable with
-# Moran's I (--stats) over its societies with a code (27,702 of the 30,000), a 2 column file with case
-# numbers written and read back. Prints the time and the peak resident
-# memory (GNU time).
+# Moran's I (--stats) over its societies with a code (27,702 of the
+# 30,000), a 2 column file with case numbers written and read back. Prints
+# the time and the peak resident memory (GNU time).
 #
 #   bench/large_session.sh [KORVEL]     (default build-bench/korvel)
 set -eu
