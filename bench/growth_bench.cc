@@ -1,7 +1,8 @@
 // How the cost of the heavy paths grows: retrieval against the number of
 // variables and against the largest case number of a line-by-line (kind 5)
 // file, cross-tabulation against the number of cases and of pairs. Each
-// family fits its times to O(N); the README's growth tables come from here.
+// family fits its times to O(N) but the triangle by cases, whose cost does
+// not grow with the cases (O(1)); the README's growth tables come from here.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -147,7 +148,9 @@ void runTriangle(benchmark::State& state, testing::ScriptedSession& s) {
   }
 }
 
-// The triangle of 40 variables (780 tables) for N cases.
+// The triangle of 40 variables (780 tables) for N cases. Its cost is the
+// printing of the tables, the same for any number of cases, with a little
+// more for adding up each case: it is fitted to O(1), not O(N).
 void CrossTabByCases(benchmark::State& state) {
   const int cases = static_cast<int>(state.range(0));
   testing::ScriptedSession s;
@@ -160,7 +163,7 @@ BENCHMARK(CrossTabByCases)
     ->Arg(50)
     ->Arg(100)
     ->Arg(225)
-    ->Complexity(benchmark::oN)
+    ->Complexity(benchmark::o1)
     ->Unit(benchmark::kMillisecond);
 
 // The triangle of n variables for 225 cases: N = n(n-1)/2 tables.

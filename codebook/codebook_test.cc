@@ -412,6 +412,24 @@ TEST(Bibliography, SectionsOfTheSelectedSocietiesInNumberOrder) {
   EXPECT_EQ(f.screen(), want.end());
 }
 
+// Societies above 999 start under the key QRSN+ with a number of 5 columns;
+// the two keys stand in one file in rising order.
+TEST(Bibliography, SocietiesAbove999UnderTheWideKey) {
+  Fixture f;
+  f.folder.write("BIB.NDX", "   1  20 BIB1.TXT\r\n 9001200 BIB2.TXT\r\n");
+  f.folder.write("BIB1.TXT", Bib1);
+  f.folder.write("BIB2.TXT", crlf({"QRSN#999Last narrow", "        One.", "QRSN+ 1000Kaweri (S1000)", "        Two.",
+                                   "QRSN+ 1200Tolun", "        Three.", "        Four."}));
+  f.cases({5, 1000, 1200});
+  f.session.bibliographyMode = true;
+  EXPECT_EQ(listBibliography(f.session).next, Next::VariableSelection);
+  Screen want;
+  want.lines({" QRSN#  5" + fit("Tanzugi", 68), " " + fit("Brown 1970.", 68), " QRSN+ 1000" + fit("Kaweri (S1000)", 68),
+              " " + fit("Two.", 68), " QRSN+ 1200" + fit("Tolun", 68), " " + fit("Three.", 68),
+              " " + fit("Four.", 68)});
+  EXPECT_EQ(f.screen(), want.end());
+}
+
 TEST(Bibliography, MissingFilesAndSocieties) {
   {
     Fixture f{"\n"};

@@ -37,5 +37,24 @@ TEST(Format, NumbersRightJustifiedInTheirField) {
   }
 }
 
+// --large: a number that fills its field gets one blank before its digits;
+// without it, or where the number leaves a blank, the field stays.
+TEST(Format, FieldsWidenOnlyWhereANumberFillsThem) {
+  struct Case {
+    long value;
+    int width;
+    bool widen;
+    const char* text;
+  } cases[] = {
+      {339, 4, true, " 339"},    {1291, 4, true, " 1291"}, {1291, 4, false, "1291"},   {12000, 4, true, " 12000"},
+      {12000, 4, false, "****"}, {9999, 5, true, " 9999"}, {12000, 5, true, " 12000"}, {32767, 5, false, "32767"},
+      {-1, 4, true, "  -1"},     {-999, 4, true, " -999"}, {0, 4, true, "   0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rjustWide(c.value, c.width, c.widen), c.text) << c.value << " " << c.widen;
+  EXPECT_EQ(digitsOf(0), 1);
+  EXPECT_EQ(digitsOf(32767), 5);
+  EXPECT_EQ(digitsOf(-10), 3);
+}
+
 }  // namespace
 }  // namespace korvel

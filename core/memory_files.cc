@@ -72,6 +72,16 @@ bool MemoryFileSystem::has(const std::string& name) const {
   return n && n->kind != FileKind::Missing;
 }
 
+bool MemoryFileSystem::move(const fs::path& from, const fs::path& to) {
+  auto n = node(from);
+  if (!n || n->kind != FileKind::Regular) return false;
+  nodes_.erase(key(from));
+  nodes_[key(to)] = n;
+  return true;
+}
+
+void MemoryFileSystem::erase(const fs::path& path) { nodes_.erase(key(path)); }
+
 std::string MemoryFileSystem::contents(const std::string& name) const {
   auto n = node(root() / name);
   return n ? n->bytes : std::string{};

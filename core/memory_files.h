@@ -38,6 +38,11 @@ class MemoryFileSystem : public FileSystem {
   // All files together hold at most this many bytes.
   void setCapacity(std::size_t bytes) { capacity_ = bytes; }
   bool has(const std::string& name) const;
+  // On resolved paths, as a writer that goes through a temporary name needs:
+  // the file at `from` takes the name `to` (false when there is no file at
+  // `from`), and a name is taken away.
+  bool move(const std::filesystem::path& from, const std::filesystem::path& to);
+  void erase(const std::filesystem::path& path);
   std::string contents(const std::string& name) const;
 
   FileKind kindOf(const std::filesystem::path& path) const override;

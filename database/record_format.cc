@@ -193,10 +193,11 @@ class Reader {
       failed_ = true;
       return false;
     }
-    std::string text = pos_ < record_.size() ? record_.substr(pos_, w) : std::string();
-    text.resize(w, ' ');
+    // The field's last two characters (its only one for a width of 1),
+    // blanks beyond the end of the record; no text is made.
+    auto at = [&](size_t i) { return i < record_.size() ? record_[i] : ' '; };
+    Code code = w == 1 ? Code{at(pos_), ' '} : Code{at(pos_ + w - 2), at(pos_ + w - 1)};
     pos_ += w;
-    Code code = w == 1 ? Code{text[0], ' '} : Code{text[w - 2], text[w - 1]};
     fields_[static_cast<size_t>(read_++)] = code;
     return true;
   }

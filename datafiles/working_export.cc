@@ -198,7 +198,7 @@ StatTable workingTable(const Session& session, std::span<const int> numbers, std
   rows.caseLabel = [&data, &rows](size_t row) {
     const int number = rows.cases[row];
     std::string label;
-    if (number >= 1 && number <= MaxRows)
+    if (number >= 1 && number < static_cast<int>(data.caseLabels.size()))
       for (Code piece : data.caseLabels[static_cast<size_t>(number)]) label += piece.str();
     return label;
   };

@@ -2,10 +2,12 @@
 
 #include "dbtool/write_files.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <unordered_map>
 
@@ -74,17 +76,52 @@ bool readSheet(const std::filesystem::path& folder, const std::string& name, con
   return true;
 }
 
+// The same for a file whose rows are taken one at a time as they are read
+// (data.csv, by far the largest): `row` gets each with the positions of the
+// wanted columns.
+bool readSheetRows(const std::filesystem::path& folder, const std::string& name,
+                   const std::vector<std::string>& required, const std::vector<std::string>& optional,
+                   std::vector<int>& columns, const std::function<bool(const CsvRow&)>& row, Problem& problem) {
+  std::string text, why;
+  if (!std::filesystem::is_regular_file(folder / name)) {
+    problem = {name, 0, "cannot be read (the folder must hold it)"};
+    return false;
+  }
+  if (!readWhole(folder / name, text, why)) {
+    problem = {name, 0, why == "cannot be read" ? "cannot be read (the folder must hold it)" : why};
+    return false;
+  }
+  auto header = [&](const std::vector<std::string>& fields) {
+    auto at = [&](const std::string& column) {
+      for (size_t k = 0; k < fields.size(); ++k)
+        if (fields[k] == column) return static_cast<int>(k);
+      return -1;
+    };
+    columns.clear();
+    for (const auto& column : required) {
+      columns.push_back(at(column));
+      if (columns.back() < 0) {
+        problem = {name, 1, "no column " + column};
+        return false;
+      }
+    }
+    for (const auto& column : optional) columns.push_back(at(column));
+    return true;
+  };
+  return parseCsvRows(text, name, header, row, problem);
+}
+
 std::string cell(const CsvRow& row, int column) {
   return column < 0 ? std::string{} : row.fields[static_cast<size_t>(column)];
 }
 
-std::vector<std::string> splitList(const std::string& text, char separator) {
+std::vector<std::string> splitList(std::string_view text, char separator) {
   std::vector<std::string> parts;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, separator)) {
-    part = trim(part);
-    if (!part.empty()) parts.push_back(part);
+  while (!text.empty()) {
+    const size_t end = std::min(text.find(separator), text.size());
+    std::string part = trim(text.substr(0, end));
+    if (!part.empty()) parts.push_back(std::move(part));
+    text.remove_prefix(std::min(end + 1, text.size()));
   }
   return parts;
 }
@@ -100,8 +137,7 @@ bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Probl
   if (!readSheet(folder, "societies.csv", {"ID", "Name"}, {"Latitude", "Longitude", "region", "Glottocode"}, soc,
                  problem) ||
       !readSheet(folder, "variables.csv", {"ID", "Name"}, {"Description", "category", "type", "unit"}, var, problem) ||
-      !readSheet(folder, "codes.csv", {"ID", "Var_ID", "Name"}, {"Description"}, cod, problem) ||
-      !readSheet(folder, "data.csv", {"Soc_ID", "Var_ID", "Value"}, {"Code_ID", "Source"}, dat, problem))
+      !readSheet(folder, "codes.csv", {"ID", "Var_ID", "Name"}, {"Description"}, cod, problem))
     return false;
 
   std::unordered_map<std::string, int> societyAt, variableAt, codeAt;
@@ -175,7 +211,9 @@ bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Probl
     out.codes.push_back(std::move(c));
   }
 
-  for (const auto& row : dat.table.rows) {
+  // data.csv: each row taken as it is read, none kept as text.
+  dat.name = "data.csv";
+  auto dataRow = [&](const CsvRow& row) {
     DataRow d;
     d.line = row.line;
     std::string socId = trim(cell(row, dat.columns[0])), varId = trim(cell(row, dat.columns[1]));
@@ -198,7 +236,11 @@ bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Probl
     }
     d.sources = splitList(cell(row, dat.columns[4]), ';');
     out.data.push_back(std::move(d));
-  }
+    return true;
+  };
+  if (!readSheetRows(folder, dat.name, {"Soc_ID", "Var_ID", "Value"}, {"Code_ID", "Source"}, dat.columns, dataRow,
+                     problem))
+    return false;
 
   if (std::filesystem::exists(folder / "sources.bib")) {
     std::string text, why;

@@ -2,6 +2,8 @@
 
 #include "dbtool/charset.h"
 
+#include <algorithm>
+
 namespace korvel::db {
 
 int CsvTable::column(std::string_view name) const {
@@ -23,6 +25,22 @@ int lineAt(std::string_view text, size_t offset) {
 
 bool parseCsv(std::string_view text, const std::string& fileName, CsvTable& out, Problem& problem) {
   out = {};
+  return parseCsvRows(
+      text, fileName,
+      [&](std::vector<std::string>& header) {
+        out.header = header;
+        return true;
+      },
+      [&](const CsvRow& row) {
+        out.rows.push_back(row);
+        return true;
+      },
+      problem);
+}
+
+bool parseCsvRows(std::string_view text, const std::string& fileName,
+                  const std::function<bool(std::vector<std::string>& header)>& header,
+                  const std::function<bool(const CsvRow& row)>& takeRow, Problem& problem) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   if (size_t bad = invalidUtf8At(text); bad != std::string_view::npos) {
     problem = {fileName, lineAt(text, bad), "not UTF-8 text"};
@@ -36,8 +54,9 @@ bool parseCsv(std::string_view text, const std::string& fileName, CsvTable& out,
   int line = 1;
   size_t i = 0;
   bool haveHeader = false;
+  size_t headerSize = 0;
+  CsvRow row;  // its fields are reused from row to row
   while (i < text.size()) {
-    CsvRow row;
     row.line = line;
     // An empty line holds no row.
     if (text[i] == '\n' || (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
@@ -45,9 +64,12 @@ bool parseCsv(std::string_view text, const std::string& fileName, CsvTable& out,
       ++line;
       continue;
     }
+    size_t fields = 0;
     bool rowEnded = false;
     while (!rowEnded) {
-      std::string field;
+      if (fields == row.fields.size()) row.fields.emplace_back();
+      std::string& field = row.fields[fields++];
+      field.clear();
       if (i < text.size() && text[i] == '"') {
         int openedOn = line;
         ++i;
@@ -72,12 +94,12 @@ bool parseCsv(std::string_view text, const std::string& fileName, CsvTable& out,
         if (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r')
           return fail(line, "text after the closing quote of a field");
       } else {
-        while (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r') {
-          if (text[i] == '"') return fail(line, "a quote inside a field that does not start with one");
-          field += text[i++];
-        }
+        const size_t end = std::min(text.find_first_of(",\n\r\"", i), text.size());
+        if (end < text.size() && text[end] == '"')
+          return fail(line, "a quote inside a field that does not start with one");
+        field.assign(text.substr(i, end - i));
+        i = end;
       }
-      row.fields.push_back(std::move(field));
       if (i >= text.size()) {
         rowEnded = true;
       } else if (text[i] == ',') {
@@ -93,14 +115,15 @@ bool parseCsv(std::string_view text, const std::string& fileName, CsvTable& out,
         rowEnded = true;
       }
     }
+    row.fields.resize(fields);
     if (!haveHeader) {
-      out.header = std::move(row.fields);
       haveHeader = true;
-    } else if (row.fields.size() != out.header.size()) {
-      return fail(row.line, std::to_string(row.fields.size()) + " fields where the header has " +
-                                std::to_string(out.header.size()));
-    } else {
-      out.rows.push_back(std::move(row));
+      headerSize = fields;
+      if (!header(row.fields)) return false;
+    } else if (fields != headerSize) {
+      return fail(row.line, std::to_string(fields) + " fields where the header has " + std::to_string(headerSize));
+    } else if (!takeRow(row)) {
+      return false;
     }
   }
   if (!haveHeader) return fail(0, "no header line");

@@ -9,6 +9,7 @@
 // the header's, and bytes that are not UTF-8 are refused with the line.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,5 +34,13 @@ struct CsvTable {
 // Reads `text` (the contents of `fileName`) into `out`. On a malformed input
 // returns false with the problem in `problem`; `out` is then incomplete.
 bool parseCsv(std::string_view text, const std::string& fileName, CsvTable& out, Problem& problem);
+
+// The same without keeping the rows: `header` gets the header line, then
+// `row` each row as it is read (its fields are reused for the next row). A
+// false from `header` or `row` stops the reading with false, and the problem
+// is theirs to give.
+bool parseCsvRows(std::string_view text, const std::string& fileName,
+                  const std::function<bool(std::vector<std::string>& header)>& header,
+                  const std::function<bool(const CsvRow& row)>& row, Problem& problem);
 
 }  // namespace korvel::db

@@ -207,7 +207,7 @@ StatTable datasetTable(const FileSystem& files, const RetrievedDataset& retrieve
 }
 
 bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const fs::path& outFile, ExportResult& result,
-                   Problem& problem) {
+                   Problem& problem, WriteFolder& folder) {
   result = {};
   std::error_code ec;
   RetrievedDataset retrieved;
@@ -238,7 +238,7 @@ bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const f
   // Written whole under a temporary name and then renamed: a failed export
   // leaves no part of a file.
   std::string why;
-  switch (writeWhole(outFile, text, true, &why)) {
+  switch (writeWhole(outFile, text, true, &why, folder)) {
     case WriteResult::Written:
       break;
     case WriteResult::Exists:

@@ -26,6 +26,7 @@
 #include "database/dataset.h"
 #include "datafiles/working_export.h"
 #include "dbtool/problem.h"
+#include "dbtool/write_files.h"
 
 namespace korvel::db {
 
@@ -55,7 +56,9 @@ bool retrieveDataset(const std::filesystem::path& dbFolder, const std::string& d
 // names are written); `files` is the database folder.
 StatTable datasetTable(const FileSystem& files, const RetrievedDataset& retrieved, const ExportTarget& target);
 
+// `folder`: where the file is written (the disk, or files in memory for tests).
 bool exportDataset(const std::filesystem::path& dbFolder, const std::string& dataset,
-                   const std::filesystem::path& outFile, ExportResult& result, Problem& problem);
+                   const std::filesystem::path& outFile, ExportResult& result, Problem& problem,
+                   WriteFolder& folder = diskWriteFolder());
 
 }  // namespace korvel::db

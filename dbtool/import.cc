@@ -491,8 +491,9 @@ void buildDataset(const CldfDataset& in, const CodedDataset& coded, const std::s
 namespace {}  // namespace
 
 bool writeDataset(const std::filesystem::path& dbFolder, const DatasetFiles& files,
-                  const std::filesystem::path& directoryPath, const std::string& newDirectory, Problem& problem) {
-  FileBatch batch;
+                  const std::filesystem::path& directoryPath, const std::string& newDirectory, Problem& problem,
+                  WriteFolder& folder) {
+  FileBatch batch(folder);
   for (const auto& file : files.files) {
     std::filesystem::path path = dbFolder / file.name;
     std::string why;
@@ -604,7 +605,9 @@ bool writeDataset(const ImportOptions& options, const CldfDataset& in, const Cod
   while (newDirectory.back() == ' ') newDirectory.pop_back();
   newDirectory += LineEnd;
 
-  if (!writeDataset(options.dbFolder, files, directoryPath, newDirectory, problem)) return false;
+  if (!writeDataset(options.dbFolder, files, directoryPath, newDirectory, problem,
+                    options.folder ? *options.folder : diskWriteFolder()))
+    return false;
 
   // The report.
   report.push_back(readLine);

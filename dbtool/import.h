@@ -43,7 +43,8 @@ inline constexpr int SocietiesPerBibliographyFile = 100;
 struct ImportOptions {
   std::filesystem::path cldfFolder;
   std::filesystem::path dbFolder;
-  std::string title;  // the dataset's description in KORVEL.DIR; empty for a default
+  std::string title;              // the dataset's description in KORVEL.DIR; empty for a default
+  WriteFolder* folder = nullptr;  // where the files are written; the disk when null
 };
 
 // One file of a dataset, built and not yet written.
@@ -80,7 +81,8 @@ std::string choosePrefix(const std::string& folderName, const std::vector<std::s
 // temporary name (write_files.h): a failure leaves none of them behind, and
 // no existing file is replaced but the directory.
 bool writeDataset(const std::filesystem::path& dbFolder, const DatasetFiles& files,
-                  const std::filesystem::path& directoryPath, const std::string& newDirectory, Problem& problem);
+                  const std::filesystem::path& directoryPath, const std::string& newDirectory, Problem& problem,
+                  WriteFolder& folder = diskWriteFolder());
 
 // Reads, codes, builds and writes. `report` gets what was read, every file
 // written and every value that had to change.

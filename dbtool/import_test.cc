@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
+#include "core/memory_files.h"
 #include "dbtool/export.h"
 #include "dbtool/write_files.h"
 #include "tests/scripted_session.h"
@@ -208,48 +210,98 @@ TEST(Import, CountsAndSizesBeyondTheLimitsAreRefused) {
   }
 }
 
-// A small tmpfs, filled up to a few pages: the import runs out of room part
-// of the way, and neither it nor an export leaves a file there.
-TEST(Import, AFullDiskLeavesNothingBehind) {
-  Imported im;
-  fs::path disk = im.tmp.path() / "disk";
-  fs::create_directory(disk);
-  std::string mount = "mount -t tmpfs -o size=64k korvel-test '" + disk.string() + "' 2>/dev/null";
-  if (std::system(mount.c_str()) != 0) GTEST_SKIP() << "no small tmpfs can be mounted here (needs root)";
-  struct Unmount {
-    fs::path at;
-    ~Unmount() { [[maybe_unused]] int r = std::system(("umount '" + at.string() + "'").c_str()); }
-  } unmount{disk};
-  {
-    std::ofstream fill(disk / "FILL", std::ios::binary);
-    fill << std::string(64 * 1024 - 3 * 4096, 'x');
+// korvel-db's writes on files in memory: a disk that fills up part of the
+// way, a folder that lets no file be made, a file that cannot be put in
+// place. The import and the export say the cause and leave nothing behind.
+class MemoryWriteFolder : public WriteFolder {
+ public:
+  explicit MemoryWriteFolder(const fs::path& root) : files(root) {}
+  FileKind kindAfterLinks(const fs::path& path) const override { return files.kindOf(path); }
+  std::unique_ptr<ByteSink> create(const fs::path& path) override {
+    if (refuseCreate) {
+      error = "Permission denied";
+      return nullptr;
+    }
+    error = "No space left on device";
+    return files.openForWriting(path);
   }
-  ImportOptions options{Fixture, disk, ""};
+  bool rename(const fs::path& from, const fs::path& to) override {
+    if (refuseRename) {
+      error = "Device or resource busy";
+      return false;
+    }
+    return files.move(from, to);
+  }
+  void remove(const fs::path& path) override { files.erase(path); }
+  std::string lastError() const override { return error; }
+
+  MemoryFileSystem files;
+  bool refuseCreate = false;
+  bool refuseRename = false;
+  std::string error;
+};
+
+TEST(Import, AFailedWriteSaysItsCauseAndLeavesNothingBehind) {
+  const struct {
+    const char* what;
+    std::optional<size_t> capacity;
+    bool refuseCreate, refuseRename;
+    const char* cause;
+  } cases[] = {
+      {"a disk that fills up", 600, false, false, "not every byte could be written (No space left on device)"},
+      {"a folder that lets no file be made", std::nullopt, true, false,
+       "its folder does not let a file be made (Permission denied)"},
+      {"a file that cannot be put in place", std::nullopt, false, true,
+       "it could not be put in place (Device or resource busy)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Imported im;
+    MemoryWriteFolder folder(im.db);
+    if (c.capacity) folder.files.setCapacity(*c.capacity);
+    folder.refuseCreate = c.refuseCreate;
+    folder.refuseRename = c.refuseRename;
+    ImportOptions options{Fixture, im.db, "", &folder};
+    std::vector<std::string> report;
+    Problem problem;
+    EXPECT_FALSE(importDataset(options, report, problem));
+    EXPECT_NE(problem.text().find(std::string(": cannot be written: ") + c.cause +
+                                  " (nothing of the dataset is left behind)"),
+              std::string::npos)
+        << problem.text();
+    EXPECT_EQ(folder.files.used(), 0u);
+    EXPECT_TRUE(fs::is_empty(im.db));
+
+    // The export of a dataset on the disk into the same files.
+    ASSERT_TRUE(im.run(Fixture)) << im.problem.text();
+    if (c.capacity) folder.files.setCapacity(40);  // the export is smaller
+    ExportResult result;
+    const fs::path out = im.db / "out.csv";
+    EXPECT_FALSE(exportDataset(im.db, "1", out, result, problem, folder));
+    EXPECT_EQ(problem.text(), out.string() + ": cannot be written: " + c.cause + " (nothing is left behind)");
+    EXPECT_EQ(folder.files.used(), 0u);
+    EXPECT_FALSE(folder.files.has("out.csv"));
+    EXPECT_FALSE(fs::exists(out));
+  }
+}
+
+// The same on the files in memory without a fault: what the import writes
+// there is what it writes on the disk.
+TEST(Import, WritesTheSameFilesIntoMemoryAsOnTheDisk) {
+  Imported disk, memory;
+  ASSERT_TRUE(disk.run(Fixture)) << disk.problem.text();
+  MemoryWriteFolder folder(memory.db);
+  ImportOptions options{Fixture, memory.db, "", &folder};
   std::vector<std::string> report;
   Problem problem;
-  EXPECT_FALSE(importDataset(options, report, problem));
-  EXPECT_NE(problem.text().find(": cannot be written: not every byte could be written (No space left on device) "
-                                "(nothing of the dataset is left behind)"),
-            std::string::npos)
-      << problem.text();
-  auto names = [&] {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(disk)) out.push_back(e.path().filename().string());
-    return out;
-  };
-  EXPECT_EQ(names(), std::vector<std::string>{"FILL"});
-
-  ASSERT_TRUE(im.run(Fixture)) << im.problem.text();
-  {
-    std::ofstream fill(disk / "FILL", std::ios::binary | std::ios::app);
-    fill << std::string(3 * 4096, 'x');
+  ASSERT_TRUE(importDataset(options, report, problem)) << problem.text();
+  size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(disk.db)) {
+    ++files;
+    EXPECT_EQ(folder.files.contents(entry.path().filename().string()), readAll(entry.path()))
+        << entry.path().filename();
   }
-  ExportResult result;
-  EXPECT_FALSE(exportDataset(im.db, "1", disk / "out.csv", result, problem));
-  EXPECT_EQ(problem.text(), (disk / "out.csv").string() +
-                                ": cannot be written: not every byte could be written (No space left on device) "
-                                "(nothing is left behind)");
-  EXPECT_EQ(names(), std::vector<std::string>{"FILL"});
+  EXPECT_GT(files, 3u);
 }
 
 TEST(Import, AFullDirectoryIsRefused) {

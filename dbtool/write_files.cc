@@ -15,27 +15,29 @@ namespace {
 
 // A name in the same folder that no file uses: the file's name with a
 // hidden prefix and a number.
-fs::path temporaryFor(const fs::path& path) {
+fs::path temporaryFor(const WriteFolder& folder, const fs::path& path) {
   static std::atomic<unsigned> counter{0};
-  std::error_code ec;
   for (int tries = 0; tries < 1000; ++tries) {
     fs::path candidate =
         path.parent_path() / ("." + path.filename().string() + ".korvel-db-" + std::to_string(counter++) + ".tmp");
-    if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
+    std::error_code ec;
+    if (folder.kindAfterLinks(candidate) == FileKind::Missing &&
+        !fs::is_symlink(fs::symlink_status(candidate, ec)))  // nor a dangling link
+      return candidate;
   }
   return {};
 }
 
-bool writeTemporary(const fs::path& path, const FilePieces& pieces, std::string& why) {
-  int fd = platform::openRegularForWriting(path);
-  if (fd < 0) {
-    why = "its folder does not let a file be made (" + platform::lastFileError() + ")";
+bool writeTemporary(WriteFolder& folder, const fs::path& path, const FilePieces& pieces, std::string& why) {
+  auto sink = folder.create(path);
+  if (!sink) {
+    why = "its folder does not let a file be made (" + folder.lastError() + ")";
     return false;
   }
-  bool ok = pieces([fd](std::string_view piece) { return platform::writeBytes(fd, piece.data(), piece.size()); });
-  if (!ok) why = "not every byte could be written (" + platform::lastFileError() + ")";
-  const bool closed = platform::closeDescriptor(fd);
-  if (ok && !closed) why = "it could not be closed in order (" + platform::lastFileError() + ")";
+  bool ok = pieces([&sink](std::string_view piece) { return sink->write(piece.data(), piece.size()); });
+  if (!ok) why = "not every byte could be written (" + folder.lastError() + ")";
+  const bool closed = sink->close();
+  if (ok && !closed) why = "it could not be closed in order (" + folder.lastError() + ")";
   return closed && ok;
 }
 
@@ -44,36 +46,66 @@ FilePieces whole(std::string_view bytes) {
   return [bytes](const std::function<bool(std::string_view)>& put) { return put(bytes); };
 }
 
+class DiskWriteFolder : public WriteFolder {
+ public:
+  FileKind kindAfterLinks(const fs::path& path) const override { return platform::kindAfterLinks(path); }
+  std::unique_ptr<ByteSink> create(const fs::path& path) override {
+    auto sink = files_.openForWriting(path);
+    if (!sink) error_ = platform::lastFileError();
+    return sink;
+  }
+  bool rename(const fs::path& from, const fs::path& to) override {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) error_ = ec.message();
+    return !ec;
+  }
+  void remove(const fs::path& path) override {
+    std::error_code ec;
+    fs::remove(path, ec);
+  }
+  std::string lastError() const override { return error_.empty() ? platform::lastFileError() : error_; }
+
+ private:
+  DiskFileSystem files_{"."};
+  std::string error_;
+};
+
 }  // namespace
 
-WriteResult writeWhole(const fs::path& path, std::string_view bytes, bool mayReplace, std::string* why) {
-  return writeWhole(path, whole(bytes), mayReplace, why);
+WriteFolder& diskWriteFolder() {
+  static DiskWriteFolder disk;
+  return disk;
 }
 
-WriteResult writeWhole(const fs::path& path, const FilePieces& bytes, bool mayReplace, std::string* why) {
-  std::error_code ec;
+WriteResult writeWhole(const fs::path& path, std::string_view bytes, bool mayReplace, std::string* why,
+                       WriteFolder& folder) {
+  return writeWhole(path, whole(bytes), mayReplace, why, folder);
+}
+
+WriteResult writeWhole(const fs::path& path, const FilePieces& bytes, bool mayReplace, std::string* why,
+                       WriteFolder& folder) {
   std::string cause;
   if (!why) why = &cause;
-  FileKind kind = platform::kindAfterLinks(path);
+  FileKind kind = folder.kindAfterLinks(path);
   if (kind != FileKind::Missing && (!mayReplace || kind != FileKind::Regular)) return WriteResult::Exists;
-  fs::path temporary = temporaryFor(path);
+  fs::path temporary = temporaryFor(folder, path);
   if (temporary.empty()) {
     *why = "no temporary name is free in its folder";
     return WriteResult::Failed;
   }
-  if (!writeTemporary(temporary, bytes, *why)) {
-    fs::remove(temporary, ec);
+  if (!writeTemporary(folder, temporary, bytes, *why)) {
+    folder.remove(temporary);
     return WriteResult::Failed;
   }
   // A name taken meanwhile is not replaced unless replacing was asked for.
-  if (!mayReplace && platform::kindAfterLinks(path) != FileKind::Missing) {
-    fs::remove(temporary, ec);
+  if (!mayReplace && folder.kindAfterLinks(path) != FileKind::Missing) {
+    folder.remove(temporary);
     return WriteResult::Exists;
   }
-  fs::rename(temporary, path, ec);
-  if (ec) {
-    *why = "it could not be put in place (" + ec.message() + ")";
-    fs::remove(temporary, ec);
+  if (!folder.rename(temporary, path)) {
+    *why = "it could not be put in place (" + folder.lastError() + ")";
+    folder.remove(temporary);
     return WriteResult::Failed;
   }
   return WriteResult::Written;
@@ -86,15 +118,14 @@ WriteResult FileBatch::write(const fs::path& path, std::string_view bytes, bool 
 }
 
 WriteResult FileBatch::write(const fs::path& path, const FilePieces& bytes, bool mayReplace, std::string* why) {
-  bool isNew = platform::kindAfterLinks(path) == FileKind::Missing;
-  WriteResult result = writeWhole(path, bytes, mayReplace, why);
+  bool isNew = folder_.kindAfterLinks(path) == FileKind::Missing;
+  WriteResult result = writeWhole(path, bytes, mayReplace, why, folder_);
   if (result == WriteResult::Written && isNew) written_.push_back(path);
   return result;
 }
 
 void FileBatch::undo() {
-  std::error_code ec;
-  for (const auto& p : written_) fs::remove(p, ec);
+  for (const auto& p : written_) folder_.remove(p);
   written_.clear();
 }
 

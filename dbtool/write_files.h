@@ -12,9 +12,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/files.h"
 
 namespace korvel::db {
 
@@ -23,22 +26,38 @@ inline constexpr std::uintmax_t MaxWholeFileBytes = 64ull * 1024 * 1024;
 
 enum class WriteResult { Written, Exists, Failed };
 
+// Where korvel-db writes: the disk (diskWriteFolder) or, for tests, files
+// held in memory that can be told to fail. Paths are whole paths.
+class WriteFolder {
+ public:
+  virtual ~WriteFolder() = default;
+  virtual FileKind kindAfterLinks(const std::filesystem::path& path) const = 0;
+  // A new file open for writing; nothing when it cannot be made.
+  virtual std::unique_ptr<ByteSink> create(const std::filesystem::path& path) = 0;
+  // `from` takes the name `to`, replacing a file there.
+  virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+  virtual void remove(const std::filesystem::path& path) = 0;
+  // What the system said of the last call that failed.
+  virtual std::string lastError() const = 0;
+};
+WriteFolder& diskWriteFolder();
+
 // `why`, when given, gets what went wrong on Failed ("its folder does not let
 // a file be made (Permission denied)", "not every byte could be written (No
 // space left on device)").
 WriteResult writeWhole(const std::filesystem::path& path, std::string_view bytes, bool mayReplace,
-                       std::string* why = nullptr);
+                       std::string* why = nullptr, WriteFolder& folder = diskWriteFolder());
 
 // A file's bytes made while it is written, so that a large file is never
 // whole in memory: the function hands each piece to `put` (false when the
 // piece could not be written) and is false when it stopped for that.
 using FilePieces = std::function<bool(const std::function<bool(std::string_view)>& put)>;
 WriteResult writeWhole(const std::filesystem::path& path, const FilePieces& pieces, bool mayReplace,
-                       std::string* why = nullptr);
+                       std::string* why = nullptr, WriteFolder& folder = diskWriteFolder());
 
 class FileBatch {
  public:
-  FileBatch() = default;
+  explicit FileBatch(WriteFolder& folder = diskWriteFolder()) : folder_(folder) {}
   FileBatch(const FileBatch&) = delete;
   FileBatch& operator=(const FileBatch&) = delete;
   // Takes away what the batch wrote unless it was kept.
@@ -54,6 +73,7 @@ class FileBatch {
   void undo();
 
  private:
+  WriteFolder& folder_;
   std::vector<std::filesystem::path> written_;
 };
 

@@ -149,7 +149,7 @@ MoranResult moransIOf(std::span<const GeoPoint> sites, std::span<const std::opti
     const double phi = g.latitude * Radians, lambda = g.longitude * Radians;
     p[a] = {std::cos(phi) * std::cos(lambda), std::cos(phi) * std::sin(lambda), std::sin(phi)};
   }
-  if (threads <= 0) threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
+  if (threads <= 0) threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 16U));
   // Few sites are not worth a thread.
   threads = static_cast<int>(std::min<size_t>(static_cast<size_t>(threads), std::max<size_t>(1, count / 500)));
   const auto parts = static_cast<size_t>(threads);

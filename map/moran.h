@@ -73,7 +73,7 @@ inline constexpr int MaxDenseSites = 225;
 
 // The same figures for `sites` without a matrix of weights: every weight is
 // worked out twice (once for the row sums, once for the terms that need
-// them), on `threads` threads (0: as many as the machine has, at most 8).
+// them), on `threads` threads (0: as many as the machine has, at most 16).
 // The figures agree with moransI to rounding. REQUIRES values.size() ==
 // sites.size().
 MoranResult moransIOf(std::span<const GeoPoint> sites, std::span<const std::optional<double>> values, int threads = 0);

@@ -7,6 +7,7 @@
 #include "core/statistics_records.h"
 #include "tabulate/strata.h"
 #include "tabulate/stratified_records.h"
+#include "tabulate/tables_page.h"
 
 namespace korvel {
 
@@ -52,8 +53,9 @@ void WithinFamilies::afterPair(int rowVar, int colVar, std::span<const std::uint
   strata.of = descent_->familyOf;
   strata.count = descent_->families;
   std::vector<std::string> records;
-  appendStratifiedRecords(cochranMantelHaenszel(countWithinStrata(rowCodes, columnCodes, rowOf, columnOf, strata)),
-                          StrataSource::LanguageFamilies, records);
+  const CmhResult within = cochranMantelHaenszel(countWithinStrata(rowCodes, columnCodes, rowOf, columnOf, strata));
+  appendStratifiedRecords(within, StrataSource::LanguageFamilies, records);
+  if (session_.tablesPage) session_.tablesPage->addStatistics(pageStatistics(within, StrataSource::LanguageFamilies));
 
   // The cases that enter: a row and a column code that are not missing, a family.
   std::vector<int> row, column, family;
@@ -69,9 +71,10 @@ void WithinFamilies::afterPair(int rowVar, int colVar, std::span<const std::uint
     column.push_back(c - 1);
     family.push_back(strata.of[i]);
   }
-  appendOnePerFamilyRecords(
-      onePerFamily(row, column, family, static_cast<int>(rowCodes.size()), static_cast<int>(columnCodes.size())),
-      records);
+  const OnePerFamilyResult resampled =
+      onePerFamily(row, column, family, static_cast<int>(rowCodes.size()), static_cast<int>(columnCodes.size()));
+  appendOnePerFamilyRecords(resampled, records);
+  if (session_.tablesPage) session_.tablesPage->addStatistics(pageStatistics(resampled));
   for (const std::string& record : records) session_.both(record);
 }
 

@@ -39,7 +39,7 @@ void WithinStrata::afterPair(int rowVar, int colVar, int controlVar, std::span<c
     if (session_.tablesPage) {
       CmhResult none;
       none.outcome = CmhOutcome::OneStratum;
-      PageStatistics page = pageStatistics(none, false);
+      PageStatistics page = pageStatistics(none, StrataSource::SampleParts);
       if (parts_->count == 1) page.notes = {"Not computed: the dataset's list of sample parts names no part."};
       session_.tablesPage->addStatistics(std::move(page));
     }
@@ -50,7 +50,9 @@ void WithinStrata::afterPair(int rowVar, int colVar, int controlVar, std::span<c
   const CaseStrata& strata = controlVar ? byControl : *parts_;
   const CmhResult result = cochranMantelHaenszel(
       countWithinStrata(codesOf(session_, rowVar, false), codesOf(session_, colVar, true), rowOf, columnOf, strata));
-  if (session_.tablesPage) session_.tablesPage->addStatistics(pageStatistics(result, controlVar != 0));
+  if (session_.tablesPage)
+    session_.tablesPage->addStatistics(
+        pageStatistics(result, controlVar ? StrataSource::ControlCodes : StrataSource::SampleParts));
   std::vector<std::string> records;
   appendStratifiedRecords(result, controlVar ? StrataSource::ControlCodes : StrataSource::SampleParts, records);
   for (const std::string& record : records) session_.both(record);

@@ -141,9 +141,11 @@ PageStatistics pageStatistics(const TableStatistics& s) {
   return out;
 }
 
-PageStatistics pageStatistics(const CmhResult& r, bool controlCodes) {
+PageStatistics pageStatistics(const CmhResult& r, StrataSource source) {
   PageStatistics out;
-  const std::string within = controlCodes ? "Within the control's codes" : "Within the sample parts";
+  const std::string within = source == StrataSource::ControlCodes       ? "Within the control's codes"
+                             : source == StrataSource::LanguageFamilies ? "Within language families"
+                                                                        : "Within the sample parts";
   out.title = within + " (Cochran-Mantel-Haenszel)";
   switch (r.outcome) {
     case CmhOutcome::FewRows:
@@ -178,6 +180,33 @@ PageStatistics pageStatistics(const CmhResult& r, bool controlCodes) {
   if (r.leftOut > 0)
     out.notes.push_back("Left out: " + std::to_string(r.leftOut) +
                         (r.leftOut == 1 ? " stratum of a single case." : " strata of a single case."));
+  return out;
+}
+
+PageStatistics pageStatistics(const OnePerFamilyResult& r) {
+  PageStatistics out;
+  out.title = "One society per family";
+  switch (r.outcome) {
+    case OnePerFamilyOutcome::FewFamilies:
+      out.notes.push_back("Not computed: fewer than 2 families.");
+      return out;
+    case OnePerFamilyOutcome::NoSample:
+      out.notes.push_back("Not computed: every sample has fewer than 2 rows or columns.");
+      return out;
+    case OnePerFamilyOutcome::Computed:
+      break;
+  }
+  out.title += ": " + std::to_string(r.samples) + " samples of " + std::to_string(r.families) + " societies";
+  out.rows.push_back({"Median p of the samples", pPhrase(r.medianP),
+                      r.medianP < 0.05 ? "With one society of each family, the association holds in the typical "
+                                         "sample: it is not only shared descent."
+                                       : "With one society of each family, the typical sample shows no clear "
+                                         "association: shared descent may account for it."});
+  out.rows.push_back({"Samples with p below 0.05", decimals(100.0 * r.shareBelow05, 1) + "%",
+                      "The share of the samples in which rows and columns are unlikely to be independent."});
+  if (r.leftOut > 0)
+    out.notes.push_back("Left out: " + std::to_string(r.leftOut) + (r.leftOut == 1 ? " sample" : " samples") +
+                        " with fewer than 2 rows or columns.");
   return out;
 }
 

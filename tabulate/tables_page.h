@@ -38,7 +38,9 @@
 #include "core/page.h"
 #include "core/statistics.h"
 #include "core/working_data.h"
+#include "tabulate/one_per_family.h"
 #include "tabulate/stratified.h"
+#include "tabulate/stratified_records.h"
 
 namespace korvel {
 
@@ -61,7 +63,8 @@ struct PageStatistics {
 // The statistics of one table, and of the association within strata, in the
 // page's form.
 PageStatistics pageStatistics(const TableStatistics& s);
-PageStatistics pageStatistics(const CmhResult& r, bool controlCodes);
+PageStatistics pageStatistics(const CmhResult& r, StrataSource source);
+PageStatistics pageStatistics(const OnePerFamilyResult& r);
 
 // One row of a cross-tabulation as the page shows it.
 struct PageTableRow {

@@ -159,7 +159,18 @@ TEST(TablesPage, StatisticsSayWhatTheyMean) {
   EXPECT_NE(pageStatistics(none).notes.at(0).find("fewer than two rows"), std::string::npos);
   CmhResult singular;
   singular.outcome = CmhOutcome::Singular;
-  EXPECT_NE(pageStatistics(singular, true).notes.at(0).find("Not computed"), std::string::npos);
+  EXPECT_NE(pageStatistics(singular, StrataSource::ControlCodes).notes.at(0).find("Not computed"), std::string::npos);
+  OnePerFamilyResult families;
+  families.samples = 1000;
+  families.families = 12;
+  families.medianP = 0.2;
+  families.shareBelow05 = 0.125;
+  const PageStatistics resampled = pageStatistics(families);
+  EXPECT_EQ(resampled.title, "One society per family: 1000 samples of 12 societies");
+  ASSERT_EQ(resampled.rows.size(), 2u);
+  EXPECT_EQ(resampled.rows[0].value, "p = 0.2000");
+  EXPECT_NE(resampled.rows[0].sentence.find("shared descent may account for it"), std::string::npos);
+  EXPECT_EQ(resampled.rows[1].value, "12.5%");
 }
 
 #ifdef KORVEL_HAVE_EXPAT
