@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "database/source_tables.h"
+#include "dbtool/charset.h"
 #include "dbtool/csv.h"
 
 namespace korvel::db {
@@ -15,24 +16,6 @@ namespace korvel::db {
 namespace {
 
 constexpr std::uintmax_t MaxMetadataBytes = 16u << 20;
-
-void appendUtf8(std::string& out, unsigned long c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // The JSON string that starts at json[at] (a quote); `at` ends after it.
 // Nothing when it is not a whole string.
@@ -90,7 +73,7 @@ std::optional<std::string> jsonString(std::string_view json, size_t& at) {
             at += 6;
           }
         }
-        appendUtf8(out, *v);
+        appendUtf8(out, static_cast<char32_t>(*v));
         break;
       }
       default:
