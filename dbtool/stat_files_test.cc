@@ -648,14 +648,15 @@ std::string declaredSav(int cases, int columns, const std::string& first = "v") 
 
 // The limit of the values held is that of the largest dataset, 32,767 cases
 // of 2,000 variables; a header that promises more is refused before a value
-// is read, with the limit the message and the README state. The columns that
+// is read, with the limit the message and the documentation of korvel-db
+// state. The columns that
 // cannot become variables (coordinates, case numbers, ...) do not count.
 TEST(StatImport, AFileThatPromisesMoreThanTheLargestDatasetIsRefusedBeforeItsValues) {
   if (!statFilesAvailable()) GTEST_SKIP() << "this build has no ReadStat";
   EXPECT_EQ(MaxStatValues, 65'534'000u);
   EXPECT_EQ(tooManyValues(), "more than 65,534,000 values (32,767 cases of 2,000 variables)");
-  const std::string readme = readAll(Root / "README.md");
-  EXPECT_NE(readme.find("65,534,000 values"), std::string::npos);
+  const std::string page = readAll(Root / "docs" / "korvel-db.md");
+  EXPECT_NE(page.find("65,534,000 values"), std::string::npos);
   struct Case {
     int cases, columns;
     std::string first, problem;
