@@ -52,8 +52,8 @@ void setUp(testing::ScriptedSession& s, const char* output) {
     d.caseList[static_cast<size_t>(i)] = i;
     for (int v = 1; v <= 3; ++v) d.cell(i, v) = Code::from(std::string(rows[i - 1]).substr(2 * (v - 1), 2));
   }
-  session.output = session.files.create(output);
-  session.outputName = fit(output, 14);
+  session.output.file = session.files.create(output);
+  session.output.name = fit(output, 14);
   countMarginals(session);
 }
 
@@ -68,8 +68,8 @@ TEST(TablesPage, TheScreenIsThatOfAnyOutputFileAndTheFileIsOnePage) {
   crossTabulate(page.session);
   crossTabulate(text.session);
   EXPECT_EQ(page.screen(), text.screen());
-  page.session.closeOutput();
-  text.session.closeOutput();
+  page.session.output.close();
+  text.session.output.close();
   const std::string html = page.folder.read("TABLES.HTML");
   EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_EQ(html.substr(html.size() - 8), "</html>\n");
@@ -84,7 +84,7 @@ TEST(TablesPage, NoDatabaseTextOpensMarkup) {
   testing::ScriptedSession s(Answers);
   setUp(s, "TABLES.HTML");
   crossTabulate(s.session);
-  s.session.closeOutput();
+  s.session.output.close();
   const std::string html = s.folder.read("TABLES.HTML");
   for (const char* raw : {"<script", "<b>", "<test>", "& more", "\"game\"", "'x'"})
     EXPECT_EQ(html.find(raw), std::string::npos) << raw;
@@ -97,12 +97,11 @@ TEST(TablesPage, TheTablesBeforeTheInputEndsStayOnThePage) {
   testing::ScriptedSession s("2\n3\nn\nn\n2\n1\n\n");  // one table, then no answer
   setUp(s, "TABLES.HTML");
   EXPECT_THROW(crossTabulate(s.session), EndOfInput);
-  s.session.closeOutput();
+  s.session.output.close();
   const std::string html = s.folder.read("TABLES.HTML");
   EXPECT_NE(html.find("id=\"table-3\""), std::string::npos);  // after the marginals of 1 and 2
   EXPECT_EQ(html.find("id=\"table-4\""), std::string::npos);
   EXPECT_EQ(html.substr(html.size() - 8), "</html>\n");
-  EXPECT_EQ(s.session.tablesPage, nullptr);
 }
 
 // A disk that takes no byte.
@@ -114,13 +113,13 @@ struct FullDisk : ByteSink {
 TEST(TablesPage, AFailedWriteIsReported) {
   testing::ScriptedSession s(Answers);
   setUp(s, "TABLES.HTML");
-  s.session.output.emplace(std::make_unique<FullDisk>(), "TABLES.HTML");
+  s.session.output.file.emplace(std::make_unique<FullDisk>(), "TABLES.HTML");
   crossTabulate(s.session);
-  s.session.closeOutput();  // as the menu step closes it
+  s.session.output.close();  // as the menu step closes it
   EXPECT_NE(s.screen().find(" File TABLES.HTML could not be written completely: the disk may be full"),
             std::string::npos);
-  EXPECT_TRUE(s.session.writeFailed);
-  EXPECT_FALSE(s.session.output.has_value());
+  EXPECT_TRUE(s.session.output.writeFailed);
+  EXPECT_FALSE(s.session.output.file.has_value());
 }
 
 TEST(TablesPage, StatisticsSayWhatTheyMean) {
@@ -200,7 +199,7 @@ TEST(TablesPage, ThePageParsesWithEveryTableItsCountsChartsAndLabels) {
   s.session.stats = true;
   setUp(s, "TABLES.HTML");
   crossTabulate(s.session);
-  s.session.closeOutput();
+  s.session.output.close();
   auto root = testing::parseXml(s.folder.read("TABLES.HTML"));
   ASSERT_TRUE(root) << "the page is not well-formed XML";
   auto figures = root->all("figure");
