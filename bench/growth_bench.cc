@@ -2,7 +2,7 @@
 // variables and against the largest case number of a line-by-line (kind 5)
 // file, cross-tabulation against the number of cases and of pairs. Each
 // family fits its times to O(N) but the triangle by cases, whose cost does
-// not grow with the cases (O(1)); the README's growth tables come from here.
+// not grow with the cases (O(1)); the growth tables of docs/performance.md come from here.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

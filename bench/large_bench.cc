@@ -1,8 +1,8 @@
 // korvel --large on a generated database of 30,000 societies and 200
 // variables (two text files of 100 variables, written once into a temporary
 // folder): retrieval of 100 variables, their marginals, one cross-tabulation,
-// and Moran's I of one map over 30,000 and over 1,300 societies. The README's
-// performance table comes from here (Release build).
+// and Moran's I of one map over 30,000 and over 1,300 societies. The figures of
+// --large in docs/performance.md come from here (Release build).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,7 +15,7 @@
 #include "core/marginals_cache.h"
 #include "database/directory.h"
 #include "database/retrieval.h"
-#include "map/moran.h"
+#include "stats/moran.h"
 #include "tabulate/cross_tab.h"
 #include "tests/scripted_session.h"
 

@@ -2,7 +2,8 @@
 #
 #   Windows build  korvel-VERSION-windows-x86_64.zip  one folder with korvel.exe,
 #                  korvel-db.exe, the sample database in sample\, README.txt
-#                  (what the build needs and lacks), README.md, licences
+#                  (what the build needs and lacks), README.md with docs\ and
+#                  database\FORMAT.md, licences
 #   Linux build    korvel-VERSION-linux-x86_64.tar.gz  README.txt (what the
 #                  build needs and lacks), bin/, the manual pages, the sample
 #                  database and the documents under share/
@@ -19,10 +20,16 @@ include(GNUInstallDirs)
 set(KORVEL_DOCUMENTS ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/THIRD-PARTY.md)
 file(GLOB KORVEL_SAMPLE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/sample/*)
 file(GLOB KORVEL_MAN_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/man/*.1)
+# The pages the README leads to, installed beside it in the same folders as in
+# the source tree, so that its links work where it is read.
+file(GLOB KORVEL_DOC_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md ${CMAKE_SOURCE_DIR}/docs/*.png)
+set(KORVEL_FORMAT_PAGE ${CMAKE_SOURCE_DIR}/database/FORMAT.md)
 if(WIN32)
   install(TARGETS korvel korvel-db RUNTIME DESTINATION .)
   install(FILES ${KORVEL_SAMPLE_FILES} DESTINATION sample)
   install(FILES ${KORVEL_DOCUMENTS} DESTINATION .)
+  install(FILES ${KORVEL_DOC_PAGES} DESTINATION docs)
+  install(FILES ${KORVEL_FORMAT_PAGE} DESTINATION database)
   # README.txt with CR LF line ends, as Windows editors expect.
   configure_file(${CMAKE_SOURCE_DIR}/cmake/release/README-windows.txt.in ${CMAKE_BINARY_DIR}/release/README.txt
                  @ONLY NEWLINE_STYLE CRLF)
@@ -33,6 +40,8 @@ else()
   install(TARGETS korvel korvel-db RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${KORVEL_SAMPLE_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/korvel/sample)
   install(FILES ${KORVEL_DOCUMENTS} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${KORVEL_DOC_PAGES} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+  install(FILES ${KORVEL_FORMAT_PAGE} DESTINATION ${CMAKE_INSTALL_DOCDIR}/database)
   if(KORVEL_MAN_PAGES)
     install(FILES ${KORVEL_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endif()

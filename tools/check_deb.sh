@@ -34,7 +34,8 @@ deb=${debs[0]}
 # What the package holds and where.
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 for file in /usr/bin/korvel /usr/bin/korvel-db /usr/share/man/man1/korvel.1.gz /usr/share/man/man1/korvel-db.1.gz \
-            /usr/share/korvel/sample/KORVEL.DIR /usr/share/doc/korvel/copyright; do
+            /usr/share/korvel/sample/KORVEL.DIR /usr/share/doc/korvel/copyright \
+            /usr/share/doc/korvel/README.md /usr/share/doc/korvel/docs/architecture.md; do
   grep -qx "$file" <<<"$contents" || fail "the package lacks $file"
 done
 depends=$(dpkg-deb -f "$deb" Depends)

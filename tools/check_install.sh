@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix and checks what a newcomer gets:
-# both programs, both manual pages (rendered by man without a warning) and the
-# sample database, which the installed korvel copies with --sample and runs on.
+# both programs, both manual pages (rendered by man without a warning), the
+# README with its pages, and the sample database, which the installed korvel
+# copies with --sample and runs on.
 #
 #   tools/check_install.sh BUILD_DIR
 set -u
@@ -17,6 +18,8 @@ for file in bin/korvel bin/korvel-db share/man/man1/korvel.1 share/man/man1/korv
             share/korvel/sample/KORVEL.DIR; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
+# The README with the pages it leads to, every link of them leading to a file.
+links=$("$source/tools/check_links.sh" "$prefix/share/doc/korvel") || fail "$links"
 [ -x "$prefix/bin/korvel" ] && [ -x "$prefix/bin/korvel-db" ] || fail "the programs are not executable"
 diff -r "$source/sample" "$prefix/share/korvel/sample" >/dev/null || fail "the installed sample differs from sample/"
 

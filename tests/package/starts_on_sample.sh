@@ -30,7 +30,7 @@ top=$work/user/$(basename "$archive" | sed 's/\.zip$//; s/\.tar\.gz$//')
 failed=0
 
 if [ "${KORVEL_SYSTEM:-}" = windows ]; then
-  for f in korvel.exe korvel-db.exe sample/KORVEL.DIR README.md README.txt LICENSE; do
+  for f in korvel.exe korvel-db.exe sample/KORVEL.DIR README.md README.txt LICENSE docs/architecture.md database/FORMAT.md; do
     [ -f "$top/$f" ] || { echo "missing from the archive: $f"; failed=1; }
   done
   for exe in korvel.exe korvel-db.exe; do
@@ -43,7 +43,7 @@ if [ "${KORVEL_SYSTEM:-}" = windows ]; then
   sample=$top/sample
   run=("$KORVEL_RUNNER" cmd /c '..\korvel.exe')
 else
-  for f in README.txt bin/korvel bin/korvel-db share/korvel/sample/KORVEL.DIR; do
+  for f in README.txt bin/korvel bin/korvel-db share/korvel/sample/KORVEL.DIR share/doc/korvel/docs/architecture.md; do
     [ -f "$top/$f" ] || { echo "missing from the archive: $f"; failed=1; }
   done
   sample=$top/share/korvel/sample
