@@ -152,17 +152,17 @@ bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Probl
     s.longitude = parseNumber(s.longitudeText);
     s.region = trim(cell(row, soc.columns[4]));
     s.glottocode = trim(cell(row, soc.columns[5]));
-    if (s.id.empty()) return problem = {soc.name, row.line, "a society without an ID"}, false;
+    if (s.id.empty()) return failWith(problem, {soc.name, row.line, "a society without an ID"});
     if (!societyAt.emplace(s.id, static_cast<int>(out.societies.size())).second)
-      return problem = {soc.name, row.line, "society " + s.id + " is listed twice"}, false;
+      return failWith(problem, {soc.name, row.line, "society " + s.id + " is listed twice"});
     out.societies.push_back(std::move(s));
     if (out.societies.size() > static_cast<size_t>(MaxImportSocieties))
-      return problem = {soc.name, row.line,
-                        "more than 32,767 societies: a dataset holds at most 32,767 (the case count of its descriptor "
-                        "has 6 columns and is a 16-bit number)"},
-             false;
+      return failWith(problem,
+                      {soc.name, row.line,
+                       "more than 32,767 societies: a dataset holds at most 32,767 (the case count of its descriptor "
+                       "has 6 columns and is a 16-bit number)"});
   }
-  if (out.societies.empty()) return problem = {soc.name, 0, "no societies"}, false;
+  if (out.societies.empty()) return failWith(problem, {soc.name, 0, "no societies"});
   out.glottocodeColumn = soc.columns[5] >= 0;
 
   for (const auto& row : var.table.rows) {
@@ -180,18 +180,17 @@ bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Probl
     else if (type == "Categorical" || type.empty())
       v.type = VariableType::Categorical;
     else
-      return problem = {var.name, row.line,
-                        "variable type \"" + type + "\" is none of Categorical, Ordinal, Continuous"},
-             false;
+      return failWith(
+          problem, {var.name, row.line, "variable type \"" + type + "\" is none of Categorical, Ordinal, Continuous"});
     v.unit = trim(cell(row, var.columns[5]));
-    if (v.id.empty()) return problem = {var.name, row.line, "a variable without an ID"}, false;
+    if (v.id.empty()) return failWith(problem, {var.name, row.line, "a variable without an ID"});
     if (!variableAt.emplace(v.id, static_cast<int>(out.variables.size())).second)
-      return problem = {var.name, row.line, "variable " + v.id + " is listed twice"}, false;
+      return failWith(problem, {var.name, row.line, "variable " + v.id + " is listed twice"});
     out.variables.push_back(std::move(v));
     if (out.variables.size() > static_cast<size_t>(MaxImportVariables))
-      return problem = {var.name, row.line, "more than 2,000 variables: a dataset holds at most 2,000"}, false;
+      return failWith(problem, {var.name, row.line, "more than 2,000 variables: a dataset holds at most 2,000"});
   }
-  if (out.variables.empty()) return problem = {var.name, 0, "no variables"}, false;
+  if (out.variables.empty()) return failWith(problem, {var.name, 0, "no variables"});
 
   for (const auto& row : cod.table.rows) {
     CodeEntry c;
@@ -201,13 +200,13 @@ bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Probl
     c.name = trim(cell(row, cod.columns[2]));
     c.description = trim(cell(row, cod.columns[3]));
     if (!variableAt.count(c.variableId))
-      return problem = {cod.name, row.line, "variable " + c.variableId + " is not in variables.csv"}, false;
+      return failWith(problem, {cod.name, row.line, "variable " + c.variableId + " is not in variables.csv"});
     std::string prefix = c.variableId + "-";
     c.value = c.id.compare(0, prefix.size(), prefix) == 0 ? c.id.substr(prefix.size()) : c.id;
     c.missing = c.value == "NA";
-    if (c.id.empty()) return problem = {cod.name, row.line, "a code without an ID"}, false;
+    if (c.id.empty()) return failWith(problem, {cod.name, row.line, "a code without an ID"});
     if (!codeAt.emplace(c.id, static_cast<int>(out.codes.size())).second)
-      return problem = {cod.name, row.line, "code " + c.id + " is listed twice"}, false;
+      return failWith(problem, {cod.name, row.line, "code " + c.id + " is listed twice"});
     out.codes.push_back(std::move(c));
   }
 
@@ -219,10 +218,10 @@ bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Probl
     std::string socId = trim(cell(row, dat.columns[0])), varId = trim(cell(row, dat.columns[1]));
     auto s = societyAt.find(socId);
     if (s == societyAt.end())
-      return problem = {dat.name, row.line, "society " + socId + " is not in societies.csv"}, false;
+      return failWith(problem, {dat.name, row.line, "society " + socId + " is not in societies.csv"});
     auto v = variableAt.find(varId);
     if (v == variableAt.end())
-      return problem = {dat.name, row.line, "variable " + varId + " is not in variables.csv"}, false;
+      return failWith(problem, {dat.name, row.line, "variable " + varId + " is not in variables.csv"});
     d.society = s->second;
     d.variable = v->second;
     d.value = trim(cell(row, dat.columns[2]));
@@ -230,8 +229,8 @@ bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Probl
     if (!codeId.empty()) {
       auto c = codeAt.find(codeId);
       if (c == codeAt.end() || out.codes[static_cast<size_t>(c->second)].variableId != varId)
-        return problem = {dat.name, row.line, "code " + codeId + " of variable " + varId + " is not in codes.csv"},
-               false;
+        return failWith(problem,
+                        {dat.name, row.line, "code " + codeId + " of variable " + varId + " is not in codes.csv"});
       d.code = c->second;
     }
     d.sources = splitList(cell(row, dat.columns[4]), ';');
@@ -244,7 +243,7 @@ bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Probl
 
   if (std::filesystem::exists(folder / "sources.bib")) {
     std::string text, why;
-    if (!readWhole(folder / "sources.bib", text, why)) return problem = {"sources.bib", 0, why}, false;
+    if (!readWhole(folder / "sources.bib", text, why)) return failWith(problem, {"sources.bib", 0, why});
     if (!parseBibtex(text, "sources.bib", out.sources, problem)) return false;
     out.hasSources = true;
   }
