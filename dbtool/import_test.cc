@@ -8,6 +8,7 @@
 #include "core/memory_files.h"
 #include "dbtool/export.h"
 #include "dbtool/write_files.h"
+#include "tests/memory_write_folder.h"
 #include "tests/scripted_session.h"
 
 namespace korvel::db {
@@ -270,36 +271,11 @@ TEST(Import, CountsAndSizesBeyondTheLimitsAreRefused) {
   }
 }
 
-// korvel-db's writes on files in memory: a disk that fills up part of the
-// way, a folder that lets no file be made, a file that cannot be put in
-// place. The import and the export say the cause and leave nothing behind.
-class MemoryWriteFolder : public WriteFolder {
- public:
-  explicit MemoryWriteFolder(const fs::path& root) : files(root) {}
-  FileKind kindAfterLinks(const fs::path& path) const override { return files.kindOf(path); }
-  std::unique_ptr<ByteSink> create(const fs::path& path) override {
-    if (refuseCreate) {
-      error = "Permission denied";
-      return nullptr;
-    }
-    error = "No space left on device";
-    return files.openForWriting(path);
-  }
-  bool rename(const fs::path& from, const fs::path& to) override {
-    if (refuseRename) {
-      error = "Device or resource busy";
-      return false;
-    }
-    return files.move(from, to);
-  }
-  void remove(const fs::path& path) override { files.erase(path); }
-  std::string lastError() const override { return error; }
-
-  MemoryFileSystem files;
-  bool refuseCreate = false;
-  bool refuseRename = false;
-  std::string error;
-};
+// korvel-db's writes on files in memory (tests/memory_write_folder.h): a
+// disk that fills up part of the way, a folder that lets no file be made, a
+// file that cannot be put in place. The import and the export say the cause
+// and leave nothing behind.
+using testing::MemoryWriteFolder;
 
 TEST(Import, AFailedWriteSaysItsCauseAndLeavesNothingBehind) {
   const struct {
