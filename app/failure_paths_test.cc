@@ -43,7 +43,9 @@ struct Outcome {
   std::optional<std::string> output;  // the named file's bytes, when it exists
 };
 
-Outcome run(const std::string& folder, const std::string& answers, const std::string& file, Fault fault) {
+// A read fault comes after `after` bytes of the file.
+Outcome run(const std::string& folder, const std::string& answers, const std::string& file, Fault fault,
+            std::size_t after = 40) {
   testing::ScriptedSession s{answers};
   const auto database = databaseOf(folder);
   for (const auto& [name, bytes] : database) s.files.add(name, bytes);
@@ -64,7 +66,7 @@ Outcome run(const std::string& folder, const std::string& answers, const std::st
       s.files.setCapacity(s.files.used() + 40);
       break;
     case Fault::Read:
-      faults.readErrorAfter = 40;
+      faults.readErrorAfter = after;
       break;
     case Fault::ReadAtOnce:
       faults.readErrorAfter = 0;
@@ -145,6 +147,7 @@ struct Reader {
 const Reader Readers[] = {
     {"the directory", "tests/fixtures/tab-db", "\n\n1,-5\n9\ny\n", "KORVEL.DIR"},
     {"the descriptor", "tests/fixtures/tab-db", "\n\n1,-5\n9\ny\n", "TABTESTING.DSC"},
+    {"a descriptor of three data files", "tests/fixtures/book-db", "\n\n8,4,1\n5\n\n5\n\n9\ny\n", "BOOK.DSC"},
     {"the parts list", "tests/fixtures/tab-db", "\n\n1,-5\n9\ny\n", "TABPARTS.LST"},
     {"a data file", "tests/fixtures/tab-db", "\n\n1,-5\n9\ny\n", "TABDAT.RA0"},
     {"the case labels", "tests/fixtures/book-db", "\n\n8,4,1\n5\n\n5\n\n9\ny\n", "BOOKLB.TXT"},
@@ -158,19 +161,29 @@ const Reader Readers[] = {
 };
 
 // Each reader, with its file failing to open, failing at its first byte and
-// failing after 40 bytes: what the screen says, and that the run goes on to
-// its end.
+// failing part of the way (after 40 bytes, or at the start of a line where
+// that shows more): what the screen says, and that the run goes on to its
+// end.
 TEST(FailurePaths, EveryReaderSaysAFileThatCannotBeRead) {
   const struct {
     const char* reader;
     Fault fault;
     const char* message;
+    std::size_t after = 40;  // bytes read before a read fault
   } cases[] = {
       {"the directory", Fault::Open, "File KORVEL.DIR     cannot be read\n"},
       {"the directory", Fault::ReadAtOnce, "File KORVEL.DIR     cannot be read\n"},
       {"the directory", Fault::Read, "File KORVEL.DIR     cannot be read to its end: the list stops here\n"},
       {"the descriptor", Fault::Open, " File TABTESTING.DSC cannot be read\n"},
       {"the descriptor", Fault::ReadAtOnce, " File TABTESTING.DSC cannot be read\n"},
+      {"the descriptor", Fault::Read,
+       "\nFile TABTESTING.DSC cannot be read to its end: none of its variables are used\n"},
+      {"a descriptor of three data files", Fault::Read,
+       "\nFile BOOK.DSC       cannot be read to its end: none of its variables are used\n", 120},
+      {"a descriptor of three data files", Fault::Read,
+       "\nFile BOOK.DSC       cannot be read to its end: only variables 1 to 8 are used\n", 150},
+      {"a descriptor of three data files", Fault::Read,
+       "\nFile BOOK.DSC       cannot be read to its end: only variables 1 to 16 are used\n", 184},
       {"the parts list", Fault::Open, "File TABPARTS.LST   cannot be read\n"},
       {"the parts list", Fault::ReadAtOnce, "File TABPARTS.LST   cannot be read\n"},
       {"a data file", Fault::Open, "\nFile TABDAT.RA0     cannot be read\n"},
@@ -180,14 +193,23 @@ TEST(FailurePaths, EveryReaderSaysAFileThatCannotBeRead) {
       {"the case labels", Fault::Read, "Error reading Society LABELS \n"},
       {"the codebook index", Fault::Open, " File BOOKCB.NDX     cannot be read\n"},
       {"the codebook index", Fault::ReadAtOnce, " File BOOKCB.NDX     cannot be read\n"},
+      {"the codebook index", Fault::Read,
+       " File BOOKCB.NDX     cannot be read to its end: none of its lines are used\n", 10},
+      {"the codebook index", Fault::Read,
+       " File BOOKCB.NDX     cannot be read to its end: only its first line is used\n", 22},
       {"the codebook", Fault::Open, " File BOOKCB1.TXT    cannot be read\n"},
       {"the codebook", Fault::Read, "Error in finding Variable    4\n"},
       {"the bibliography index", Fault::Open, " File BOOKBIB.NDX    cannot be read\n"},
+      {"the bibliography index", Fault::Read,
+       " File BOOKBIB.NDX    cannot be read to its end: none of its lines are used\n", 10},
       {"the bibliography", Fault::Open, " File BOOKBIB.TXT    cannot be read\n"},
       {"the coordinates", Fault::Open, "Reading coords ...  File MAPCOORD.DAT   cannot be read\n"},
       {"the coordinates", Fault::Read,
        "Reading coords ...  Read error case    3 check record length ofMAPCOORD.DAT  \n"},
       {"the map set", Fault::Open, "File MAPSET.TXT     cannot be read\n"},
+      {"the map set", Fault::Read,
+       "\nFile MAPSET.TXT     cannot be read to its end: the places after its line 2 are those of the coordinates\n",
+       26},
   };
   for (const auto& c : cases) {
     const Reader* reader = nullptr;
@@ -195,13 +217,47 @@ TEST(FailurePaths, EveryReaderSaysAFileThatCannotBeRead) {
       if (std::string(r.what) == c.reader) reader = &r;
     ASSERT_TRUE(reader) << c.reader;
     const Outcome good = run(reader->folder, reader->answers, reader->file, Fault::None);
-    const Outcome r = run(reader->folder, reader->answers, reader->file, c.fault);
+    const Outcome r = run(reader->folder, reader->answers, reader->file, c.fault, c.after);
     EXPECT_EQ(good.screen.find(c.message), std::string::npos) << c.reader;
     EXPECT_NE(r.screen.find(c.message), std::string::npos) << c.reader << " " << static_cast<int>(c.fault) << "\n"
                                                            << r.screen;
     EXPECT_NE(r.status, 3) << c.reader;  // nothing was written
     EXPECT_TRUE(r.databaseKept) << c.reader;
   }
+}
+
+// Whole sessions on a disk that is full from the start, compared byte for
+// byte with the screen and status a run of the program must give. Each folder
+// of tests/full-disk holds a session as tests/sessions does (db/, input.txt,
+// expected.txt, status) and `folders`, the folders the disk has beside the
+// database, one a line. A full disk cannot be made on every machine, so these
+// run on the in-memory files.
+TEST(FailurePaths, SessionsOnAFullDiskGiveTheirScreenAndStatus) {
+  bool found = false;
+  for (const auto& folder : fs::directory_iterator(Root / "tests/full-disk")) {
+    const fs::path dir = folder.path();
+    SCOPED_TRACE(dir.filename().string());
+    found = true;
+    testing::ScriptedSession s{bytesOf(dir / "input.txt")};
+    const auto database = databaseOf(fs::relative(dir / "db", Root).string());
+    for (const auto& [name, bytes] : database) s.files.add(name, bytes);
+    std::istringstream folders(bytesOf(dir / "folders"));
+    for (std::string name; std::getline(folders, name);)
+      if (!name.empty()) s.files.addFolder(name);
+    s.files.setCapacity(s.files.used());
+    int status = 0;
+    try {
+      status = runProgram(s.session);
+    } catch (const EndOfInput&) {
+      status = 1;
+    }
+    s.session.closeOutput();
+    if (s.session.writeFailed) status = 3;
+    EXPECT_EQ(s.screen(), bytesOf(dir / "expected.txt"));
+    EXPECT_EQ(std::to_string(status) + "\n", bytesOf(dir / "status"));
+    for (const auto& [name, bytes] : database) EXPECT_EQ(s.files.contents(name), bytes) << name;
+  }
+  EXPECT_TRUE(found) << "no session under tests/full-disk";
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <iostream>
 #include <memory>
 #include <string_view>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/program.h"
 #include "core/console.h"
 #include "core/files.h"
@@ -76,115 +78,90 @@ int makeSampleFolder(const char* argv0, const std::filesystem::path& target) {
   return std::cout.flush() ? 0 : 3;
 }
 
-}  // namespace
+// The console on the standard streams, and on a terminal the line editor
+// with the history of answers: piped and redirected sessions never touch it.
+std::unique_ptr<korvel::LineReader> editorFor(korvel::Console& console, korvel::AnswerHistory& history) {
+  if (!korvel::platform::isTerminal(korvel::platform::Stream::Input) ||
+      !korvel::platform::isTerminal(korvel::platform::Stream::Output) || !korvel::lineEditingBuilt())
+    return nullptr;
+  history.load();
+  std::unique_ptr<korvel::LineReader> editor = korvel::terminalLineEditor(history);
+  if (editor) console.readThrough(*editor);
+  return editor;
+}
 
-int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
-  korvel::platform::useBinaryStandardStreams();
-  auto bytes = korvel::platform::screenIsUtf8ByDefault() ? korvel::ScreenBytes::Utf8 : korvel::ScreenBytes::Raw;
-  std::filesystem::path folder = ".";
-  bool folderGiven = false;
-  bool noHistory = false;
-  bool cp437 = false;
-  bool utf8 = false;
-  bool stats = false;
-  bool large = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg{argv[i]};
-    if (arg == "--help" || arg == "-h") {
-      showUsage(std::cout);
-      return 0;
-    }
-    if (arg == "--version") {
-      std::cout << "korvel 3.3\n";
-      return 0;
-    }
-    if (arg == "--sample") {
-      if (i + 1 >= argc) {
-        std::cerr << "korvel: --sample needs a folder\n" << Usage;
-        return 2;
-      }
-      if (i + 2 < argc) {
-        std::cerr << "korvel: --sample takes one folder and nothing after it\n" << Usage;
-        return 2;
-      }
-      return makeSampleFolder(argv[0], argv[i + 1]);
-    }
-    if (arg == "--no-history") {
-      noHistory = true;
-    } else if (arg == "--cp437") {
-      bytes = korvel::ScreenBytes::Raw;
-      cp437 = true;
-    } else if (arg == "--utf8") {
-      bytes = korvel::ScreenBytes::Utf8;
-      utf8 = true;
-    } else if (arg == "--stats") {
-      stats = true;
-    } else if (arg == "--large") {
-      large = true;
-    } else if (!arg.empty() && arg[0] == '-') {
-      std::cerr << "korvel: unknown option " << arg << "\n" << Usage;
-      return 2;
-    } else if (!folderGiven) {
-      folder = arg;
-      folderGiven = true;
-    } else {
-      std::cerr << "korvel: only one folder can be given\n" << Usage;
-      return 2;
-    }
-  }
-  if (cp437 && utf8) {
-    std::cerr << "korvel: --cp437 and --utf8 contradict each other: give one of them\n" << Usage;
-    return 2;
-  }
-  std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) {
-    std::cerr << "korvel: " << folder.string() << " is not a folder\n";
-    return 2;
-  }
-  korvel::platform::setScreenCharacterSet(bytes == korvel::ScreenBytes::Utf8);
-  korvel::Console console{std::cin, std::cout, !korvel::platform::isTerminal(korvel::platform::Stream::Input), bytes};
-  console.setTerminal(korvel::platform::isTerminal(korvel::platform::Stream::Output));
-  console.setNotes(std::cerr);
-  // Answers typed on a terminal go through the line editor; piped and
-  // redirected sessions never touch it.
-  korvel::AnswerHistory history{historyWanted(noHistory)
-                                    ? korvel::historyFileFor(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))
-                                    : std::filesystem::path{}};
-  std::unique_ptr<korvel::LineReader> editor;
-  if (korvel::platform::isTerminal(korvel::platform::Stream::Input) &&
-      korvel::platform::isTerminal(korvel::platform::Stream::Output) && korvel::lineEditingBuilt()) {
-    history.load();
-    editor = korvel::terminalLineEditor(history);
-    if (editor) console.readThrough(*editor);
-  }
-  korvel::DiskFileSystem files{folder};
-  korvel::Session session{console, files};
-  // A closed pipe still ends the run through SIGPIPE, as for any program
-  // writing into it; a screen that cannot be written otherwise ends it here.
-  auto screenLost = [&] {
-    session.closeOutput();
-    std::cerr << "korvel: standard output cannot be written\n";
-    return 3;
-  };
-  session.stats = stats;
-  if (large) session.setCapacity(korvel::Capacity::whole());
-  int status = 0;
+// Runs the session to its end and gives the exit status: that of the
+// program, 1 when the answers ran out, 3 when an output file or the screen
+// could not be written.
+int runToTheEnd(korvel::Session& session, korvel::Console& console) {
   try {
+    int status = 0;
     try {
       status = korvel::runProgram(session);
     } catch (const korvel::EndOfInput&) {
       session.closeOutput();
       console.finish();
       std::cerr << "korvel: end of input\n";
-      if (editor) history.save();
       return session.writeFailed ? 3 : 1;
     }
     console.finish();
+    return session.writeFailed ? 3 : status;
   } catch (const korvel::ScreenLost&) {
-    if (editor) history.save();
-    return screenLost();
+    // A closed pipe still ends the run through SIGPIPE, as for any program
+    // writing into it; a screen that cannot be written otherwise ends it here.
+    session.closeOutput();
+    std::cerr << "korvel: standard output cannot be written\n";
+    return 3;
   }
+}
+
+// The program on the database in the folder the command line named.
+int runOnDatabase(const korvel::CommandLine& options) {
+  const korvel::ScreenBytes bytes = options.bytes.value_or(
+      korvel::platform::screenIsUtf8ByDefault() ? korvel::ScreenBytes::Utf8 : korvel::ScreenBytes::Raw);
+  korvel::platform::setScreenCharacterSet(bytes == korvel::ScreenBytes::Utf8);
+  korvel::Console console{std::cin, std::cout, !korvel::platform::isTerminal(korvel::platform::Stream::Input), bytes};
+  console.setTerminal(korvel::platform::isTerminal(korvel::platform::Stream::Output));
+  console.setNotes(std::cerr);
+  korvel::AnswerHistory history{historyWanted(options.noHistory)
+                                    ? korvel::historyFileFor(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))
+                                    : std::filesystem::path{}};
+  const std::unique_ptr<korvel::LineReader> editor = editorFor(console, history);
+  korvel::DiskFileSystem files{options.folder};
+  korvel::Session session{console, files};
+  session.stats = options.stats;
+  if (options.large) session.setCapacity(korvel::Capacity::whole());
+  const int status = runToTheEnd(session, console);
   if (editor) history.save();
-  return session.writeFailed ? 3 : status;
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  korvel::platform::useBinaryStandardStreams();
+  const std::vector<std::string_view> words(argv + 1, argv + argc);
+  const korvel::CommandLine options = korvel::parseCommandLine(words);
+  switch (options.run) {
+    case korvel::CommandLine::Run::Help:
+      showUsage(std::cout);
+      return 0;
+    case korvel::CommandLine::Run::Version:
+      std::cout << "korvel 3.3\n";
+      return 0;
+    case korvel::CommandLine::Run::Sample:
+      return makeSampleFolder(argv[0], options.sampleTarget);
+    case korvel::CommandLine::Run::Wrong:
+      std::cerr << "korvel: " << options.error << "\n" << Usage;
+      return 2;
+    case korvel::CommandLine::Run::Program:
+      break;
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_directory(options.folder, ec)) {
+    std::cerr << "korvel: " << options.folder.string() << " is not a folder\n";
+    return 2;
+  }
+  return runOnDatabase(options);
 }

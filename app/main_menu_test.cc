@@ -106,11 +106,16 @@ TEST(MainMenu, DriveLetterAsksForTheDisk) {
   testing::ScriptedSession s{"7\na:map.txt\n\n"};
   EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::MapIntoFile}));
   EXPECT_TRUE(s.folder.has("map.txt"));
-  std::string screen = s.screen();
-  EXPECT_NE(screen.find("\nor WRITE the file to disk, with filename:  a:map.txt\n"
-                        " Make sure your FORMATTED disk is in Drive a and Hit <Rtn> to continue\n"),
-            std::string::npos)
-      << screen;
+  EXPECT_EQ(s.screen(),
+            "__________________________________________________________________\n"
+            "_SELECT DATA__________|_View & FILE____|_CODE______|_MAP_&_COUNT__\n"
+            "1 New \\ Find Cases    |3 Show or Write |5 Codebook |7 Map(s)  \n"
+            "2 New \\ Add Variables |4 Read\\Add File |6 Recode   |8 Tabulate    9 Exit\n"
+            "2_Get___Bibliography__|________________|___________|______________ CHOICE? 7\n"
+            " ENTER ONE OF THE FOLLOWING OPTIONS OR -1 <Rtn> to cancel \n"
+            "<Rtn> maps your variables\n"
+            "or WRITE the file to disk, with filename:  a:map.txt\n"
+            " Make sure your FORMATTED disk is in Drive a and Hit <Rtn> to continue\n");
 }
 
 TEST(MainMenu, ExistingFileAsksBeforeWritingOver) {
@@ -121,8 +126,16 @@ TEST(MainMenu, ExistingFileAsksBeforeWritingOver) {
     s.session.output->record("new");
     s.session.closeOutput();
     EXPECT_EQ(s.folder.read("book.txt"), "new\r\n");
-    EXPECT_NE(s.screen().find(" File book.txt       exists. Are you sure you want to write over it? (Y/N) y\n"),
-              std::string::npos);
+    EXPECT_EQ(s.screen(),
+              "__________________________________________________________________\n"
+              "_SELECT DATA__________|_View & FILE____|_CODE______|_MAP_&_COUNT__\n"
+              "1 New \\ Find Cases    |3 Show or Write |5 Codebook |7 Map(s)  \n"
+              "2 New \\ Add Variables |4 Read\\Add File |6 Recode   |8 Tabulate    9 Exit\n"
+              "2_Get___Bibliography__|________________|___________|______________ CHOICE? 5\n"
+              " ENTER ONE OF THE FOLLOWING OPTIONS OR -1 <Rtn> to cancel \n"
+              "<Rtn> shows codebook for your variables\n"
+              "or WRITE the file to disk, with filename:  book.txt\n"
+              " File book.txt       exists. Are you sure you want to write over it? (Y/N) y\n");
   }
   {
     // N, then an empty name (asked again), then -1: back to the menu, nothing opened.
@@ -131,8 +144,24 @@ TEST(MainMenu, ExistingFileAsksBeforeWritingOver) {
     EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::Exit}));
     EXPECT_FALSE(s.session.output);
     EXPECT_EQ(s.folder.read("book.txt"), "old");
-    EXPECT_NE(s.screen().find("(Y/N) N\n <-1 cancel> New filename? \n <-1 cancel> New filename? -1\n "),
-              std::string::npos);
+    EXPECT_EQ(s.screen(),
+              "__________________________________________________________________\n"
+              "_SELECT DATA__________|_View & FILE____|_CODE______|_MAP_&_COUNT__\n"
+              "1 New \\ Find Cases    |3 Show or Write |5 Codebook |7 Map(s)  \n"
+              "2 New \\ Add Variables |4 Read\\Add File |6 Recode   |8 Tabulate    9 Exit\n"
+              "2_Get___Bibliography__|________________|___________|______________ CHOICE? 5\n"
+              " ENTER ONE OF THE FOLLOWING OPTIONS OR -1 <Rtn> to cancel \n"
+              "<Rtn> shows codebook for your variables\n"
+              "or WRITE the file to disk, with filename:  book.txt\n"
+              " File book.txt       exists. Are you sure you want to write over it? (Y/N) N\n"
+              " <-1 cancel> New filename? \n"
+              " <-1 cancel> New filename? -1\n"
+              " __________________________________________________________________\n"
+              "_SELECT DATA__________|_View & FILE____|_CODE______|_MAP_&_COUNT__\n"
+              "1 New \\ Find Cases    |3 Show or Write |5 Codebook |7 Map(s)  \n"
+              "2 New \\ Add Variables |4 Read\\Add File |6 Recode   |8 Tabulate    9 Exit\n"
+              "2_Get___Bibliography__|________________|___________|______________ CHOICE? 9\n"
+              " ENTER ONE OF THE FOLLOWING OPTIONS OR -1 <Rtn> to cancel \n");
   }
   {
     // N, then a new name.
@@ -150,7 +179,32 @@ TEST(MainMenu, FileNameMinusOneAndUncreatableFiles) {
   testing::DiskScriptedSession s{"7\n-1\n3\n1\nno/such/dir\n9\n"};
   EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::Exit}));
   EXPECT_FALSE(s.session.output);
-  EXPECT_NE(s.screen().find(" File no/such/dir cannot be written: check the name and the disk\n"), std::string::npos);
+  EXPECT_EQ(s.screen(),
+            "__________________________________________________________________\n"
+            "_SELECT DATA__________|_View & FILE____|_CODE______|_MAP_&_COUNT__\n"
+            "1 New \\ Find Cases    |3 Show or Write |5 Codebook |7 Map(s)  \n"
+            "2 New \\ Add Variables |4 Read\\Add File |6 Recode   |8 Tabulate    9 Exit\n"
+            "2_Get___Bibliography__|________________|___________|______________ CHOICE? 7\n"
+            " ENTER ONE OF THE FOLLOWING OPTIONS OR -1 <Rtn> to cancel \n"
+            "<Rtn> maps your variables\n"
+            "or WRITE the file to disk, with filename:  -1\n"
+            " __________________________________________________________________\n"
+            "_SELECT DATA__________|_View & FILE____|_CODE______|_MAP_&_COUNT__\n"
+            "1 New \\ Find Cases    |3 Show or Write |5 Codebook |7 Map(s)  \n"
+            "2 New \\ Add Variables |4 Read\\Add File |6 Recode   |8 Tabulate    9 Exit\n"
+            "2_Get___Bibliography__|________________|___________|______________ CHOICE? 3\n"
+            " ENTER ONE OF THE FOLLOWING OPTIONS OR -1 <Rtn> to cancel \n"
+            "<Rtn> show/write codes and value labels for societies \n"
+            " 1    show/write numeric codes in current file\n"
+            " 2    show/write numeric codes with REVERSED rows and columns;   Option: 1\n"
+            " press <Rtn>, or WRITE the file to disk with filename:  no/such/dir\n"
+            " File no/such/dir cannot be written: check the name and the disk\n"
+            "__________________________________________________________________\n"
+            "_SELECT DATA__________|_View & FILE____|_CODE______|_MAP_&_COUNT__\n"
+            "1 New \\ Find Cases    |3 Show or Write |5 Codebook |7 Map(s)  \n"
+            "2 New \\ Add Variables |4 Read\\Add File |6 Recode   |8 Tabulate    9 Exit\n"
+            "2_Get___Bibliography__|________________|___________|______________ CHOICE? 9\n"
+            " ENTER ONE OF THE FOLLOWING OPTIONS OR -1 <Rtn> to cancel \n");
   EXPECT_TRUE(s.session.writeFailed);  // the run ends with status 3
 }
 

@@ -67,6 +67,10 @@ void analyse(Session& session, Action action) {
 Step dispatch(Session& session, MenuChoice choice) {
   const Action action = choice.action;
   const bool labels = choice.variant == Variant::ValueLabels;
+  if (countsMarginals(action)) {
+    analyse(session, action);
+    return Step{Next::MainLoop};
+  }
   switch (action) {
     case Action::NewDatabase:
       return Step{Next::Directory};
@@ -81,14 +85,6 @@ Step dispatch(Session& session, MenuChoice choice) {
       return Step{action == Action::NewVariables ? Next::VariableSelection : Next::CaseSelection};
     case Action::ReadDataFile:
       readDataFile(session);
-      return Step{Next::MainLoop};
-    case Action::Marginals:
-    case Action::CrossTabs:
-    case Action::RecodeValues:
-    case Action::Dichotomize:
-    case Action::Polycotomize:
-    case Action::Invert:
-      analyse(session, action);
       return Step{Next::MainLoop};
     case Action::FindOrDelete:
     case Action::ShowCodes:

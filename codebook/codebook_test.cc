@@ -7,50 +7,14 @@
 #include <vector>
 
 #include "core/format.h"
+#include "tests/screen.h"
 #include "tests/scripted_session.h"
 
 namespace korvel {
 namespace {
 
-// What a piped run shows for a sequence of full records, prompts that stay on
-// the line, and echoed answers.
-struct Screen {
-  std::string text;
-  bool fresh = true;
-  bool stayed = false;
-
-  Screen& line(const std::string& r) { return put(r, false); }
-  Screen& stay(const std::string& r) { return put(r, true); }
-  Screen& lines(std::initializer_list<std::string> records) {
-    for (const auto& r : records) line(r);
-    return *this;
-  }
-  Screen& answer(const std::string& a) {
-    text += a + "\n";
-    fresh = true;
-    return *this;
-  }
-  std::string end() const { return fresh ? text : text + "\n"; }
-
- private:
-  Screen& put(const std::string& r, bool stay) {
-    if (stayed) {
-      text += r;
-    } else {
-      if (!fresh) text += "\n";
-      text += r.substr(1);
-    }
-    fresh = false;
-    stayed = stay;
-    return *this;
-  }
-};
-
-std::string crlf(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const auto& l : lines) out += l + "\r\n";
-  return out;
-}
+using testing::crlf;
+using testing::Screen;
 
 // Codebook lines in the standard layout.
 std::string header(int number, std::string six, std::string two, std::string three, std::string title) {

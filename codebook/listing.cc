@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -78,6 +79,13 @@ int Lister::run() {
   while (!(index = open(listing_.indexName)))
     if (++state.diskFailures >= MaxDiskFailures) return ended();
   const std::vector<IndexLine> lines = readIndex(*index);
+  // A read error part of the way: the files after the last line read are
+  // not used, and the user is told so.
+  if (index->failed())
+    screen(" File " + padTo(trimName(listing_.indexName), 14) + " cannot be read to its end: " +
+           (lines.empty()       ? std::string("none of its lines are used")
+            : lines.size() == 1 ? std::string("only its first line is used")
+                                : "only its first " + std::to_string(lines.size()) + " lines are used"));
   index.reset();
   if (!lines.empty() && !s_.files.exists(lines.front().name)) {
     screen(bibliography_ ? " INSERT BIBLIOGRAPHY DISK  Volume 2 No. 1  IN DEFAULT DRIVE"

@@ -29,9 +29,6 @@ enum class Action : int {
   Invert = 22,
 };
 
-// The highest code of an action.
-inline constexpr int LastActionCode = 22;
-
 // The actions of the analysis menu, which work on the counted marginals.
 constexpr bool countsMarginals(Action a) { return a >= Action::Marginals && a <= Action::Invert; }
 

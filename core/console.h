@@ -8,10 +8,10 @@
 //
 // answer() reads one line without its line end. When the input is not a
 // terminal the answer is echoed, so a piped session reads like the screen.
-// When the input has ended, answer() throws EndOfInput; nothing else in the
-// program throws, and main() turns it into an orderly stop. When the screen
-// cannot be written (standard output on a full disk or closed), answer() and
-// finish() throw ScreenLost, and main() ends the run with status 3.
+// When the input has ended, answer() throws EndOfInput, and main() turns it
+// into an orderly stop. When the screen cannot be written (standard output on
+// a full disk or closed), answer() and finish() throw ScreenLost, and main()
+// ends the run with status 3. The program throws nothing else of its own.
 //
 // On a terminal, answers can be read through a LineReader (the line editor).
 // The text after the screen's last line end is then held back and handed to

@@ -147,7 +147,6 @@ class OutputFile {
   void record(std::string_view text);
   void raw(std::string_view bytes);
   bool close();
-  bool good() const { return !failed_; }
   bool failed() const { return failed_; }
   // The name the file was created under, trailing blanks removed.
   const std::string& name() const { return name_; }

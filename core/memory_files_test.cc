@@ -153,7 +153,7 @@ TEST(MemoryFiles, AFailedOutputFileIsReportedOnceAndMarksTheRun) {
   EXPECT_FALSE(t.session.writeFailed);
   t.session.closeOutput();
   EXPECT_TRUE(t.session.writeFailed);
-  EXPECT_NE(t.screen().find("File SMALL.TXT could not be written completely"), std::string::npos);
+  EXPECT_EQ(t.screen(), "File SMALL.TXT could not be written completely: the disk may be full\n");
 }
 
 TEST(MemoryFiles, OpenExistingTellsMissingFromUnreadable) {

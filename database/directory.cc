@@ -154,6 +154,12 @@ bool readDescriptor(Session& session, TextReader& descriptor, std::string_view n
       }
     }
   }
+  // A read error part of the way: the dataset is what was read before it.
+  if (descriptor.failed())
+    console.line(" File " + padTo(trimName(name), 14) + " cannot be read to its end: " +
+                 (data.totalVariables == 0
+                      ? std::string("none of its variables are used")
+                      : "only variables 1 to " + std::to_string(data.totalVariables) + " are used"));
   return true;
 }
 

@@ -106,75 +106,71 @@ std::string displayFormat(StatFormat format, const StatColumn& c, bool coordinat
   return stata ? "%8.0g" : "F8.0";
 }
 
-}  // namespace
-
-bool statFileBytes(const StatTable& table, StatFormat format, const StatWriteOptions& options, std::string& bytes,
-                   std::vector<std::string>& notes, std::string& why) {
-  const Limits limits = limitsOf(format, options);
-  Texts texts{limits, format == StatFormat::Dta && options.stataVersion < 118};
-  Output out;
-  std::unique_ptr<readstat_writer_t, void (*)(readstat_writer_t*)> writer(readstat_writer_init(), readstat_writer_free);
-  readstat_writer_t* w = writer.get();
-  readstat_set_data_writer(w, writeBytes);
-  readstat_writer_set_error_handler(w, onError);
-  if (format == StatFormat::Dta) readstat_writer_set_file_format_version(w, static_cast<uint8_t>(options.stataVersion));
-  if (format == StatFormat::Xpt) readstat_writer_set_file_format_version(w, 5);
-  if (format == StatFormat::Sav && options.compressed) readstat_writer_set_compression(w, READSTAT_COMPRESS_BINARY);
-  if (!table.fileLabel.empty()) readstat_writer_set_file_label(w, texts(table.fileLabel, 64).c_str());
-
-  std::vector<readstat_variable_t*> variables;
-  size_t labelsLeftOut = 0;
-  for (const auto& c : table.columns) {
-    readstat_type_t type = !c.numeric ? READSTAT_TYPE_STRING : c.integer ? READSTAT_TYPE_INT32 : READSTAT_TYPE_DOUBLE;
-    std::string name = c.name;
-    // A portable file's names are upper case.
-    if (format == StatFormat::Por)
-      for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    readstat_variable_t* v = readstat_add_variable(w, name.c_str(), type, c.numeric ? 0 : static_cast<size_t>(c.width));
-    if (!c.label.empty()) readstat_variable_set_label(v, texts(c.label, limits.variableLabel).c_str());
-    std::string display = displayFormat(format, c, c.name == "lat" || c.name == "lon");
-    if (!display.empty()) readstat_variable_set_format(v, display.c_str());
-    const bool labelled = c.numeric ? !c.valueLabels.empty() : !c.textLabels.empty();
-    if (labelled && (!limits.valueLabels || (!c.numeric && !limits.textLabels))) {
-      labelsLeftOut += c.numeric ? c.valueLabels.size() : c.textLabels.size();
-    } else if (labelled) {
-      readstat_label_set_t* set = readstat_add_label_set(w, type, c.name.c_str());
-      if (c.numeric)
-        for (const auto& [x, label] : c.valueLabels)
-          readstat_label_double_value(set, x, texts(label, limits.valueLabel).c_str());
-      else
-        for (const auto& [x, label] : c.textLabels) {
-          std::string key = texts(x, static_cast<size_t>(c.width));
-          // A portable file's reader takes the variable's width for a label's value.
-          if (format == StatFormat::Por) key.resize(static_cast<size_t>(c.width), ' ');
-          readstat_label_string_value(set, key.c_str(), texts(label, limits.valueLabel).c_str());
-        }
-      readstat_variable_set_label_set(v, set);
-      readstat_variable_set_measure(v, READSTAT_MEASURE_NOMINAL);
-    }
-    if (format == StatFormat::Sav || format == StatFormat::Por)
-      for (const auto& [lo, hi] : c.missingRanges) readstat_variable_add_missing_double_range(v, lo, hi);
-    variables.push_back(v);
+// The column's value labels, where the format holds them; the count of
+// those it cannot hold is added to `leftOut`.
+void addValueLabels(readstat_writer_t* w, readstat_variable_t* v, readstat_type_t type, const StatColumn& c,
+                    StatFormat format, Texts& texts, size_t& leftOut) {
+  const Limits& limits = texts.limits;
+  const bool labelled = c.numeric ? !c.valueLabels.empty() : !c.textLabels.empty();
+  if (!labelled) return;
+  if (!limits.valueLabels || (!c.numeric && !limits.textLabels)) {
+    leftOut += c.numeric ? c.valueLabels.size() : c.textLabels.size();
+    return;
   }
+  readstat_label_set_t* set = readstat_add_label_set(w, type, c.name.c_str());
+  if (c.numeric)
+    for (const auto& [x, label] : c.valueLabels)
+      readstat_label_double_value(set, x, texts(label, limits.valueLabel).c_str());
+  else
+    for (const auto& [x, label] : c.textLabels) {
+      std::string key = texts(x, static_cast<size_t>(c.width));
+      // A portable file's reader takes the variable's width for a label's value.
+      if (format == StatFormat::Por) key.resize(static_cast<size_t>(c.width), ' ');
+      readstat_label_string_value(set, key.c_str(), texts(label, limits.valueLabel).c_str());
+    }
+  readstat_variable_set_label_set(v, set);
+  readstat_variable_set_measure(v, READSTAT_MEASURE_NOMINAL);
+}
 
-  readstat_error_t error = READSTAT_OK;
+// One column as a variable of the file: its name, label, display format,
+// value labels and missing values.
+readstat_variable_t* addVariable(readstat_writer_t* w, const StatColumn& c, StatFormat format, Texts& texts,
+                                 size_t& labelsLeftOut) {
+  readstat_type_t type = !c.numeric ? READSTAT_TYPE_STRING : c.integer ? READSTAT_TYPE_INT32 : READSTAT_TYPE_DOUBLE;
+  std::string name = c.name;
+  // A portable file's names are upper case.
+  if (format == StatFormat::Por)
+    for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  readstat_variable_t* v = readstat_add_variable(w, name.c_str(), type, c.numeric ? 0 : static_cast<size_t>(c.width));
+  if (!c.label.empty()) readstat_variable_set_label(v, texts(c.label, texts.limits.variableLabel).c_str());
+  std::string display = displayFormat(format, c, c.name == "lat" || c.name == "lon");
+  if (!display.empty()) readstat_variable_set_format(v, display.c_str());
+  addValueLabels(w, v, type, c, format, texts, labelsLeftOut);
+  if (format == StatFormat::Sav || format == StatFormat::Por)
+    for (const auto& [lo, hi] : c.missingRanges) readstat_variable_add_missing_double_range(v, lo, hi);
+  return v;
+}
+
+readstat_error_t beginWriting(readstat_writer_t* w, StatFormat format, Output& out, long rows) {
   switch (format) {
     case StatFormat::Sav:
-      error = readstat_begin_writing_sav(w, &out, table.rows);
-      break;
+      return readstat_begin_writing_sav(w, &out, rows);
     case StatFormat::Por:
-      error = readstat_begin_writing_por(w, &out, table.rows);
-      break;
+      return readstat_begin_writing_por(w, &out, rows);
     case StatFormat::Dta:
-      error = readstat_begin_writing_dta(w, &out, table.rows);
-      break;
+      return readstat_begin_writing_dta(w, &out, rows);
     case StatFormat::Xpt:
-      error = readstat_begin_writing_xport(w, &out, table.rows);
-      break;
+      return readstat_begin_writing_xport(w, &out, rows);
     case StatFormat::Sas7bdat:
-      error = readstat_begin_writing_sas7bdat(w, &out, table.rows);
-      break;
+      return readstat_begin_writing_sas7bdat(w, &out, rows);
   }
+  return READSTAT_OK;
+}
+
+// Every row's values, up to the first error.
+readstat_error_t writeRows(readstat_writer_t* w, const StatTable& table,
+                           const std::vector<readstat_variable_t*>& variables, StatFormat format, Texts& texts) {
+  readstat_error_t error = READSTAT_OK;
   for (size_t r = 0; error == READSTAT_OK && r < static_cast<size_t>(table.rows); ++r) {
     error = readstat_begin_row(w);
     for (size_t k = 0; error == READSTAT_OK && k < table.columns.size(); ++k) {
@@ -194,13 +190,11 @@ bool statFileBytes(const StatTable& table, StatFormat format, const StatWriteOpt
     }
     if (error == READSTAT_OK) error = readstat_end_row(w);
   }
-  if (error == READSTAT_OK) error = readstat_end_writing(w);
-  if (error != READSTAT_OK) {
-    why = readstat_error_message(error);
-    if (!out.libraryMessage.empty()) why += " (" + out.libraryMessage + ")";
-    return false;
-  }
-  bytes = std::move(out.bytes);
+  return error;
+}
+
+// What the file could not hold as it was, for the report.
+void addNotes(StatFormat format, size_t labelsLeftOut, const Texts& texts, std::vector<std::string>& notes) {
   if (labelsLeftOut > 0)
     notes.push_back(
         std::to_string(labelsLeftOut) + (labelsLeftOut == 1 ? " value label" : " value labels") +
@@ -211,6 +205,37 @@ bool statFileBytes(const StatTable& table, StatFormat format, const StatWriteOpt
     notes.push_back(std::to_string(texts.replaced) + (texts.replaced == 1 ? " character" : " characters") +
                     (texts.latin1 ? " outside Latin-1 written as \"?\" (the format holds Latin-1)"
                                   : " outside ASCII written as \"?\" (the format holds ASCII)"));
+}
+
+}  // namespace
+
+bool statFileBytes(const StatTable& table, StatFormat format, const StatWriteOptions& options, std::string& bytes,
+                   std::vector<std::string>& notes, std::string& why) {
+  const Limits limits = limitsOf(format, options);
+  Texts texts{limits, format == StatFormat::Dta && options.stataVersion < 118};
+  Output out;
+  std::unique_ptr<readstat_writer_t, void (*)(readstat_writer_t*)> writer(readstat_writer_init(), readstat_writer_free);
+  readstat_writer_t* w = writer.get();
+  readstat_set_data_writer(w, writeBytes);
+  readstat_writer_set_error_handler(w, onError);
+  if (format == StatFormat::Dta) readstat_writer_set_file_format_version(w, static_cast<uint8_t>(options.stataVersion));
+  if (format == StatFormat::Xpt) readstat_writer_set_file_format_version(w, 5);
+  if (format == StatFormat::Sav && options.compressed) readstat_writer_set_compression(w, READSTAT_COMPRESS_BINARY);
+  if (!table.fileLabel.empty()) readstat_writer_set_file_label(w, texts(table.fileLabel, 64).c_str());
+
+  std::vector<readstat_variable_t*> variables;
+  size_t labelsLeftOut = 0;
+  for (const auto& c : table.columns) variables.push_back(addVariable(w, c, format, texts, labelsLeftOut));
+  readstat_error_t error = beginWriting(w, format, out, table.rows);
+  if (error == READSTAT_OK) error = writeRows(w, table, variables, format, texts);
+  if (error == READSTAT_OK) error = readstat_end_writing(w);
+  if (error != READSTAT_OK) {
+    why = readstat_error_message(error);
+    if (!out.libraryMessage.empty()) why += " (" + out.libraryMessage + ")";
+    return false;
+  }
+  bytes = std::move(out.bytes);
+  addNotes(format, labelsLeftOut, texts, notes);
   return true;
 }
 

@@ -183,9 +183,12 @@ TEST(WorkingExport, TheWriterAsksOnlyForTheVariables) {
   e.s.session.outputName = fit("work.csv", 14);
   writeDataFile(e.s.session, {}, currentLabels(e.s.session));
   e.s.session.closeOutput();
-  const std::string screen = e.s.screen();
-  EXPECT_EQ(screen.find("Choose as output format"), std::string::npos);
-  EXPECT_NE(screen.find("Wrote 3 cases and 2 variables to work.csv as a CSV file"), std::string::npos);
+  EXPECT_EQ(e.s.screen(),
+            "Variables to Save ?\n"
+            "<Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
+            " Variables\n"
+            "   3    7\n"
+            "Wrote 3 cases and 2 variables to work.csv as a CSV file\n");  // no layout question
   EXPECT_EQ(e.s.folder.read("work.csv").substr(0, 34), "case,name,region,lat,lon,V3,V7\r\n5,");
 }
 

@@ -58,6 +58,10 @@ void stripLineEnd(std::string& record) {
   if (!record.empty() && record.back() == '\r') record.pop_back();
 }
 
+// The files of the descriptor's lines 2 to 7, as the messages name them.
+constexpr const char* AuxiliaryWhat[dsc::AuxiliaryLines] = {
+    "sample-parts list", "coordinates file", "map-set file", "base map", "bibliography index", "codebook index"};
+
 struct Lines {
   bool found = false;
   std::vector<std::string> lines;
@@ -155,13 +159,9 @@ class Checker {
     std::string format;
   };
 
-  void checkDescriptor(const std::string& D) {
-    ++report_.datasets;
-    Lines desc = readLines(D);
-    if (desc.lines.empty()) return problem(D, 0, "empty");
-    const std::string& first = desc.lines[0];
+  // The number of cases of the descriptor's first line; 0 when it holds none KORVEL reads.
+  int checkCaseCount(const std::string& D, const std::string& first) {
     auto cases = numberOf(first, dsc::Cases);
-    int datasetCases = 0;
     const std::string caseField = trimName(columnsOf(first, dsc::Cases));
     const bool digits = !caseField.empty() && caseField.find_first_not_of(" 0123456789") == std::string::npos;
     if (!cases && digits)
@@ -171,20 +171,41 @@ class Checker {
     else if (!cases || *cases <= 0)
       problem(D, 1, columnsText(dsc::Cases) + " do not hold the number of cases");
     else
-      datasetCases = *cases;
-    std::string optionsFile = trimName(columnsOf(first, dsc::OptionsFile));
-    static const char* what[dsc::AuxiliaryLines] = {"sample-parts list", "coordinates file",   "map-set file",
-                                                    "base map",          "bibliography index", "codebook index"};
-    std::string auxiliary[dsc::AuxiliaryLines];
-    for (int k = 0; k < dsc::AuxiliaryLines; ++k) {
-      if (desc.lines.size() <= static_cast<size_t>(k + 1)) {
-        problem(D, k + 2, std::string("missing: the line of the ") + what[k]);
-        continue;
-      }
-      auxiliary[k] = trimName(columnsOf(desc.lines[static_cast<size_t>(k + 1)], dsc::AuxiliaryFile));
-    }
+      return *cases;
+    return 0;
+  }
 
-    // The data-file entries.
+  // The format line after an entry whose layout has one; false when KORVEL
+  // ends the list of data files there (`stopped` when it stops the program).
+  bool readFormatLine(const std::string& D, const Lines& desc, size_t& at, int& formats, Entry& e, bool& stopped) {
+    if (++formats > MaxFormats) {
+      problem(D, e.line, "a 25th format line: KORVEL stops the program here");
+      stopped = true;
+      return false;
+    }
+    if (at >= desc.lines.size()) {
+      problem(D, e.line,
+              "the format line of " + e.name + " is missing; KORVEL ends the list of data files before this entry");
+      return false;
+    }
+    e.format = fit(desc.lines[at], dsc::FormatWidth);
+    ++at;
+    if (!RecordFormat::parse(e.format)) {
+      problem(D, e.line + 1,
+              "the format line of " + e.name + " does not parse: " + trimName(e.format) +
+                  "; KORVEL ends the list of data files before this entry");
+      return false;
+    }
+    if (e.labels && !files_.exists(e.name)) {
+      problem(D, e.line,
+              "case-label file " + e.name + " not found; KORVEL ends the list of data files before this entry");
+      return false;
+    }
+    return true;
+  }
+
+  // The data-file entries, as far as KORVEL reads them.
+  std::vector<Entry> readEntries(const std::string& D, const Lines& desc) {
     std::vector<Entry> entries;
     int formats = 0, total = 0;
     size_t at = dsc::FirstEntryLine - 1;
@@ -216,33 +237,29 @@ class Checker {
       e.labels = columnsOf(text, dsc::TypeText).starts_with(dsc::LabelsType);
       e.firstVariable = total + 1;
       total += e.count;
-      if (layout::hasFormat(e.kind)) {
-        if (++formats > MaxFormats) {
-          problem(D, e.line, "a 25th format line: KORVEL stops the program here");
-          stopped = true;
-          break;
-        }
-        if (at >= desc.lines.size()) {
-          problem(D, e.line,
-                  "the format line of " + e.name + " is missing; KORVEL ends the list of data files before this entry");
-          break;
-        }
-        e.format = fit(desc.lines[at], dsc::FormatWidth);
-        ++at;
-        if (!RecordFormat::parse(e.format)) {
-          problem(D, e.line + 1,
-                  "the format line of " + e.name + " does not parse: " + trimName(e.format) +
-                      "; KORVEL ends the list of data files before this entry");
-          break;
-        }
-        if (e.labels && !files_.exists(e.name)) {
-          problem(D, e.line,
-                  "case-label file " + e.name + " not found; KORVEL ends the list of data files before this entry");
-          break;
-        }
-      }
+      if (layout::hasFormat(e.kind) && !readFormatLine(D, desc, at, formats, e, stopped)) break;
       entries.push_back(e);
     }
+    return entries;
+  }
+
+  void checkDescriptor(const std::string& D) {
+    ++report_.datasets;
+    Lines desc = readLines(D);
+    if (desc.lines.empty()) return problem(D, 0, "empty");
+    const std::string& first = desc.lines[0];
+    const int datasetCases = checkCaseCount(D, first);
+    std::string optionsFile = trimName(columnsOf(first, dsc::OptionsFile));
+    std::string auxiliary[dsc::AuxiliaryLines];
+    for (int k = 0; k < dsc::AuxiliaryLines; ++k) {
+      if (desc.lines.size() <= static_cast<size_t>(k + 1)) {
+        problem(D, k + 2, std::string("missing: the line of the ") + AuxiliaryWhat[k]);
+        continue;
+      }
+      auxiliary[k] = trimName(columnsOf(desc.lines[static_cast<size_t>(k + 1)], dsc::AuxiliaryFile));
+    }
+
+    const std::vector<Entry> entries = readEntries(D, desc);
     int totalVariables = 0, lastData = 0;
     for (const auto& e : entries) {
       totalVariables = e.firstVariable + e.count - 1;
@@ -259,15 +276,7 @@ class Checker {
         for (int v = e.firstVariable; v < e.firstVariable + e.count && v <= totalVariables; ++v)
           dataVariable[static_cast<size_t>(v)] = true;
     }
-
-    if (named(D, 1, optionsFile, "variable-options file")) checkOptions(optionsFile, totalVariables);
-    if (named(D, 2, auxiliary[0], what[0])) checkParts(auxiliary[0], datasetCases);
-    if (named(D, 3, auxiliary[1], what[1])) checkCoordinates(auxiliary[1], datasetCases);
-    if (named(D, 4, auxiliary[2], what[2])) checkMapSet(auxiliary[2], datasetCases);
-    if (named(D, 5, auxiliary[3], what[3])) checkBaseMap(auxiliary[3]);
-    if (named(D, 6, auxiliary[4], what[4])) checkIndex(auxiliary[4], false, datasetCases, {});
-    if (named(D, 7, auxiliary[5], what[5])) checkIndex(auxiliary[5], true, totalVariables, dataVariable);
-
+    checkNamedFiles(D, optionsFile, auxiliary, datasetCases, totalVariables, dataVariable);
     compareWithProgram(D, static_cast<int>(entries.size()), totalVariables);
     checkFamilies(D, datasetCases);
     checkTypes(D, totalVariables);
@@ -279,6 +288,19 @@ class Checker {
     report_.checked.push_back(D + ": " + std::to_string(datasetCases) + " cases, " + std::to_string(totalVariables) +
                               " variables (" + std::to_string(labelVariables) + " of them case labels) in " +
                               std::to_string(files) + (files == 1 ? " file" : " files"));
+  }
+
+  // What the descriptor's first lines name: the options file and the
+  // auxiliary files, each checked when it is there.
+  void checkNamedFiles(const std::string& D, const std::string& optionsFile, const std::string* auxiliary, int cases,
+                       int totalVariables, const std::vector<bool>& dataVariable) {
+    if (named(D, 1, optionsFile, "variable-options file")) checkOptions(optionsFile, totalVariables);
+    if (named(D, 2, auxiliary[0], AuxiliaryWhat[0])) checkParts(auxiliary[0], cases);
+    if (named(D, 3, auxiliary[1], AuxiliaryWhat[1])) checkCoordinates(auxiliary[1], cases);
+    if (named(D, 4, auxiliary[2], AuxiliaryWhat[2])) checkMapSet(auxiliary[2], cases);
+    if (named(D, 5, auxiliary[3], AuxiliaryWhat[3])) checkBaseMap(auxiliary[3]);
+    if (named(D, 6, auxiliary[4], AuxiliaryWhat[4])) checkIndex(auxiliary[4], false, cases, {});
+    if (named(D, 7, auxiliary[5], AuxiliaryWhat[5])) checkIndex(auxiliary[5], true, totalVariables, dataVariable);
   }
 
   // The family file beside the descriptor, where there is one: a line a case.
@@ -364,7 +386,16 @@ class Checker {
                   " and " + std::to_string(totalVariables));
   }
 
-  void checkEntry(const std::string& D, const Entry& e, int cases) {
+  // The entry's own fields: its count, layout kind and format.
+  struct EntryFormat {
+    std::optional<RecordFormat>
+        format;             // of a layout with a format (entries whose format does not parse are not listed)
+    bool countOk = true;    // the format gives one field a variable
+    bool oneRecord = true;  // no "/": a case is one record (only such formats are measured)
+    int wanted = 0;         // the fields read from a record
+  };
+
+  EntryFormat checkEntryFields(const std::string& D, const Entry& e) {
     if (e.count > MaxVars)
       problem(D, e.line, std::to_string(e.count) + " variables in " + e.name + ": a data file holds at most 150");
     const int kind = static_cast<int>(e.kind);
@@ -375,78 +406,86 @@ class Checker {
       problem(D, e.line,
               "the case-label entry has layout kind " + std::to_string(kind) +
                   ": labels are read only through a format (kind 4 or 5)");
-    std::optional<RecordFormat> format;
-    bool countOk = true;
-    // A format with "/" spreads a case over several records; only one-record formats are measured.
-    const bool oneRecord = e.format.find('/') == std::string::npos;
-    const int wanted = e.labels ? std::min(e.count, layout::MaxLabelPieces) : std::min(e.count, MaxVars);
-    if (layout::hasFormat(e.kind)) {
-      format = RecordFormat::parse(e.format);  // entries whose format does not parse are not listed
-      if (format && oneRecord && !e.labels) {
-        int given = fieldsFromOneRecord(*format, wanted + 1);
-        countOk = given == wanted;
-        if (!countOk)
-          problem(D, e.line + 1,
-                  "the format gives " +
-                      (given > wanted ? "more than " + std::to_string(wanted) : std::to_string(given)) +
-                      " fields a record, the entry " + std::to_string(e.count) + " variables");
-      }
+    EntryFormat f;
+    f.oneRecord = e.format.find('/') == std::string::npos;
+    f.wanted = e.labels ? std::min(e.count, layout::MaxLabelPieces) : std::min(e.count, MaxVars);
+    if (!layout::hasFormat(e.kind)) return f;
+    f.format = RecordFormat::parse(e.format);
+    if (f.format && f.oneRecord && !e.labels) {
+      int given = fieldsFromOneRecord(*f.format, f.wanted + 1);
+      f.countOk = given == f.wanted;
+      if (!f.countOk)
+        problem(D, e.line + 1,
+                "the format gives " +
+                    (given > f.wanted ? "more than " + std::to_string(f.wanted) : std::to_string(given)) +
+                    " fields a record, the entry " + std::to_string(e.count) + " variables");
     }
+    return f;
+  }
+
+  // The data file's size in records of `recordLength` bytes, against the cases.
+  void checkRecordCount(const std::string& D, const Entry& e, int recordLength, int cases) {
+    if (recordLength <= 0)
+      return problem(D, e.line, "record length " + std::to_string(recordLength) + " for " + e.name);
+    const auto size = sizeOf(e.name);
+    const auto length = static_cast<std::uintmax_t>(recordLength);
+    if (size % length != 0)
+      problem(e.name, 0,
+              "the record length " + std::to_string(length) + " does not divide the file size " + std::to_string(size));
+    if (size / length < static_cast<std::uintmax_t>(cases))
+      problem(e.name, 0,
+              std::to_string(size / length) + " records for " + std::to_string(cases) +
+                  " cases: the others cannot be read");
+  }
+
+  // Codes as text in fields of 2 (or 3, spaced) bytes.
+  void checkPairs(const std::string& D, const Entry& e, int cases) {
+    const int nv = e.count;
+    const int need = e.kind == Layout::TextPairs ? 2 * nv : 3 * nv;
+    if (e.recordLength < need)
+      problem(D, e.line,
+              "records of " + std::to_string(e.recordLength) + " bytes cannot hold " + std::to_string(nv) +
+                  " fields (they need " + std::to_string(need) + ")");
+    checkRecordCount(D, e, e.recordLength, cases);
+    // The program reads a record without its line end.
+    std::string first;
+    auto file = files_.openRecords(e.name, e.recordLength);
+    if (e.recordLength >= need && file && file->read(1, first)) {
+      stripLineEnd(first);
+      if (static_cast<int>(first.size()) < need)
+        problem(e.name, 1,
+                "record 1 holds " + std::to_string(first.size()) + " bytes before its line end, the " +
+                    std::to_string(nv) + " fields need " + std::to_string(need));
+    }
+  }
+
+  void checkEntry(const std::string& D, const Entry& e, int cases) {
+    const EntryFormat f = checkEntryFields(D, e);
     if (e.name.empty()) return problem(D, e.line, "no data file named in columns 1-10");
     if (!files_.exists(e.name)) return problem(D, e.line, "data file " + e.name + " not found");
-    const auto size = sizeOf(e.name);
-    const std::string where = e.name;
-    auto records = [&](int recordLength) {
-      if (recordLength <= 0)
-        return problem(D, e.line, "record length " + std::to_string(recordLength) + " for " + e.name);
-      const auto length = static_cast<std::uintmax_t>(recordLength);
-      if (size % length != 0)
-        problem(
-            where, 0,
-            "the record length " + std::to_string(length) + " does not divide the file size " + std::to_string(size));
-      if (size / length < static_cast<std::uintmax_t>(cases))
-        problem(where, 0,
-                std::to_string(size / length) + " records for " + std::to_string(cases) +
-                    " cases: the others cannot be read");
-    };
     const int nv = e.count;
     if (e.kind == Layout::TextPairs || e.kind == Layout::SpacedPairs) {
-      int need = e.kind == Layout::TextPairs ? 2 * nv : 3 * nv;
-      if (e.recordLength < need)
-        problem(D, e.line,
-                "records of " + std::to_string(e.recordLength) + " bytes cannot hold " + std::to_string(nv) +
-                    " fields (they need " + std::to_string(need) + ")");
-      records(e.recordLength);
-      // The program reads a record without its line end.
-      std::string first;
-      auto file = files_.openRecords(e.name, e.recordLength);
-      if (e.recordLength >= need && file && file->read(1, first)) {
-        stripLineEnd(first);
-        if (static_cast<int>(first.size()) < need)
-          problem(where, 1,
-                  "record 1 holds " + std::to_string(first.size()) + " bytes before its line end, the " +
-                      std::to_string(nv) + " fields need " + std::to_string(need));
-      }
-    } else if (e.kind == Layout::Bytes || kind < 0) {
-      records(nv);
+      checkPairs(D, e, cases);
+    } else if (e.kind == Layout::Bytes || static_cast<int>(e.kind) < 0) {
+      checkRecordCount(D, e, nv, cases);
     } else if (e.kind == Layout::BytePairs) {
       if (e.recordLength < 2 * nv)
         problem(D, e.line,
                 "records of " + std::to_string(e.recordLength) + " bytes cannot hold " + std::to_string(nv) +
                     " fields of 2 bytes");
-      records(e.recordLength);
+      checkRecordCount(D, e, e.recordLength, cases);
     } else if (e.kind == Layout::Formatted) {
-      records(e.recordLength);
+      checkRecordCount(D, e, e.recordLength, cases);
       std::string first;
       auto file = files_.openRecords(e.name, e.recordLength);
-      if (format && oneRecord && countOk && file && e.recordLength > 0 && file->read(1, first) &&
-          (stripLineEnd(first), !readsWithin(*format, first, wanted)))
+      if (f.format && f.oneRecord && f.countOk && file && e.recordLength > 0 && file->read(1, first) &&
+          (stripLineEnd(first), !readsWithin(*f.format, first, f.wanted)))
         problem(D, e.line + 1, "the format reads beyond the " + std::to_string(e.recordLength) + " bytes of a record");
     } else if (e.kind == Layout::FormattedLines) {
       Lines lines = readLines(e.name);
       int needed = e.labels ? std::min(cases, MaxRows) : cases;
-      if (oneRecord && static_cast<int>(lines.lines.size()) < needed)
-        problem(where, 0,
+      if (f.oneRecord && static_cast<int>(lines.lines.size()) < needed)
+        problem(e.name, 0,
                 std::to_string(lines.lines.size()) + (e.labels ? " labels for " : " lines for ") +
                     std::to_string(needed) + " cases");
     }
@@ -597,6 +636,72 @@ class Checker {
       problem(name, 0, std::to_string(f.lines.size()) + " lines: a base map has 28 (3 title lines, 24 rows, 1 title)");
   }
 
+  // The section number a line of a codebook or bibliography file starts;
+  // 0 for a line within a section, none for a line that cannot be read.
+  std::optional<int> sectionNumber(const std::string& file, int at, const std::string& text, bool codebook) {
+    if (codebook) {
+      auto n = numberOf(text, layout::codebook::Number);
+      if (!n) problem(file, at, columnsText(layout::codebook::Number) + " are neither blank nor a number");
+      return n;
+    }
+    namespace bib = layout::bibliography;
+    const bool wide = columnsOf(text, bib::Key) == bib::WideSocietyKey;
+    auto n = numberOf(text, wide ? bib::WideNumber : bib::Number);
+    if (!n) {
+      problem(file, at, columnsText(wide ? bib::WideNumber : bib::Number) + " are neither blank nor a number");
+      return n;
+    }
+    if (!wide && columnsOf(text, bib::Key) != bib::SocietyKey) return 0;
+    return n;
+  }
+
+  // The sections of one file an index line names, those of numbers first to
+  // last (and up to `highest`) marked in `found`.
+  void checkSections(const std::string& file, bool codebook, int first, int last, int highest,
+                     std::vector<bool>& found) {
+    Lines body = readLines(file);
+    int previous = 0;
+    for (size_t j = 0; j < body.lines.size(); ++j) {
+      const int at = static_cast<int>(j + 1);
+      const std::optional<int> section = sectionNumber(file, at, body.lines[j], codebook);
+      if (!section) continue;
+      const int number = *section;
+      if (number == 0) continue;
+      if (number < previous)
+        problem(file, at,
+                std::to_string(number) + " after " + std::to_string(previous) +
+                    ": the sections must rise, a search reads forward only");
+      previous = number;
+      if (number >= first && number <= last && number >= 1 && number <= highest)
+        found[static_cast<size_t>(number)] = true;
+    }
+  }
+
+  // The numbers the index leaves out, and those it covers without a section.
+  void reportUnindexed(const std::string& name, bool codebook, int highest, const std::vector<bool>& wanted,
+                       const std::vector<bool>& covered, const std::vector<bool>& found) {
+    std::vector<int> uncovered, missing;
+    for (int n = 1; n <= highest; ++n) {
+      // The bibliography index has 4 columns for a case number: cases above
+      // 9999 cannot have an entry.
+      bool needed = codebook ? (static_cast<size_t>(n) < wanted.size() && wanted[static_cast<size_t>(n)])
+                             : n <= layout::bibliography::MaxIndexedSociety;
+      if (!needed) continue;
+      if (!covered[static_cast<size_t>(n)])
+        uncovered.push_back(n);
+      else if (!found[static_cast<size_t>(n)])
+        missing.push_back(n);
+    }
+    auto items = [&](const std::vector<int>& numbers) {
+      bool one = numbers.size() == 1;
+      return std::string(codebook ? (one ? "variable " : "variables ") : (one ? "case " : "cases ")) + ranges(numbers) +
+             (one ? " is" : " are");
+    };
+    if (!uncovered.empty()) problem(name, 0, items(uncovered) + " in no range of the index");
+    if (!missing.empty())
+      problem(name, 0, items(missing) + (codebook ? " without a codebook section" : " without a bibliography entry"));
+  }
+
   // A codebook (variables) or bibliography (cases) index and the files it names.
   void checkIndex(const std::string& name, bool codebook, int highest, const std::vector<bool>& wanted) {
     Lines f = readLines(name);
@@ -621,59 +726,9 @@ class Checker {
         problem(name, line, (codebook ? "codebook " : "bibliography ") + file + " not found");
         continue;
       }
-      Lines body = readLines(file);
-      int previous = 0;
-      for (size_t j = 0; j < body.lines.size(); ++j) {
-        const std::string& text = body.lines[j];
-        int at = static_cast<int>(j + 1);
-        int number = 0;
-        if (codebook) {
-          auto n = numberOf(text, layout::codebook::Number);
-          if (!n) {
-            problem(file, at, columnsText(layout::codebook::Number) + " are neither blank nor a number");
-            continue;
-          }
-          number = *n;
-        } else {
-          namespace bib = layout::bibliography;
-          const bool wide = columnsOf(text, bib::Key) == bib::WideSocietyKey;
-          auto n = numberOf(text, wide ? bib::WideNumber : bib::Number);
-          if (!n) {
-            problem(file, at, columnsText(wide ? bib::WideNumber : bib::Number) + " are neither blank nor a number");
-            continue;
-          }
-          if (!wide && columnsOf(text, bib::Key) != bib::SocietyKey) continue;
-          number = *n;
-        }
-        if (number == 0) continue;
-        if (number < previous)
-          problem(file, at,
-                  std::to_string(number) + " after " + std::to_string(previous) +
-                      ": the sections must rise, a search reads forward only");
-        previous = number;
-        if (number >= *a && number <= *b && number >= 1 && number <= highest) found[static_cast<size_t>(number)] = true;
-      }
+      checkSections(file, codebook, *a, *b, highest, found);
     }
-    std::vector<int> uncovered, missing;
-    for (int n = 1; n <= highest; ++n) {
-      // The bibliography index has 4 columns for a case number: cases above
-      // 9999 cannot have an entry.
-      bool needed = codebook ? (static_cast<size_t>(n) < wanted.size() && wanted[static_cast<size_t>(n)])
-                             : n <= layout::bibliography::MaxIndexedSociety;
-      if (!needed) continue;
-      if (!covered[static_cast<size_t>(n)])
-        uncovered.push_back(n);
-      else if (!found[static_cast<size_t>(n)])
-        missing.push_back(n);
-    }
-    auto items = [&](const std::vector<int>& numbers) {
-      bool one = numbers.size() == 1;
-      return std::string(codebook ? (one ? "variable " : "variables ") : (one ? "case " : "cases ")) + ranges(numbers) +
-             (one ? " is" : " are");
-    };
-    if (!uncovered.empty()) problem(name, 0, items(uncovered) + " in no range of the index");
-    if (!missing.empty())
-      problem(name, 0, items(missing) + (codebook ? " without a codebook section" : " without a bibliography entry"));
+    reportUnindexed(name, codebook, highest, wanted, covered, found);
   }
 
   DiskFileSystem files_;

@@ -95,7 +95,7 @@ bool findColumns(const std::string& name, const std::vector<std::string_view>& h
   columns.clear();
   for (const auto& column : required) {
     columns.push_back(at(column));
-    if (columns.back() < 0) return problem = {name, 1, "no column " + column}, false;
+    if (columns.back() < 0) return failWith(problem, {name, 1, "no column " + column});
   }
   for (const auto& column : optional) columns.push_back(at(column));
   return true;
@@ -105,9 +105,9 @@ bool readSheet(const std::filesystem::path& folder, const std::string& name, con
                const std::vector<std::string>& optional, Sheet& sheet, Problem& problem) {
   sheet.name = name;
   std::string text, why;
-  if (!std::filesystem::is_regular_file(folder / name)) return problem = {name, 0, MustHoldIt}, false;
+  if (!std::filesystem::is_regular_file(folder / name)) return failWith(problem, {name, 0, MustHoldIt});
   if (!readWhole(folder / name, text, why))
-    return problem = {name, 0, why == "cannot be read" ? MustHoldIt : why}, false;
+    return failWith(problem, {name, 0, why == "cannot be read" ? MustHoldIt : why});
   if (!parseCsv(text, name, sheet.table, problem)) return false;
   const std::vector<std::string_view> header(sheet.table.header.begin(), sheet.table.header.end());
   return findColumns(name, header, required, optional, sheet.columns, problem);
@@ -173,17 +173,17 @@ bool readSocieties(const Sheet& soc, Indexes& ids, CldfDataset& out, Problem& pr
     s.longitude = parseNumber(s.longitudeText);
     s.region = cell(row, soc.columns[4]);
     s.glottocode = cell(row, soc.columns[5]);
-    if (s.id.empty()) return problem = {soc.name, row.line, "a society without an ID"}, false;
+    if (s.id.empty()) return failWith(problem, {soc.name, row.line, "a society without an ID"});
     if (!ids.societies.add(s.id, static_cast<int>(out.societies.size())))
-      return problem = {soc.name, row.line, "society " + s.id + " is listed twice"}, false;
+      return failWith(problem, {soc.name, row.line, "society " + s.id + " is listed twice"});
     out.societies.push_back(std::move(s));
     if (out.societies.size() > static_cast<size_t>(MaxImportSocieties))
-      return problem = {soc.name, row.line,
-                        "more than 32,767 societies: a dataset holds at most 32,767 (the case count of its descriptor "
-                        "has 6 columns and is a 16-bit number)"},
-             false;
+      return failWith(problem,
+                      {soc.name, row.line,
+                       "more than 32,767 societies: a dataset holds at most 32,767 (the case count of its descriptor "
+                       "has 6 columns and is a 16-bit number)"});
   }
-  if (out.societies.empty()) return problem = {soc.name, 0, "no societies"}, false;
+  if (out.societies.empty()) return failWith(problem, {soc.name, 0, "no societies"});
   out.glottocodeColumn = soc.columns[5] >= 0;
   for (const auto& s : out.societies) ids.societyIds.push_back(s.id);
   return true;
@@ -211,18 +211,17 @@ bool readVariables(const Sheet& var, Indexes& ids, CldfDataset& out, Problem& pr
     v.categories = splitList(var.columns[3] < 0 ? "" : row.fields[static_cast<size_t>(var.columns[3])], ',');
     const std::string type = cell(row, var.columns[4]);
     if (!variableType(type, v.type))
-      return problem = {var.name, row.line,
-                        "variable type \"" + type + "\" is none of Categorical, Ordinal, Continuous"},
-             false;
+      return failWith(
+          problem, {var.name, row.line, "variable type \"" + type + "\" is none of Categorical, Ordinal, Continuous"});
     v.unit = cell(row, var.columns[5]);
-    if (v.id.empty()) return problem = {var.name, row.line, "a variable without an ID"}, false;
+    if (v.id.empty()) return failWith(problem, {var.name, row.line, "a variable without an ID"});
     if (!ids.variables.add(v.id, static_cast<int>(out.variables.size())))
-      return problem = {var.name, row.line, "variable " + v.id + " is listed twice"}, false;
+      return failWith(problem, {var.name, row.line, "variable " + v.id + " is listed twice"});
     out.variables.push_back(std::move(v));
     if (out.variables.size() > static_cast<size_t>(MaxImportVariables))
-      return problem = {var.name, row.line, "more than 2,000 variables: a dataset holds at most 2,000"}, false;
+      return failWith(problem, {var.name, row.line, "more than 2,000 variables: a dataset holds at most 2,000"});
   }
-  if (out.variables.empty()) return problem = {var.name, 0, "no variables"}, false;
+  if (out.variables.empty()) return failWith(problem, {var.name, 0, "no variables"});
   for (const auto& v : out.variables) ids.variableIds.push_back(v.id);
   return true;
 }
@@ -236,13 +235,13 @@ bool readCodes(const Sheet& cod, Indexes& ids, CldfDataset& out, Problem& proble
     c.name = cell(row, cod.columns[2]);
     c.description = cell(row, cod.columns[3]);
     if (ids.variables.find(c.variableId, ids.variableIds) < 0)
-      return problem = {cod.name, row.line, "variable " + c.variableId + " is not in variables.csv"}, false;
+      return failWith(problem, {cod.name, row.line, "variable " + c.variableId + " is not in variables.csv"});
     std::string prefix = c.variableId + "-";
     c.value = c.id.compare(0, prefix.size(), prefix) == 0 ? c.id.substr(prefix.size()) : c.id;
     c.missing = c.value == "NA";
-    if (c.id.empty()) return problem = {cod.name, row.line, "a code without an ID"}, false;
+    if (c.id.empty()) return failWith(problem, {cod.name, row.line, "a code without an ID"});
     if (!ids.codes.add(c.id, static_cast<int>(out.codes.size())))
-      return problem = {cod.name, row.line, "code " + c.id + " is listed twice"}, false;
+      return failWith(problem, {cod.name, row.line, "code " + c.id + " is listed twice"});
     out.codes.push_back(std::move(c));
   }
   for (const auto& c : out.codes) ids.codeIds.push_back(c.id);
@@ -267,19 +266,18 @@ class DataReader {
     const std::string_view socId = cell(row, columns[0]), varId = cell(row, columns[1]);
     const int s = ids_.societies.find(socId, ids_.societyIds);
     if (s < 0)
-      return problem = {"data.csv", row.line, "society " + std::string(socId) + " is not in societies.csv"}, false;
+      return failWith(problem, {"data.csv", row.line, "society " + std::string(socId) + " is not in societies.csv"});
     const int v = ids_.variables.find(varId, ids_.variableIds);
     if (v < 0)
-      return problem = {"data.csv", row.line, "variable " + std::string(varId) + " is not in variables.csv"}, false;
+      return failWith(problem, {"data.csv", row.line, "variable " + std::string(varId) + " is not in variables.csv"});
     const std::string_view value = cell(row, columns[2]), codeId = cell(row, columns[3]);
     int code = -1;
     if (!codeId.empty()) {
       code = ids_.codes.find(codeId, ids_.codeIds);
       if (code < 0 || out_.codes[static_cast<size_t>(code)].variableId != varId)
-        return problem = {"data.csv", row.line,
-                          "code " + std::string(codeId) + " of variable " + std::string(varId) +
-                              " is not in codes.csv"},
-               false;
+        return failWith(
+            problem, {"data.csv", row.line,
+                      "code " + std::string(codeId) + " of variable " + std::string(varId) + " is not in codes.csv"});
     }
     noteSources(s, cell(row, columns[4]));
     keep(row.line, s, v, code, value);
@@ -329,13 +327,13 @@ bool readData(const std::filesystem::path& folder, Indexes& ids, CldfDataset& ou
   const DiskFileSystem files{folder};
   const std::filesystem::path path = folder / name;
   const auto size = files.sizeOf(path);
-  if (files.kindOf(path) != FileKind::Regular || !size) return problem = {name, 0, MustHoldIt}, false;
+  if (files.kindOf(path) != FileKind::Regular || !size) return failWith(problem, {name, 0, MustHoldIt});
   const std::string tooLarge = "is larger than 1 GiB";
   const std::string most = ", the most korvel-db reads of data.csv";
   if (*size > MaxCldfDataBytes)
-    return problem = {name, 0, tooLarge + " (" + std::to_string(*size) + " bytes)" + most}, false;
+    return failWith(problem, {name, 0, tooLarge + " (" + std::to_string(*size) + " bytes)" + most});
   auto source = files.openForReading(path);
-  if (!source) return problem = {name, 0, MustHoldIt}, false;
+  if (!source) return failWith(problem, {name, 0, MustHoldIt});
   CsvReader reader(*source, name, MaxCldfDataBytes, tooLarge + most);
   std::vector<int> columns;
   DataReader rows(ids, out, *size);
@@ -368,7 +366,7 @@ bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Probl
 
   if (std::filesystem::exists(folder / "sources.bib")) {
     std::string text, why;
-    if (!readWhole(folder / "sources.bib", text, why)) return problem = {"sources.bib", 0, why}, false;
+    if (!readWhole(folder / "sources.bib", text, why)) return failWith(problem, {"sources.bib", 0, why});
     if (!parseBibtex(text, "sources.bib", out.sources, problem)) return false;
     out.hasSources = true;
   }

@@ -58,8 +58,7 @@ CsvReader::CsvReader(ByteSource& source, std::string fileName, std::uint64_t max
       pieceBytes_(std::max<size_t>(pieceBytes, 1)) {}
 
 bool CsvReader::fault(int line, std::string message, Problem& problem) {
-  problem = {fileName_, line, std::move(message)};
-  return false;
+  return failWith(problem, {fileName_, line, std::move(message)});
 }
 
 bool CsvReader::checkText(Problem& problem) {

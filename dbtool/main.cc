@@ -10,11 +10,11 @@
 #include "core/platform.h"
 #include "dbtool/catalogue.h"
 #include "dbtool/check.h"
+#include "dbtool/command_line.h"
 #include "dbtool/export.h"
 #include "dbtool/import.h"
 #include "dbtool/stat_files.h"
 #include "dbtool/variable_list.h"
-#include "dbtool/words.h"
 
 namespace {
 
@@ -44,87 +44,51 @@ constexpr const char* Usage =
     "          of datasets, or its descriptor's name) as CSV, or as an SPSS, Stata or\n"
     "          SAS file with its titles (and value labels where the format has them)\n";
 
-int runImport(const std::vector<std::string_view>& args) {
+const char* const NoStatFiles =
+    ": SPSS, Stata and SAS files are not in this build of korvel-db (it was built without ReadStat)\n";
+
+int runImport(const korvel::db::DbCommandLine& line) {
   korvel::db::ImportOptions options;
-  korvel::db::StatImportOptions stat;
-  std::vector<std::string_view> folders;
-  std::vector<std::string_view> columnOptions;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--title") {
-      if (i + 1 >= args.size()) {
-        std::cerr << "korvel-db: --title needs a text\n" << Usage;
-        return 2;
-      }
-      options.title = std::string(args[++i]);
-    } else if (args[i] == "--labels" || args[i] == "--lat" || args[i] == "--lon" || args[i] == "--region" ||
-               args[i] == "--glottocode") {
-      if (i + 1 >= args.size() || args[i + 1].empty()) {
-        std::cerr << "korvel-db: " << args[i] << " needs a column name\n" << Usage;
-        return 2;
-      }
-      std::string& target = args[i] == "--labels"   ? stat.labels
-                            : args[i] == "--lat"    ? stat.lat
-                            : args[i] == "--lon"    ? stat.lon
-                            : args[i] == "--region" ? stat.region
-                                                    : stat.glottocode;
-      columnOptions.push_back(args[i]);
-      target = std::string(args[++i]);
-    } else if (!args[i].empty() && args[i][0] == '-') {
-      std::cerr << "korvel-db: unknown option " << args[i] << "\n" << Usage;
-      return 2;
-    } else {
-      folders.push_back(args[i]);
-    }
-  }
-  if (folders.size() != 2) {
-    std::cerr << Usage;
-    return 2;
-  }
-  options.cldfFolder = folders[0];
-  options.dbFolder = folders[1];
-  std::vector<std::string> report;
-  korvel::db::Problem problem;
+  options.cldfFolder = line.operands[0];
+  options.dbFolder = line.operands[1];
+  options.title = line.title;
   std::error_code ec;
   const bool statFile =
       korvel::db::statFormatOf(options.cldfFolder) && !std::filesystem::is_directory(options.cldfFolder, ec);
-  if (!statFile && !columnOptions.empty()) {
-    std::cerr << "korvel-db: " << columnOptions[0] << " is for SPSS, Stata and SAS files\n" << Usage;
+  if (!statFile && !line.firstColumnOption.empty()) {
+    std::cerr << "korvel-db: " << line.firstColumnOption << " is for SPSS, Stata and SAS files\n" << Usage;
     return 2;
   }
-  if (stat.lat.empty() != stat.lon.empty()) {
+  if (line.lat.empty() != line.lon.empty()) {
     std::cerr << "korvel-db: --lat and --lon go together\n" << Usage;
     return 2;
   }
   if (statFile && !korvel::db::statFilesAvailable()) {
-    std::cerr << "korvel-db: " << folders[0]
-              << ": SPSS, Stata and SAS files are not in this build of korvel-db (it was built without ReadStat)\n";
+    std::cerr << "korvel-db: " << line.operands[0] << NoStatFiles;
     return 1;
   }
-  stat.file = options.cldfFolder;
-  stat.dbFolder = options.dbFolder;
-  stat.title = options.title;
+  korvel::db::StatImportOptions stat{options.cldfFolder, options.dbFolder, options.title, line.labels,
+                                     line.lat,           line.lon,         line.region,   line.glottocode};
+  std::vector<std::string> report;
+  korvel::db::Problem problem;
   if (statFile ? !korvel::db::statImport(stat, report, problem)
                : !korvel::db::importDataset(options, report, problem)) {
     std::cerr << "korvel-db: " << problem.text() << "\n"
               << "korvel-db: nothing was written\n";
     return 1;
   }
-  for (const auto& line : report) std::cout << line << "\n";
+  for (const auto& text : report) std::cout << text << "\n";
   return 0;
 }
 
-int runCheck(const std::vector<std::string_view>& args) {
-  if (args.size() != 1) {
-    std::cerr << Usage;
-    return 2;
-  }
+int runCheck(const std::string& folder) {
   std::error_code ec;
-  if (!std::filesystem::is_directory(std::string(args[0]), ec)) {
-    std::cerr << "korvel-db: " << args[0] << " is not a folder\n";
+  if (!std::filesystem::is_directory(folder, ec)) {
+    std::cerr << "korvel-db: " << folder << " is not a folder\n";
     return 2;
   }
   korvel::db::CheckReport report;
-  korvel::db::checkDatabase(std::string(args[0]), report);
+  korvel::db::checkDatabase(folder, report);
   for (const auto& p : report.problems) std::cout << p.text() << "\n";
   for (const auto& line : report.checked) std::cout << "checked " << line << "\n";
   size_t n = report.problems.size();
@@ -132,24 +96,17 @@ int runCheck(const std::vector<std::string_view>& args) {
   return n == 0 ? 0 : 1;
 }
 
-int runExport(const std::vector<std::string_view>& args) {
-  if (args.size() != 3) {
-    std::cerr << Usage;
-    return 2;
-  }
+int runExport(const std::vector<std::string>& args) {
   korvel::db::ExportResult result;
   korvel::db::Problem problem;
   std::vector<std::string> notes;
-  auto format = korvel::db::statFormatOf(std::string(args[2]));
+  auto format = korvel::db::statFormatOf(args[2]);
   if (format && !korvel::db::statFilesAvailable()) {
-    std::cerr << "korvel-db: " << args[2]
-              << ": SPSS, Stata and SAS files are not in this build of korvel-db (it was built without ReadStat)\n";
+    std::cerr << "korvel-db: " << args[2] << NoStatFiles;
     return 1;
   }
-  if (format ? !korvel::db::statExport(std::string(args[0]), std::string(args[1]), std::string(args[2]), *format,
-                                       result, notes, problem)
-             : !korvel::db::exportDataset(std::string(args[0]), std::string(args[1]), std::string(args[2]), result,
-                                          problem)) {
+  if (format ? !korvel::db::statExport(args[0], args[1], args[2], *format, result, notes, problem)
+             : !korvel::db::exportDataset(args[0], args[1], args[2], result, problem)) {
     std::cerr << "korvel-db: " << problem.text() << "\n";
     return 1;
   }
@@ -182,54 +139,41 @@ int runListing(const std::string& folder, const std::string& dataset,
   return catalogue.variables.empty() || !catalogue.notes.empty() ? 1 : 0;
 }
 
-int runFind(const std::vector<std::string_view>& args) {
-  if (args.size() < 2) {
-    std::cerr << Usage;
-    return 2;
-  }
-  std::vector<std::string> words;
-  for (size_t i = 1; i < args.size(); ++i)
-    for (auto& word : korvel::db::typedWords(args[i])) words.push_back(std::move(word));
-  if (words.empty()) {
-    std::cerr << "korvel-db: find needs a word of letters or digits\n" << Usage;
-    return 2;
-  }
-  return runListing(std::string(args[0]), "", words);
-}
-
-int runVariables(const std::vector<std::string_view>& args) {
-  if (args.empty() || args.size() > 2) {
-    std::cerr << Usage;
-    return 2;
-  }
-  return runListing(std::string(args[0]), args.size() == 2 ? std::string(args[1]) : std::string(), std::nullopt);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  using Command = korvel::db::DbCommandLine::Command;
   korvel::platform::useBinaryStandardStreams();
-  std::vector<std::string_view> args(argv + 1, argv + argc);
-  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-    std::cout << Usage;
-    // The Windows build says what it lacks in its own words.
-    if (!korvel::platform::buildNotes().empty())
-      std::cout << korvel::platform::buildNotes();
-    else if (!korvel::db::statFilesAvailable())
-      std::cout << "This build has no SPSS, Stata and SAS files (it was built without ReadStat).\n";
-    return args.empty() ? 2 : 0;
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const korvel::db::DbCommandLine line = korvel::db::parseDbCommandLine(args);
+  const std::vector<std::string>& operands = line.operands;
+  switch (line.command) {
+    case Command::Usage:
+    case Command::Help:
+      std::cout << Usage;
+      // The Windows build says what it lacks in its own words.
+      if (!korvel::platform::buildNotes().empty())
+        std::cout << korvel::platform::buildNotes();
+      else if (!korvel::db::statFilesAvailable())
+        std::cout << "This build has no SPSS, Stata and SAS files (it was built without ReadStat).\n";
+      return line.command == Command::Usage ? 2 : 0;
+    case Command::Version:
+      std::cout << "korvel-db 3.3\n";
+      return 0;
+    case Command::Import:
+      return runImport(line);
+    case Command::Check:
+      return runCheck(operands[0]);
+    case Command::Export:
+      return runExport(operands);
+    case Command::Find:
+      return runListing(operands[0], "", line.words);
+    case Command::Variables:
+      return runListing(operands[0], operands.size() == 2 ? operands[1] : std::string(), std::nullopt);
+    case Command::Wrong:
+      break;
   }
-  if (args[0] == "--version") {
-    std::cout << "korvel-db 3.3\n";
-    return 0;
-  }
-  std::string_view command = args[0];
-  args.erase(args.begin());
-  if (command == "import") return runImport(args);
-  if (command == "check") return runCheck(args);
-  if (command == "export") return runExport(args);
-  if (command == "find") return runFind(args);
-  if (command == "variables") return runVariables(args);
-  std::cerr << "korvel-db: unknown command " << command << "\n" << Usage;
+  if (!line.error.empty()) std::cerr << "korvel-db: " << line.error << "\n";
+  std::cerr << Usage;
   return 2;
 }

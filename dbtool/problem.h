@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace korvel::db {
 
@@ -18,5 +19,12 @@ struct Problem {
     return out + ": " + message;
   }
 };
+
+// Records `what` as the problem and gives false, for a reader's early
+// returns: `if (bad) return failWith(problem, {file, line, "what is wrong"});`
+inline bool failWith(Problem& problem, Problem what) {
+  problem = std::move(what);
+  return false;
+}
 
 }  // namespace korvel::db

@@ -102,6 +102,284 @@ void rowsOf(const StatTable& t, const ColumnPlan& plan, const CldfDataset& out, 
   }
 }
 
+// The columns that describe the societies rather than being variables; -1
+// for none.
+struct SocietyColumns {
+  int labels = -1, lat = -1, lon = -1, region = -1, glottocode = -1;
+  int caseNumbers = -1;  // the case numbers 1, 2, ... of the rows, as "CASE"
+
+  bool holds(int at) const {
+    return at == labels || at == lat || at == lon || at == region || at == glottocode || at == caseNumbers;
+  }
+};
+
+// A column "CASE" that holds the row numbers 1, 2, ... and nothing else.
+bool holdsRowNumbers(const StatColumn& c) {
+  for (size_t r = 0; r < c.values.size(); ++r)
+    if (c.values[r].kind != StatValue::Kind::Number || c.values[r].number != static_cast<double>(r + 1)) return false;
+  return true;
+}
+
+// The columns the options name, then those found by their names and kind
+// where the options name none.
+bool findSocietyColumns(const StatTable& t, const StatImportOptions& options, const std::string& where,
+                        SocietyColumns& found, std::vector<std::string>& changes, Problem& problem) {
+  auto find = [&](const std::string& name, int& at) {
+    at = -1;
+    for (size_t k = 0; k < t.columns.size(); ++k)
+      if (lower(t.columns[k].name) == lower(name)) {
+        at = static_cast<int>(k);
+        return true;
+      }
+    return failWith(problem, {where, 0, "has no column " + name});
+  };
+  if (!options.labels.empty() && !find(options.labels, found.labels)) return false;
+  if (!options.lat.empty() && !find(options.lat, found.lat)) return false;
+  if (!options.lon.empty() && !find(options.lon, found.lon)) return false;
+  if (!options.region.empty() && !find(options.region, found.region)) return false;
+  if (!options.glottocode.empty() && !find(options.glottocode, found.glottocode)) return false;
+  for (size_t k = 0; k < t.columns.size(); ++k) {
+    const StatColumn& c = t.columns[k];
+    std::string n = lower(c.name);
+    int at = static_cast<int>(k);
+    if (options.labels.empty() && found.labels < 0 && !c.numeric) found.labels = at;
+    if (options.lat.empty() && found.lat < 0 && latitudeName(n)) found.lat = at;
+    if (options.lon.empty() && found.lon < 0 && longitudeName(n)) found.lon = at;
+    if (found.caseNumbers < 0 && n == "case" && c.numeric && holdsRowNumbers(c)) found.caseNumbers = at;
+  }
+  if (found.lat < 0 || found.lon < 0) found.lat = found.lon = -1;
+  if (found.caseNumbers >= 0 && (found.caseNumbers == found.labels || found.caseNumbers == found.region))
+    found.caseNumbers = -1;
+  if (found.caseNumbers >= 0)
+    changes.push_back("column " + t.columns[static_cast<size_t>(found.caseNumbers)].name +
+                      " holds the case numbers 1 to " + std::to_string(t.rows) + ": not a variable");
+  return true;
+}
+
+// One society a row, named by the labels column ("Case N" without one).
+void addSocieties(const StatTable& t, const SocietyColumns& columns, CldfDataset& out) {
+  auto column = [&](int at) -> const StatColumn& { return t.columns[static_cast<size_t>(at)]; };
+  for (size_t r = 0; r < static_cast<size_t>(t.rows); ++r) {
+    Society s;
+    s.line = static_cast<int>(r + 1);
+    s.id = std::to_string(r + 1);
+    if (columns.labels >= 0) s.name = cellText(column(columns.labels), r);
+    if (s.name.empty()) s.name = "Case " + s.id;
+    if (columns.region >= 0) s.region = cellText(column(columns.region), r);
+    if (columns.glottocode >= 0) s.glottocode = cellText(column(columns.glottocode), r);
+    if (columns.lat >= 0) {
+      const StatColumn &a = column(columns.lat), &b = column(columns.lon);
+      s.latitude = cellNumber(a, r);
+      s.longitude = cellNumber(b, r);
+      s.latitudeText = a.numeric ? (s.latitude ? codeText(*s.latitude) : "") : cellText(a, r);
+      s.longitudeText = b.numeric ? (s.longitude ? codeText(*s.longitude) : "") : cellText(b, r);
+    }
+    out.societies.push_back(std::move(s));
+  }
+}
+
+// A column of codes: numbers, or texts of at most 2 characters.
+bool holdsShortCodes(const StatColumn& c) {
+  if (c.numeric) return true;
+  if (!c.textsKept) return false;
+  return std::all_of(c.texts.begin(), c.texts.end(), [](const std::string& x) { return trim(x).size() <= 2; });
+}
+
+// The variable of column k: its ID the column's name, made unique.
+Variable newVariable(const StatColumn& c, size_t k, std::set<std::string>& ids, std::vector<std::string>& changes) {
+  Variable v;
+  v.line = static_cast<int>(k) + 1;
+  const std::string base = c.name.empty() ? "col" + std::to_string(k + 1) : c.name;
+  v.id = base;
+  for (int n = 2; ids.count(lower(v.id)); ++n) v.id = base + "_" + std::to_string(n);
+  if (v.id != c.name)
+    changes.push_back("column " + std::to_string(k + 1) + " (\"" + c.name + "\") is variable " + v.id +
+                      ": its name is empty or taken");
+  ids.insert(lower(v.id));
+  v.name = trim(c.label);
+  return v;
+}
+
+std::string userMissingNote(const std::string& id, size_t count) {
+  return id + ": " + plural(count, "user-missing value", "user-missing values") + " written as missing (\" .\")";
+}
+
+// Codes that are not numbers: each text a code, its value label the codebook
+// line.
+bool addTextCodes(const StatColumn& c, const Variable& v, CldfDataset& out, std::vector<std::string>& changes,
+                  ColumnPlan& plan, const std::string& where, Problem& problem) {
+  std::map<std::string, std::string> labelOfText;
+  for (const auto& [x, label] : c.textLabels)
+    if (!trim(x).empty()) labelOfText.emplace(trim(x), trim(label));
+  std::map<std::string, int> codeAt;
+  size_t userMissingCount = 0;
+  for (size_t r = 0; r < c.values.size(); ++r) {
+    if (c.values[r].kind == StatValue::Kind::UserMissing) ++userMissingCount;
+    if (c.values[r].kind == StatValue::Kind::Text && !missingText(c.texts[r])) codeAt.emplace(trim(c.texts[r]), 0);
+  }
+  for (const auto& [x, label] : labelOfText)
+    if (x.size() <= 2 && !missingText(x)) codeAt.emplace(x, 0);
+  if (codeAt.size() > 99)
+    return failWith(problem, {where, 0, "column " + c.name + " holds more than 99 different codes"});
+  for (auto& [x, position] : codeAt) {
+    CodeEntry e;
+    e.value = x;
+    e.id = v.id + "-" + x;
+    e.variableId = v.id;
+    auto label = labelOfText.find(x);
+    e.name = label != labelOfText.end() ? label->second : "";
+    position = static_cast<int>(out.codes.size());
+    out.codes.push_back(std::move(e));
+  }
+  if (userMissingCount > 0) changes.push_back(userMissingNote(v.id, userMissingCount));
+  plan.kind = ColumnPlan::Kind::Texts;
+  plan.textCode = std::move(codeAt);
+  return true;
+}
+
+// What a numeric column holds: its values, those with labels, and the
+// labels of its missing values.
+struct NumberSummary {
+  std::set<double> distinct;  // the values, up to 100 of a column without labels
+  bool allWhole = true;
+  size_t userMissingCount = 0;
+  std::set<double> labelled;               // values with a label that are not missing
+  std::vector<std::string> missingLabels;  // "VALUE LABEL" of each missing value's label
+  std::set<double> codes;                  // distinct and labelled together
+};
+
+NumberSummary summarise(const StatColumn& c) {
+  NumberSummary s;
+  // Past 99 values a column without labels is binned whatever else it
+  // holds: its values need not all be told apart.
+  const bool countAll = !c.valueLabels.empty();
+  for (const auto& value : c.values) {
+    if (value.kind == StatValue::Kind::Number) {
+      const double x = value.number;
+      if (countAll || s.distinct.size() <= 99) s.distinct.insert(x);
+      s.allWhole = s.allWhole && whole(x);
+    } else if (value.kind == StatValue::Kind::UserMissing) {
+      ++s.userMissingCount;
+    }
+  }
+  for (const auto& [x, label] : c.valueLabels) {
+    if (userMissing(c, x))
+      s.missingLabels.push_back(codeText(x) + " " + trim(label));
+    else
+      s.labelled.insert(x);
+  }
+  for (const auto& [tag, label] : c.taggedLabels) s.missingLabels.push_back(std::string(".") + tag + " " + trim(label));
+  s.codes = s.distinct;
+  s.codes.insert(s.labelled.begin(), s.labelled.end());
+  return s;
+}
+
+// The code "NA" whose codebook line lists the labels of the missing values.
+void addMissingEntry(const Variable& v, const std::vector<std::string>& missingLabels, CldfDataset& out) {
+  CodeEntry m;
+  m.id = v.id + "-NA";
+  m.variableId = v.id;
+  m.value = "NA";
+  m.missing = true;
+  m.name = "Missing data:";
+  for (size_t i = 0; i < missingLabels.size(); ++i) m.name += (i ? "; " : " ") + missingLabels[i];
+  out.codes.push_back(std::move(m));
+}
+
+// The codes of a categorical or ordinal numeric column.
+void addNumberCodes(const StatColumn& c, const NumberSummary& s, Variable& v, CldfDataset& out,
+                    std::vector<std::string>& changes, ColumnPlan& plan) {
+  using Measure = StatColumn::Measure;
+  v.type = c.measure == Measure::Ordinal || c.measure == Measure::Scale ? VariableType::Ordinal
+           : c.measure == Measure::Nominal                              ? VariableType::Categorical
+           : s.labelled.empty()                                         ? VariableType::Ordinal
+                                                                        : VariableType::Categorical;
+  // Codes -1 to -9 are missing data in the program. Negative values set
+  // apart from the others (as -9 "Not known" beside 1 to 6, and as the
+  // export writes such codes) stay codes of missing data. A column whose
+  // values run on from -1 to 0 (a scale such as -3 to 3) is renumbered
+  // 1, 2, ... in the order of its values, each code's label saying which
+  // value it stands for.
+  const bool renumbered = s.codes.count(-1) && s.codes.count(0);
+  std::map<double, int> codeAt;
+  int rank = 0;
+  for (double x : s.codes) {
+    CodeEntry e;
+    e.value = renumbered ? std::to_string(++rank) : codeText(x);
+    e.id = v.id + "-" + e.value;
+    e.variableId = v.id;
+    const std::string* label = labelOf(c, x);
+    e.name = label ? trim(*label) : "";
+    if (renumbered) e.name = "was " + codeText(x) + (e.name.empty() ? "" : ": " + e.name);
+    codeAt[x] = static_cast<int>(out.codes.size());
+    out.codes.push_back(std::move(e));
+  }
+  if (renumbered)
+    changes.push_back(v.id + ": values " + codeText(*s.codes.begin()) + " to " + codeText(*s.codes.rbegin()) +
+                      " renumbered 1 to " + std::to_string(rank) +
+                      " in their order, as codes -1 to -9 are missing data (the codebook gives each value)");
+  plan.kind = ColumnPlan::Kind::Codes;
+  plan.numberCode = std::move(codeAt);
+}
+
+// Values, missing values and their labels: codes when the column is
+// categorical (few whole values, or labelled ones), binned otherwise.
+void addNumberVariable(const StatColumn& c, Variable& v, CldfDataset& out, std::vector<std::string>& changes,
+                       ColumnPlan& plan) {
+  const NumberSummary s = summarise(c);
+  const bool categorical =
+      (!s.labelled.empty() && s.codes.size() <= 99) || (s.allWhole && s.labelled.empty() && s.codes.size() <= 30);
+  if (s.userMissingCount > 0) changes.push_back(userMissingNote(v.id, s.userMissingCount));
+  if (!s.missingLabels.empty()) addMissingEntry(v, s.missingLabels, out);
+  if (categorical) {
+    addNumberCodes(c, s, v, out, changes, plan);
+    return;
+  }
+  v.type = VariableType::Continuous;
+  if (!s.labelled.empty())
+    changes.push_back(v.id + ": its " + plural(s.labelled.size(), "value label is", "value labels are") +
+                      " not used: with " + std::to_string(s.codes.size()) + " values the column is binned");
+  plan.kind = ColumnPlan::Kind::Binned;
+}
+
+// The variables: every column of codes that does not describe the societies;
+// the string columns left out are named in the report.
+bool addVariables(const StatTable& t, const SocietyColumns& societyColumns, const std::string& where, CldfDataset& out,
+                  std::vector<std::string>& changes, Problem& problem, std::vector<ColumnPlan>& plans) {
+  std::vector<std::string> leftOut;
+  std::set<std::string> ids;
+  for (size_t k = 0; k < t.columns.size(); ++k) {
+    const StatColumn& c = t.columns[k];
+    if (societyColumns.holds(static_cast<int>(k))) continue;
+    if (!holdsShortCodes(c)) {
+      leftOut.push_back(c.name);
+      continue;
+    }
+    if (out.variables.size() == static_cast<size_t>(MaxImportVariables))
+      return failWith(problem, {where, 0, "more than 2,000 numeric columns: a dataset holds at most 2,000 variables"});
+    Variable v = newVariable(c, k, ids, changes);
+    ColumnPlan plan;
+    plan.column = k;
+    plan.variable = static_cast<int>(out.variables.size());
+    if (!c.numeric) {
+      if (!addTextCodes(c, v, out, changes, plan, where, problem)) return false;
+    } else {
+      addNumberVariable(c, v, out, changes, plan);
+    }
+    plans.push_back(std::move(plan));
+    out.variables.push_back(std::move(v));
+  }
+  if (out.variables.empty()) return failWith(problem, {where, 0, "has no numeric columns to import as variables"});
+  if (!leftOut.empty()) {
+    std::string names;
+    for (size_t i = 0; i < leftOut.size() && i < 20; ++i) names += (i ? ", " : "") + leftOut[i];
+    if (leftOut.size() > 20) names += ", ...";
+    changes.push_back(plural(leftOut.size(), "string column", "string columns") +
+                      " not imported (texts longer than 2 characters are no codes): " + names);
+  }
+  return true;
+}
+
 // Everything of the dataset but its data rows, and how each variable's rows
 // are made.
 bool statSkeleton(const StatTable& t, const StatImportOptions& options, CldfDataset& out,
@@ -116,232 +394,13 @@ bool statSkeleton(const StatTable& t, const StatImportOptions& options, CldfData
   out.societiesFile = fileName;
   out.listsUnlabelledCodes = false;
   const std::string& where = options.file.string();
-  if (t.rows == 0) return problem = {where, 0, "holds no cases"}, false;
-
-  auto find = [&](const std::string& name, int& at) {
-    at = -1;
-    for (size_t k = 0; k < t.columns.size(); ++k)
-      if (lower(t.columns[k].name) == lower(name)) {
-        at = static_cast<int>(k);
-        return true;
-      }
-    problem = {where, 0, "has no column " + name};
-    return false;
-  };
-  int labels = -1, lat = -1, lon = -1, region = -1, glottocode = -1, caseColumn = -1;
-  if (!options.labels.empty() && !find(options.labels, labels)) return false;
-  if (!options.lat.empty() && !find(options.lat, lat)) return false;
-  if (!options.lon.empty() && !find(options.lon, lon)) return false;
-  if (!options.region.empty() && !find(options.region, region)) return false;
-  if (!options.glottocode.empty() && !find(options.glottocode, glottocode)) return false;
-  out.glottocodeColumn = glottocode >= 0;
-  for (size_t k = 0; k < t.columns.size(); ++k) {
-    const StatColumn& c = t.columns[k];
-    std::string n = lower(c.name);
-    int at = static_cast<int>(k);
-    if (options.labels.empty() && labels < 0 && !c.numeric) labels = at;
-    if (options.lat.empty() && lat < 0 && latitudeName(n)) lat = at;
-    if (options.lon.empty() && lon < 0 && longitudeName(n)) lon = at;
-    if (caseColumn < 0 && n == "case" && c.numeric) {
-      bool rowNumbers = true;
-      for (size_t r = 0; r < c.values.size() && rowNumbers; ++r)
-        rowNumbers = c.values[r].kind == StatValue::Kind::Number && c.values[r].number == static_cast<double>(r + 1);
-      if (rowNumbers) caseColumn = at;
-    }
-  }
-  if (lat < 0 || lon < 0) lat = lon = -1;
-  out.coordinateColumns = lat >= 0;
-  if (caseColumn >= 0 && (caseColumn == labels || caseColumn == region)) caseColumn = -1;
-  if (caseColumn >= 0)
-    changes.push_back("column " + t.columns[static_cast<size_t>(caseColumn)].name + " holds the case numbers 1 to " +
-                      std::to_string(t.rows) + ": not a variable");
-
-  // The societies.
-  const size_t rows = static_cast<size_t>(t.rows);
-  for (size_t r = 0; r < rows; ++r) {
-    Society s;
-    s.line = static_cast<int>(r + 1);
-    s.id = std::to_string(r + 1);
-    if (labels >= 0) s.name = cellText(t.columns[static_cast<size_t>(labels)], r);
-    if (s.name.empty()) s.name = "Case " + s.id;
-    if (region >= 0) s.region = cellText(t.columns[static_cast<size_t>(region)], r);
-    if (glottocode >= 0) s.glottocode = cellText(t.columns[static_cast<size_t>(glottocode)], r);
-    if (lat >= 0) {
-      const StatColumn &a = t.columns[static_cast<size_t>(lat)], &b = t.columns[static_cast<size_t>(lon)];
-      s.latitude = cellNumber(a, r);
-      s.longitude = cellNumber(b, r);
-      s.latitudeText = a.numeric ? (s.latitude ? codeText(*s.latitude) : "") : cellText(a, r);
-      s.longitudeText = b.numeric ? (s.longitude ? codeText(*s.longitude) : "") : cellText(b, r);
-    }
-    out.societies.push_back(std::move(s));
-  }
-
-  // The variables: every other numeric column.
-  std::vector<std::string> leftOut;
-  std::set<std::string> ids;
-  for (size_t k = 0; k < t.columns.size(); ++k) {
-    const StatColumn& c = t.columns[k];
-    int at = static_cast<int>(k);
-    if (at == labels || at == lat || at == lon || at == region || at == glottocode || at == caseColumn) continue;
-    bool shortCodes = c.numeric || c.textsKept;
-    for (size_t r = 0; r < c.texts.size() && shortCodes && !c.numeric; ++r) shortCodes = trim(c.texts[r]).size() <= 2;
-    if (!shortCodes) {
-      leftOut.push_back(c.name);
-      continue;
-    }
-    if (out.variables.size() == static_cast<size_t>(MaxImportVariables))
-      return problem = {where, 0, "more than 2,000 numeric columns: a dataset holds at most 2,000 variables"}, false;
-    Variable v;
-    v.line = at + 1;
-    v.id = c.name.empty() ? "col" + std::to_string(k + 1) : c.name;
-    for (int n = 2; ids.count(lower(v.id)); ++n)
-      v.id = (c.name.empty() ? "col" + std::to_string(k + 1) : c.name) + "_" + std::to_string(n);
-    if (v.id != c.name)
-      changes.push_back("column " + std::to_string(k + 1) + " (\"" + c.name + "\") is variable " + v.id +
-                        ": its name is empty or taken");
-    ids.insert(lower(v.id));
-    v.name = trim(c.label);
-    const int variable = static_cast<int>(out.variables.size());
-
-    if (!c.numeric) {
-      // Codes that are not numbers: each text a code, its value label the codebook line.
-      std::map<std::string, std::string> labelOfText;
-      for (const auto& [x, label] : c.textLabels)
-        if (!trim(x).empty()) labelOfText.emplace(trim(x), trim(label));
-      std::map<std::string, int> codeAt;
-      size_t userMissingCount = 0;
-      for (size_t r = 0; r < c.values.size(); ++r) {
-        if (c.values[r].kind == StatValue::Kind::UserMissing) ++userMissingCount;
-        if (c.values[r].kind == StatValue::Kind::Text && !missingText(c.texts[r])) codeAt.emplace(trim(c.texts[r]), 0);
-      }
-      for (const auto& [x, label] : labelOfText)
-        if (x.size() <= 2 && !missingText(x)) codeAt.emplace(x, 0);
-      if (codeAt.size() > 99)
-        return problem = {where, 0, "column " + c.name + " holds more than 99 different codes"}, false;
-      for (auto& [x, position] : codeAt) {
-        CodeEntry e;
-        e.value = x;
-        e.id = v.id + "-" + x;
-        e.variableId = v.id;
-        auto label = labelOfText.find(x);
-        e.name = label != labelOfText.end() ? label->second : "";
-        position = static_cast<int>(out.codes.size());
-        out.codes.push_back(std::move(e));
-      }
-      if (userMissingCount > 0)
-        changes.push_back(v.id + ": " + plural(userMissingCount, "user-missing value", "user-missing values") +
-                          " written as missing (\" .\")");
-      ColumnPlan plan;
-      plan.column = k;
-      plan.variable = variable;
-      plan.kind = ColumnPlan::Kind::Texts;
-      plan.textCode = std::move(codeAt);
-      plans.push_back(std::move(plan));
-      out.variables.push_back(std::move(v));
-      continue;
-    }
-
-    // Values, missing values and their labels.
-    std::set<double> distinct;
-    bool allWhole = true;
-    size_t userMissingCount = 0;
-    std::vector<std::string> missingLabels;
-    // Past 99 values a column without labels is binned whatever else it
-    // holds: its values need not all be told apart.
-    const bool countAll = !c.valueLabels.empty();
-    for (const auto& value : c.values) {
-      if (value.kind == StatValue::Kind::Number) {
-        const double x = value.number;
-        if (countAll || distinct.size() <= 99) distinct.insert(x);
-        allWhole = allWhole && whole(x);
-      } else if (value.kind == StatValue::Kind::UserMissing) {
-        ++userMissingCount;
-      }
-    }
-    std::set<double> labelled;
-    for (const auto& [x, label] : c.valueLabels) {
-      if (userMissing(c, x))
-        missingLabels.push_back(codeText(x) + " " + trim(label));
-      else
-        labelled.insert(x);
-    }
-    for (const auto& [tag, label] : c.taggedLabels) missingLabels.push_back(std::string(".") + tag + " " + trim(label));
-    std::set<double> codes = distinct;
-    codes.insert(labelled.begin(), labelled.end());
-    bool categorical =
-        (!labelled.empty() && codes.size() <= 99) || (allWhole && labelled.empty() && codes.size() <= 30);
-    if (userMissingCount > 0)
-      changes.push_back(v.id + ": " + plural(userMissingCount, "user-missing value", "user-missing values") +
-                        " written as missing (\" .\")");
-    if (!missingLabels.empty()) {
-      CodeEntry m;
-      m.id = v.id + "-NA";
-      m.variableId = v.id;
-      m.value = "NA";
-      m.missing = true;
-      m.name = "Missing data:";
-      for (size_t i = 0; i < missingLabels.size(); ++i) m.name += (i ? "; " : " ") + missingLabels[i];
-      out.codes.push_back(std::move(m));
-    }
-
-    if (!categorical) {
-      v.type = VariableType::Continuous;
-      if (!labelled.empty())
-        changes.push_back(v.id + ": its " + plural(labelled.size(), "value label is", "value labels are") +
-                          " not used: with " + std::to_string(codes.size()) + " values the column is binned");
-      ColumnPlan plan;
-      plan.column = k;
-      plan.variable = variable;
-      plan.kind = ColumnPlan::Kind::Binned;
-      plans.push_back(std::move(plan));
-    } else {
-      using Measure = StatColumn::Measure;
-      v.type = c.measure == Measure::Ordinal || c.measure == Measure::Scale ? VariableType::Ordinal
-               : c.measure == Measure::Nominal                              ? VariableType::Categorical
-               : labelled.empty()                                           ? VariableType::Ordinal
-                                                                            : VariableType::Categorical;
-      // Codes -1 to -9 are missing data in the program. Negative values set
-      // apart from the others (as -9 "Not known" beside 1 to 6, and as the
-      // export writes such codes) stay codes of missing data. A column whose
-      // values run on from -1 to 0 (a scale such as -3 to 3) is renumbered
-      // 1, 2, ... in the order of its values, each code's label saying which
-      // value it stands for.
-      const bool renumbered = codes.count(-1) && codes.count(0);
-      std::map<double, int> codeAt;
-      int rank = 0;
-      for (double x : codes) {
-        CodeEntry e;
-        e.value = renumbered ? std::to_string(++rank) : codeText(x);
-        e.id = v.id + "-" + e.value;
-        e.variableId = v.id;
-        const std::string* label = labelOf(c, x);
-        e.name = label ? trim(*label) : "";
-        if (renumbered) e.name = "was " + codeText(x) + (e.name.empty() ? "" : ": " + e.name);
-        codeAt[x] = static_cast<int>(out.codes.size());
-        out.codes.push_back(std::move(e));
-      }
-      if (renumbered)
-        changes.push_back(v.id + ": values " + codeText(*codes.begin()) + " to " + codeText(*codes.rbegin()) +
-                          " renumbered 1 to " + std::to_string(rank) +
-                          " in their order, as codes -1 to -9 are missing data (the codebook gives each value)");
-      ColumnPlan plan;
-      plan.column = k;
-      plan.variable = variable;
-      plan.kind = ColumnPlan::Kind::Codes;
-      plan.numberCode = std::move(codeAt);
-      plans.push_back(std::move(plan));
-    }
-    out.variables.push_back(std::move(v));
-  }
-  if (out.variables.empty()) return problem = {where, 0, "has no numeric columns to import as variables"}, false;
-  if (!leftOut.empty()) {
-    std::string names;
-    for (size_t i = 0; i < leftOut.size() && i < 20; ++i) names += (i ? ", " : "") + leftOut[i];
-    if (leftOut.size() > 20) names += ", ...";
-    changes.push_back(plural(leftOut.size(), "string column", "string columns") +
-                      " not imported (texts longer than 2 characters are no codes): " + names);
-  }
-  return true;
+  if (t.rows == 0) return failWith(problem, {where, 0, "holds no cases"});
+  SocietyColumns columns;
+  if (!findSocietyColumns(t, options, where, columns, changes, problem)) return false;
+  out.glottocodeColumn = columns.glottocode >= 0;
+  out.coordinateColumns = columns.lat >= 0;
+  addSocieties(t, columns, out);
+  return addVariables(t, columns, where, out, changes, problem, plans);
 }
 
 }  // namespace

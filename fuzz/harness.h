@@ -10,8 +10,9 @@
 //
 // A target returns normally whatever the program does with its input; a
 // crash, a hang or a sanitizer report is the finding. The end of input is
-// how every answer-driven run stops, so the harness catches EndOfInput (the
-// program itself never does below main()).
+// how every answer-driven run stops, so the harness catches EndOfInput, as
+// main() does. Below main() the program catches it only to finish what it
+// was writing (the maps drawn so far, a page of tables) and throws it on.
 #pragma once
 
 #include <algorithm>

@@ -133,7 +133,8 @@ void applyMapSet(Session& session) {
     int society = session.data.caseList[static_cast<size_t>(i)];
     if (society >= 1 && society <= mapset::MaxSociety) position[static_cast<size_t>(society)] = i;
   }
-  for (int line = 1; line <= mapset::MaxLines; ++line) {
+  int line = 1;
+  for (; line <= mapset::MaxLines; ++line) {
     auto text = reader->next();
     if (!text) break;
     std::string_view fields{*text};
@@ -148,6 +149,12 @@ void applyMapSet(Session& session) {
     p.baseRow = p.row = *row;
     p.baseCol = p.col = *col;
   }
+  // A read error part of the way: the societies of the lines not read stay
+  // where their coordinates put them.
+  if (reader->failed())
+    session.console.line(" File " + padTo(trimName(session.dataset.mapSetFile), 14) +
+                         " cannot be read to its end: the places after its line " + std::to_string(line - 1) +
+                         " are those of the coordinates");
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 #include <optional>
 
 #include "core/code_table.h"
+#include "core/figures.h"
 #include "core/format.h"
-#include "core/statistics.h"
-#include "core/statistics_records.h"
 #include "database/selection_descent.h"
-#include "map/descent_moran.h"
 #include "map/map_grid.h"
-#include "map/moran.h"
+#include "stats/descent_moran.h"
+#include "stats/moran.h"
+#include "stats/table_statistics.h"
 
 namespace korvel {
 

@@ -125,8 +125,75 @@ TEST(MapPage, AFailedWriteIsReported) {
   setUp(s);
   s.session.output.emplace(std::make_unique<FullDisk>(), "MAPS.HTML");
   mapVariables(s.session, true, codebookLookup(s.session));
-  EXPECT_NE(s.screen().find(" File MAPS.HTML could not be written completely: the disk may be full"),
-            std::string::npos);
+  EXPECT_EQ(s.screen(),
+            "Reading coords ...  File NOBASE.MAP     not found\n"
+            "Average Longitude=  17\n"
+            "File NOSET.TXT      not found\n"
+            "<Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
+            "Variables to Map? \n"
+            " Variables\n"
+            "  12   30\n"
+            "Variable    1=  12\n"
+            "                                                                               \n"
+            "                                                                               \n"
+            "                                                                               \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                                           .                  \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                    \xC8                                                         \n"
+            "                                                                              \n"
+            "            *                                                                 \n"
+            "                                                                              \n"
+            "        2                                                                     \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                      1                                       \n"
+            "                                                                              \n"
+            "  Values of Variable   12                                                     \n"
+            "                                                                               \n"
+            "<Return> to map other Variables; <N> to go back to main Menu; <Y> to zoom.\n"
+            " Variable    2=  30\n"
+            "                                                                               \n"
+            "                                                                               \n"
+            "                                                                               \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                                           5                  \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                    5                                                         \n"
+            "                                                                              \n"
+            "            *                                                                 \n"
+            "                                                                              \n"
+            "        5                                                                     \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                                                              \n"
+            "                                      5                                       \n"
+            "                                                                              \n"
+            "  Values of Variable   30                                                     \n"
+            "                                                                               \n"
+            "<Return> to map other Variables; <N> to go back to main Menu; <Y> to zoom.\n"
+            " File MAPS.HTML could not be written completely: the disk may be full\n");
   EXPECT_TRUE(s.session.writeFailed);
   EXPECT_FALSE(s.session.output.has_value());
   EXPECT_FALSE(s.session.map.page.has_value());
@@ -155,7 +222,7 @@ TEST(MapPage, NotesUnderAMap) {
   const std::string html = page.html();
   EXPECT_EQ(html.find("before any figure"), std::string::npos);
   EXPECT_NE(html.find("<p class=\"figure-note\">Moran&#39;s I &lt;0.5&gt;</p>"), std::string::npos);
-  EXPECT_NE(s.screen().find("Moran's I <0.5>"), std::string::npos);
+  EXPECT_EQ(s.screen(), "Moran's I <0.5>\n");
 
   testing::ScriptedSession text;
   setUp(text);

@@ -17,7 +17,7 @@
 
 #include "core/working_data.h"
 #include "map/map_page.h"
-#include "map/moran.h"
+#include "stats/moran.h"
 
 namespace korvel {
 

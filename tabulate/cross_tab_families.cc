@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "core/format.h"
-#include "core/statistics.h"
-#include "core/statistics_records.h"
+#include "stats/table_statistics.h"
+#include "tabulate/statistics_records.h"
 #include "tabulate/strata.h"
 #include "tabulate/stratified_records.h"
 #include "tabulate/tables_page.h"

@@ -8,10 +8,10 @@
 //      Left out: s strata of a single case
 //    One per family (1000 samples of nnnn): median p = p.pppp, p < 0.05 in nnn.n%
 //
-// The association within families is that of tabulate/stratified.h with
+// The association within families is that of stats/stratified.h with
 // each family a stratum (societies of no family left out, families of one
 // society left out as strata of a single case); the samples are those of
-// tabulate/one_per_family.h over the same cases (their codes not missing,
+// stats/one_per_family.h over the same cases (their codes not missing,
 // their family known). Where the resampling cannot be done, one record says
 // why (" One per family: not computed, ..."); where samples had fewer than
 // 2 rows or columns, "   Left out: nnnn samples with fewer than 2 rows or
@@ -28,7 +28,7 @@
 
 #include "core/session.h"
 #include "database/selection_descent.h"
-#include "tabulate/one_per_family.h"
+#include "stats/one_per_family.h"
 
 namespace korvel {
 

@@ -1,7 +1,7 @@
 #include "tabulate/cross_tab_statistics.h"
 
 #include "core/format.h"
-#include "core/statistics_records.h"
+#include "tabulate/statistics_records.h"
 #include "tabulate/tables_page.h"
 
 namespace korvel {

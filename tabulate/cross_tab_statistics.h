@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/session.h"
-#include "core/statistics.h"
+#include "stats/table_statistics.h"
 
 namespace korvel {
 

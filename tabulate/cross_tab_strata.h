@@ -1,5 +1,5 @@
 // What `korvel --stats` adds after the tables of a pair: the association
-// within strata (tabulate/stratified.h), stratified by the control
+// within strata (stats/stratified.h), stratified by the control
 // variable's codes when the tables have a control variable and by the
 // dataset's sample parts otherwise (tabulate/strata.h), on the screen and in
 // the output file alike, after the pair's last statistics records.

@@ -6,8 +6,8 @@
 
 #include "core/marginals_cache.h"
 #include "core/session.h"
-#include "core/statistics_records.h"
 #include "database/layout.h"
+#include "tabulate/statistics_records.h"
 
 namespace korvel {
 

@@ -36,10 +36,10 @@
 
 #include "codebook/codebook_state.h"
 #include "core/page.h"
-#include "core/statistics.h"
 #include "core/working_data.h"
-#include "tabulate/one_per_family.h"
-#include "tabulate/stratified.h"
+#include "stats/one_per_family.h"
+#include "stats/stratified.h"
+#include "stats/table_statistics.h"
 #include "tabulate/stratified_records.h"
 
 namespace korvel {

@@ -83,7 +83,7 @@ MoranResult moransIOf(std::span<const GeoPoint> sites, std::span<const std::opti
 // that of their fourth powers, S0 the sum of the weights, S1 = 1/2 sum
 // (w(i,j) + w(j,i))^2, S2 = sum (row sum + column sum)^2 and `cross` =
 // sum y(i) w(i,j) y(j). For weights that moransI does not build
-// (map/descent_moran.h). REQUIRES n >= 3, v > 0.
+// (stats/descent_moran.h). REQUIRES n >= 3, v > 0.
 void moranFromSums(MoranResult& result, double n, double v, double y4, double s0, double s1, double s2, double cross);
 
 }  // namespace korvel

@@ -1,4 +1,4 @@
-#include "map/moran.h"
+#include "stats/moran.h"
 
 #include <algorithm>
 #include <boost/math/distributions/normal.hpp>

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "map/moran.h"
+#include "stats/moran.h"
 
 namespace korvel {
 namespace {
