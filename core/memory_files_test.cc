@@ -174,5 +174,36 @@ TEST(MemoryFiles, OpenExistingTellsMissingFromUnreadable) {
             "File NONE.TXT       not found\n");
 }
 
+// A name is found under another spelling of its last part, as on a disk whose
+// names keep their case: only among the entries of its own folder, and never
+// as a file that was taken away.
+TEST(MemoryFiles, NamesResolveToTheSpellingOfTheirFolder) {
+  MemoryFileSystem files{"/m"};
+  files.add("Data.txt", "x");
+  files.add("data.TXT.bak", "x");
+  files.add("SUB/Inner.txt", "x");
+  files.addFolder("Folder");
+  files.faults("GONE.TXT").failOpen = true;  // named, but no file
+  struct Case {
+    const char* name;
+    const char* path;
+  };
+  for (const Case& c : std::initializer_list<Case>{{"DATA.TXT", "/m/Data.txt"},
+                                                   {"data.txt  ", "/m/Data.txt"},
+                                                   {"Data.txt", "/m/Data.txt"},
+                                                   {"gone.txt", "/m/gone.txt"},
+                                                   {"GONE.TXT", "/m/GONE.TXT"},
+                                                   {"inner.txt", "/m/inner.txt"},
+                                                   {"SUB/INNER.TXT", "/m/SUB/Inner.txt"},
+                                                   {"sub/inner.txt", "/m/sub/inner.txt"},
+                                                   {"FOLDER", "/m/Folder"},
+                                                   {"DATA", "/m/DATA"}}) {
+    auto path = files.resolve(c.name);
+    ASSERT_TRUE(path) << c.name;
+    EXPECT_EQ(path->generic_string(), c.path) << c.name;
+  }
+  EXPECT_EQ(files.namesIn("/m"), (std::vector<std::string>{"Data.txt", "Folder", "data.TXT.bak"}));
+}
+
 }  // namespace
 }  // namespace korvel

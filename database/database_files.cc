@@ -129,6 +129,12 @@ namespace {
 
 // The comparison key of a path: absolute, normalised, in lower case.
 std::string pathKey(const std::filesystem::path& p) {
+  // Where the separator is "/", an absolute path in normal form is its own
+  // absolute form (elsewhere making a path absolute may change its parts).
+  if constexpr (std::filesystem::path::preferred_separator == '/') {
+    std::string text = p.string();
+    if (p.is_absolute() && isNormalPath(text)) return Collector::lower(std::move(text));
+  }
   std::error_code ec;
   std::filesystem::path full = std::filesystem::absolute(p, ec);
   return Collector::lower((ec ? p : full).lexically_normal().string());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/memory_files.h"
 #include "core/platform.h"
@@ -46,8 +47,8 @@ TEST(DatabaseFiles, ByNameWithoutCaseAndThroughLinks) {
   DatasetTables open;
   open.descriptorName = "MINE.DSC      ";
   open.codebookIndex = "MINECB.NDX    ";
-  for (const char* name :
-       {"korvel.dir", "one2.dat  ", "ONEAFR.TXT", "onecb2.txt", "TWO.DSC", "two1.dat", "LINK.TXT", "./ONE.DSC"})
+  for (const char* name : {"korvel.dir", "one2.dat  ", "ONEAFR.TXT", "onecb2.txt", "TWO.DSC", "two1.dat", "LINK.TXT",
+                           "./ONE.DSC", "SUB/../one1.dat"})
     EXPECT_TRUE(isDatabaseFile(files, name)) << name;
   // On Windows a drive letter names that drive, elsewhere the database folder.
   EXPECT_EQ(isDatabaseFile(files, "A:ONE1.DAT"), !platform::driveLetterNamesDrive());
@@ -61,19 +62,45 @@ TEST(DatabaseFiles, ByNameWithoutCaseAndThroughLinks) {
 // The set read once per open dataset answers as the reading on every question
 // does, for the same names.
 TEST(DatabaseFiles, TheSetKnownOnceAnswersAsEveryReading) {
-  MemoryFileSystem files;
-  addDatabase(files);
-  files.link("LINK.TXT", "ONE1.DAT");
-  DatasetTables open;
-  open.descriptorName = "MINE.DSC      ";
-  open.codebookIndex = "MINECB.NDX    ";
-  DatabaseFileSet set;
-  const DatasetTables* const none = nullptr;
-  for (const DatasetTables* tables : {none, static_cast<const DatasetTables*>(&open)})
-    for (const char* name :
-         {"korvel.dir", "one2.dat  ", "ONEAFR.TXT", "onecb2.txt", "TWO.DSC", "two1.dat", "LINK.TXT", "./ONE.DSC",
-          "NOTES.TXT", "NEW.TXT", "ALL", "TYPED", "MINE.DSC", "mine.dsc", "MINECB.NDX", "", "A:ONE1.DAT"})
-      EXPECT_EQ(set.contains(files, name, tables), isDatabaseFile(files, name, tables)) << name;
+  // The folder given as it is and as an absolute path: names compare alike.
+  for (const char* root : {"memory", "/memory"}) {
+    MemoryFileSystem files{root};
+    addDatabase(files);
+    files.link("LINK.TXT", "ONE1.DAT");
+    DatasetTables open;
+    open.descriptorName = "MINE.DSC      ";
+    open.codebookIndex = "MINECB.NDX    ";
+    DatabaseFileSet set;
+    const DatasetTables* const none = nullptr;
+    for (const DatasetTables* tables : {none, static_cast<const DatasetTables*>(&open)})
+      for (const char* name : {"korvel.dir",
+                               "one2.dat  ",
+                               "ONEAFR.TXT",
+                               "onecb2.txt",
+                               "TWO.DSC",
+                               "two1.dat",
+                               "LINK.TXT",
+                               "./ONE.DSC",
+                               "SUB/../one1.dat",
+                               "/memory/ONE1.DAT",
+                               "/memory/./one1.dat",
+                               "/memory//ONE1.DAT",
+                               "NOTES.TXT",
+                               "NEW.TXT",
+                               "ALL",
+                               "TYPED",
+                               "MINE.DSC",
+                               "mine.dsc",
+                               "MINECB.NDX",
+                               "",
+                               "A:ONE1.DAT"}) {
+        EXPECT_EQ(set.contains(files, name, tables), isDatabaseFile(files, name, tables)) << root << " " << name;
+        if (std::string_view(root) == "/memory" && std::string_view(name).starts_with("/memory") &&
+            !platform::driveLetterNamesDrive()) {
+          EXPECT_TRUE(set.contains(files, name, tables)) << name;
+        }
+      }
+  }
 }
 
 // What the set keeps is the names: links made after it was read, and files

@@ -117,6 +117,10 @@ class TablesPage {
   std::string variableTitle(int variable);
   std::string marginalFigure(const PageMarginal& m, int number);
   std::string crossFigure(const PageCrossTable& t, int number);
+  // The parts of a cross-tabulation's figure.
+  std::string crossHeading(const PageCrossTable& t, int number);
+  std::string crossCounts(const PageCrossTable& t);
+  static std::string crossChart(const PageCrossTable& t, const std::string& id, const CodeColours& colours);
 
   std::string heading_, about_;
   CodebookLookup labels_;
