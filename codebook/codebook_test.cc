@@ -258,9 +258,9 @@ TEST(Codebook, IntoTheOutputFile) {
   f.folder.write("CB.NDX", "   1  20 CB1.TXT\r\n");
   f.folder.write("CB1.TXT", Book1);
   f.variables({4});
-  f.session.output = f.files.create("OUT.TXT");
+  f.session.output.file = f.files.create("OUT.TXT");
   listCodebook(f.session);
-  EXPECT_FALSE(f.session.output);
+  EXPECT_FALSE(f.session.output.file);
   EXPECT_EQ(f.screen(), "");
   EXPECT_EQ(f.folder.read("OUT.TXT"), crlf({" ",
                                             title(4,
@@ -321,7 +321,7 @@ TEST(CaseValues, CodeNumbersOnlyIntoTheFileFifteenALine) {
   f.cases({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
   for (int p = 1; p <= 17; ++p) f.session.data.cell(p, 1) = p == 2 ? MISSING : Code{' ', '1'};
   f.session.selection.lastFileFound = false;
-  f.session.output = f.files.create("OUT.TXT");
+  f.session.output.file = f.files.create("OUT.TXT");
   showCaseValues(f.session, true);
   Screen want;
   want.stay(" Code numbers only? Y/N=Codes & Labels=<Rtn> ").answer("y");

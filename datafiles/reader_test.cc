@@ -344,13 +344,13 @@ TEST(Reader, TheMatrixIsNeverOverfilled) {
 // Writes the working data of `s` with `answers` into OUT.DAT.
 std::string writeOut(ScriptedSession& s, const std::string& answers, bool reversed) {
   s.answers(answers);
-  s.session.output = s.files.create("OUT.DAT");
-  s.session.outputName = "OUT.DAT       ";
+  s.session.output.file = s.files.create("OUT.DAT");
+  s.session.output.name = "OUT.DAT       ";
   if (reversed)
     writeReversedFile(s.session);
   else
     writeDataFile(s.session, [](std::string_view) { return false; });
-  s.session.closeOutput();
+  s.session.output.close();
   return s.folder.read("OUT.DAT");
 }
 

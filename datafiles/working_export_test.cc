@@ -8,6 +8,7 @@
 #include "core/format.h"
 #include "datafiles/writer.h"
 #include "recode/recode.h"
+#include "recode/recoded_labels.h"
 #include "tabulate/marginals.h"
 #include "tests/scripted_session.h"
 #include "tests/working_data.h"
@@ -179,10 +180,10 @@ TEST(WorkingExport, RecodedLabelsGoOut) {
 // the file is written without a layout question.
 TEST(WorkingExport, TheWriterAsksOnlyForTheVariables) {
   Exported e(false, "\n");
-  e.s.session.output = e.s.files.create("work.csv");
-  e.s.session.outputName = fit("work.csv", 14);
+  e.s.session.output.file = e.s.files.create("work.csv");
+  e.s.session.output.name = fit("work.csv", 14);
   writeDataFile(e.s.session, {}, currentLabels(e.s.session));
-  e.s.session.closeOutput();
+  e.s.session.output.close();
   EXPECT_EQ(e.s.screen(),
             "Variables to Save ?\n"
             "<Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
@@ -195,10 +196,10 @@ TEST(WorkingExport, TheWriterAsksOnlyForTheVariables) {
 TEST(WorkingExport, BinaryFormatsWithoutTheLibrary) {
   if (statFilesAvailable()) GTEST_SKIP() << "this build writes them";
   Exported e(false, "\n");
-  e.s.session.output = e.s.files.create("work.sav");
-  e.s.session.outputName = fit("work.sav", 14);
+  e.s.session.output.file = e.s.files.create("work.sav");
+  e.s.session.output.name = fit("work.sav", 14);
   writeDataFile(e.s.session, {}, currentLabels(e.s.session));
-  e.s.session.closeOutput();
+  e.s.session.output.close();
   EXPECT_NE(e.s.screen().find("SPSS system files are not available in this build"), std::string::npos);
   EXPECT_EQ(e.s.folder.read("work.sav"), "");
 }

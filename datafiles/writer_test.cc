@@ -47,8 +47,8 @@ void fill(Session& session) {
 }
 
 void openOutput(ScriptedSession& s, const std::string& name) {
-  s.session.output = s.files.create(name);
-  s.session.outputName = std::string(name).append(14 - name.size(), ' ');
+  s.session.output.file = s.files.create(name);
+  s.session.output.name = std::string(name).append(14 - name.size(), ' ');
 }
 
 // Runs the writer on the fixture with `answers`; the output file's bytes.
@@ -59,7 +59,7 @@ std::string written(const std::string& answers, DataSource source, bool reversed
   s.session.dataSource = source;
   openOutput(s, "OUT.DAT");
   reversed ? writeReversedFile(s.session) : writeDataFile(s.session, databaseFiles(s.session));
-  s.session.closeOutput();
+  s.session.output.close();
   if (screen) *screen = s.screen();
   return s.folder.read("OUT.DAT");
 }
@@ -111,7 +111,7 @@ TEST(Writer, NegativeCodesKeepTheirSignInSystatRows) {
   s.session.dataSource = DataSource::BytePairs;
   openOutput(s, "OUT.DAT");
   writeDataFile(s.session, databaseFiles(s.session));
-  s.session.closeOutput();
+  s.session.output.close();
   EXPECT_EQ(s.folder.read("OUT.DAT").substr(0, 16), "  3 10\r\n -1  .\r\n");
 }
 
@@ -190,8 +190,8 @@ TEST(Writer, PlexaPairNamesTheVasFileAfterTheOutput) {
     openOutput(s, c.name);
     writeDataFile(s.session, databaseFiles(s.session));
     // The .vas file stays open for the main loop; a refusal closes the output.
-    EXPECT_EQ(s.session.output.has_value(), c.vas != nullptr) << c.name;
-    s.session.closeOutput();
+    EXPECT_EQ(s.session.output.file.has_value(), c.vas != nullptr) << c.name;
+    s.session.output.close();
     std::string written = s.folder.read(std::string(c.name).substr(c.name[1] == ':' ? 2 : 0));
     EXPECT_EQ(written, " 3 10\r\n 5  .\r\n") << c.name;  // no trailer
     bool refused = s.screen().find("\n Must use filename.DAT to write .vas file") != std::string::npos;
@@ -223,7 +223,7 @@ TEST(Writer, AllVariablesAreWrittenByPosition) {
   s.session.data.setVariableIndex(12, 0);
   openOutput(s, "OUT.DAT");
   writeDataFile(s.session, databaseFiles(s.session));
-  s.session.closeOutput();
+  s.session.output.close();
   EXPECT_EQ(s.folder.read("OUT.DAT").substr(0, 26), " 310       \r\n 5 .       \r\n");
 }
 
@@ -233,7 +233,7 @@ TEST(Writer, VariablesAsRowsWriteTheSameFiles) {
   fill(s.session);
   openOutput(s, "OUT.DAT");
   writeDataFile(s.session, databaseFiles(s.session));
-  s.session.closeOutput();
+  s.session.output.close();
   EXPECT_EQ(s.folder.read("OUT.DAT"), " 310   0170\r\n 5 .   0007\r\n" + Trailer);
 }
 

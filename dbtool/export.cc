@@ -11,10 +11,10 @@
 #include "core/console.h"
 #include "core/files.h"
 #include "core/format.h"
+#include "core/layout.h"
 #include "core/session.h"
 #include "database/database_files.h"
 #include "database/directory.h"
-#include "database/layout.h"
 #include "database/record_format.h"
 #include "database/retrieval.h"
 #include "dbtool/write_files.h"
@@ -125,7 +125,7 @@ std::vector<Code> retrieveCells(Session& session, std::istringstream& in, const 
       for (int j = 1; j <= n; ++j) d.caseList[static_cast<size_t>(j)] = c0 + j;
       d.variableCount = m;
       for (int i = 1; i <= m; ++i) d.variableList[static_cast<size_t>(i)] = variables[v0 + static_cast<size_t>(i) - 1];
-      session.keptCount = 0;
+      session.selection.keptCount = 0;
       retrieveVariables(session);
       for (int j = 1; j <= n; ++j)
         for (int i = 1; i <= m; ++i)

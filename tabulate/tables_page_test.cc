@@ -54,8 +54,8 @@ void setUp(testing::ScriptedSession& s, const char* output) {
     d.caseList[static_cast<size_t>(i)] = i;
     for (int v = 1; v <= 3; ++v) d.cell(i, v) = Code::from(std::string(rows[i - 1]).substr(2 * (v - 1), 2));
   }
-  session.output = session.files.create(output);
-  session.outputName = fit(output, 14);
+  session.output.file = session.files.create(output);
+  session.output.name = fit(output, 14);
   countMarginals(session);
 }
 
@@ -70,8 +70,8 @@ TEST(TablesPage, TheScreenIsThatOfAnyOutputFileAndTheFileIsOnePage) {
   crossTabulate(page.session);
   crossTabulate(text.session);
   EXPECT_EQ(page.screen(), text.screen());
-  page.session.closeOutput();
-  text.session.closeOutput();
+  page.session.output.close();
+  text.session.output.close();
   const std::string html = page.folder.read("TABLES.HTML");
   EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_EQ(html.substr(html.size() - 8), "</html>\n");
@@ -86,7 +86,7 @@ TEST(TablesPage, NoDatabaseTextOpensMarkup) {
   testing::ScriptedSession s(Answers);
   setUp(s, "TABLES.HTML");
   crossTabulate(s.session);
-  s.session.closeOutput();
+  s.session.output.close();
   const std::string html = s.folder.read("TABLES.HTML");
   for (const char* raw : {"<script", "<b>", "<test>", "& more", "\"game\"", "'x'"})
     EXPECT_EQ(html.find(raw), std::string::npos) << raw;
@@ -99,12 +99,11 @@ TEST(TablesPage, TheTablesBeforeTheInputEndsStayOnThePage) {
   testing::ScriptedSession s("2\n3\nn\nn\n2\n1\n\n");  // one table, then no answer
   setUp(s, "TABLES.HTML");
   EXPECT_THROW(crossTabulate(s.session), EndOfInput);
-  s.session.closeOutput();
+  s.session.output.close();
   const std::string html = s.folder.read("TABLES.HTML");
   EXPECT_NE(html.find("id=\"table-3\""), std::string::npos);  // after the marginals of 1 and 2
   EXPECT_EQ(html.find("id=\"table-4\""), std::string::npos);
   EXPECT_EQ(html.substr(html.size() - 8), "</html>\n");
-  EXPECT_EQ(s.session.tablesPage, nullptr);
 }
 
 // A disk that takes no byte.
@@ -116,9 +115,9 @@ struct FullDisk : ByteSink {
 TEST(TablesPage, AFailedWriteIsReported) {
   testing::ScriptedSession s(Answers);
   setUp(s, "TABLES.HTML");
-  s.session.output.emplace(std::make_unique<FullDisk>(), "TABLES.HTML");
+  s.session.output.file.emplace(std::make_unique<FullDisk>(), "TABLES.HTML");
   crossTabulate(s.session);
-  s.session.closeOutput();  // as the menu step closes it
+  s.session.output.close();  // as the menu step closes it
   EXPECT_EQ(s.screen(),
             "...computing marginals for...\n"
             "   1    2    3 \n"
@@ -191,8 +190,8 @@ TEST(TablesPage, AFailedWriteIsReported) {
             "Column Variable Number(s) / Ranges (e.g., 27, 8,-15)\n"
             "?-1\n"
             " File TABLES.HTML could not be written completely: the disk may be full\n");
-  EXPECT_TRUE(s.session.writeFailed);
-  EXPECT_FALSE(s.session.output.has_value());
+  EXPECT_TRUE(s.session.output.writeFailed);
+  EXPECT_FALSE(s.session.output.file.has_value());
 }
 
 TEST(TablesPage, StatisticsSayWhatTheyMean) {
@@ -456,7 +455,7 @@ TEST(TablesPage, ThePageParsesWithEveryTableItsCountsChartsAndLabels) {
   s.session.stats = true;
   setUp(s, "TABLES.HTML");
   crossTabulate(s.session);
-  s.session.closeOutput();
+  s.session.output.close();
   auto root = testing::parseXml(s.folder.read("TABLES.HTML"));
   ASSERT_TRUE(root) << "the page is not well-formed XML";
   auto figures = root->all("figure");
