@@ -61,7 +61,7 @@ TEST(MainMenu, ChoicesGiveTheirActions) {
     testing::ScriptedSession s{c.answers};
     EXPECT_EQ(mainMenu(s.session), c.result) << c.answers;
     EXPECT_EQ(s.session.variant, c.result.variant) << c.answers;
-    EXPECT_FALSE(s.session.output) << c.answers;
+    EXPECT_FALSE(s.session.output.file) << c.answers;
   }
 }
 
@@ -96,9 +96,9 @@ TEST(MainMenu, OutOfRangeSubOptionShowsTheOptionsLineAgain) {
 TEST(MainMenu, CreatesANewOutputFile) {
   testing::ScriptedSession s{"3\n2\nout.dat\n"};
   EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::WriteReversed}));
-  ASSERT_TRUE(s.session.output);
+  ASSERT_TRUE(s.session.output.file);
   EXPECT_TRUE(s.folder.has("out.dat"));
-  EXPECT_EQ(s.session.outputName, "out.dat       ");
+  EXPECT_EQ(s.session.output.name, "out.dat       ");
 }
 
 TEST(MainMenu, DriveLetterAsksForTheDisk) {
@@ -106,11 +106,16 @@ TEST(MainMenu, DriveLetterAsksForTheDisk) {
   testing::ScriptedSession s{"7\na:map.txt\n\n"};
   EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::MapIntoFile}));
   EXPECT_TRUE(s.folder.has("map.txt"));
-  std::string screen = s.screen();
-  EXPECT_NE(screen.find("\nor WRITE the file to disk, with filename:  a:map.txt\n"
-                        " Make sure your FORMATTED disk is in Drive a and Hit <Rtn> to continue\n"),
-            std::string::npos)
-      << screen;
+  EXPECT_EQ(s.screen(),
+            "__________________________________________________________________\n"
+            "_SELECT DATA__________|_View & FILE____|_CODE______|_MAP_&_COUNT__\n"
+            "1 New \\ Find Cases    |3 Show or Write |5 Codebook |7 Map(s)  \n"
+            "2 New \\ Add Variables |4 Read\\Add File |6 Recode   |8 Tabulate    9 Exit\n"
+            "2_Get___Bibliography__|________________|___________|______________ CHOICE? 7\n"
+            " ENTER ONE OF THE FOLLOWING OPTIONS OR -1 <Rtn> to cancel \n"
+            "<Rtn> maps your variables\n"
+            "or WRITE the file to disk, with filename:  a:map.txt\n"
+            " Make sure your FORMATTED disk is in Drive a and Hit <Rtn> to continue\n");
 }
 
 TEST(MainMenu, ExistingFileAsksBeforeWritingOver) {
@@ -118,28 +123,52 @@ TEST(MainMenu, ExistingFileAsksBeforeWritingOver) {
     testing::ScriptedSession s{"5\nbook.txt\ny\n"};
     s.folder.write("book.txt", "old");
     EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::CodebookIntoFile}));
-    s.session.output->record("new");
-    s.session.closeOutput();
+    s.session.output.file->record("new");
+    s.session.output.close();
     EXPECT_EQ(s.folder.read("book.txt"), "new\r\n");
-    EXPECT_NE(s.screen().find(" File book.txt       exists. Are you sure you want to write over it? (Y/N) y\n"),
-              std::string::npos);
+    EXPECT_EQ(s.screen(),
+              "__________________________________________________________________\n"
+              "_SELECT DATA__________|_View & FILE____|_CODE______|_MAP_&_COUNT__\n"
+              "1 New \\ Find Cases    |3 Show or Write |5 Codebook |7 Map(s)  \n"
+              "2 New \\ Add Variables |4 Read\\Add File |6 Recode   |8 Tabulate    9 Exit\n"
+              "2_Get___Bibliography__|________________|___________|______________ CHOICE? 5\n"
+              " ENTER ONE OF THE FOLLOWING OPTIONS OR -1 <Rtn> to cancel \n"
+              "<Rtn> shows codebook for your variables\n"
+              "or WRITE the file to disk, with filename:  book.txt\n"
+              " File book.txt       exists. Are you sure you want to write over it? (Y/N) y\n");
   }
   {
     // N, then an empty name (asked again), then -1: back to the menu, nothing opened.
     testing::ScriptedSession s{"5\nbook.txt\nN\n\n-1\n9\n"};
     s.folder.write("book.txt", "old");
     EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::Exit}));
-    EXPECT_FALSE(s.session.output);
+    EXPECT_FALSE(s.session.output.file);
     EXPECT_EQ(s.folder.read("book.txt"), "old");
-    EXPECT_NE(s.screen().find("(Y/N) N\n <-1 cancel> New filename? \n <-1 cancel> New filename? -1\n "),
-              std::string::npos);
+    EXPECT_EQ(s.screen(),
+              "__________________________________________________________________\n"
+              "_SELECT DATA__________|_View & FILE____|_CODE______|_MAP_&_COUNT__\n"
+              "1 New \\ Find Cases    |3 Show or Write |5 Codebook |7 Map(s)  \n"
+              "2 New \\ Add Variables |4 Read\\Add File |6 Recode   |8 Tabulate    9 Exit\n"
+              "2_Get___Bibliography__|________________|___________|______________ CHOICE? 5\n"
+              " ENTER ONE OF THE FOLLOWING OPTIONS OR -1 <Rtn> to cancel \n"
+              "<Rtn> shows codebook for your variables\n"
+              "or WRITE the file to disk, with filename:  book.txt\n"
+              " File book.txt       exists. Are you sure you want to write over it? (Y/N) N\n"
+              " <-1 cancel> New filename? \n"
+              " <-1 cancel> New filename? -1\n"
+              " __________________________________________________________________\n"
+              "_SELECT DATA__________|_View & FILE____|_CODE______|_MAP_&_COUNT__\n"
+              "1 New \\ Find Cases    |3 Show or Write |5 Codebook |7 Map(s)  \n"
+              "2 New \\ Add Variables |4 Read\\Add File |6 Recode   |8 Tabulate    9 Exit\n"
+              "2_Get___Bibliography__|________________|___________|______________ CHOICE? 9\n"
+              " ENTER ONE OF THE FOLLOWING OPTIONS OR -1 <Rtn> to cancel \n");
   }
   {
     // N, then a new name.
     testing::ScriptedSession s{"8\n1\nbook.txt\nn\nother.txt\n"};
     s.folder.write("book.txt", "old");
     EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::CrossTabs}));
-    EXPECT_TRUE(s.session.output);
+    EXPECT_TRUE(s.session.output.file);
     EXPECT_TRUE(s.folder.has("other.txt"));
     EXPECT_EQ(s.folder.read("book.txt"), "old");
   }
@@ -149,9 +178,34 @@ TEST(MainMenu, FileNameMinusOneAndUncreatableFiles) {
   // A name in a folder that does not exist, on the disk.
   testing::DiskScriptedSession s{"7\n-1\n3\n1\nno/such/dir\n9\n"};
   EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::Exit}));
-  EXPECT_FALSE(s.session.output);
-  EXPECT_NE(s.screen().find(" File no/such/dir cannot be written: check the name and the disk\n"), std::string::npos);
-  EXPECT_TRUE(s.session.writeFailed);  // the run ends with status 3
+  EXPECT_FALSE(s.session.output.file);
+  EXPECT_EQ(s.screen(),
+            "__________________________________________________________________\n"
+            "_SELECT DATA__________|_View & FILE____|_CODE______|_MAP_&_COUNT__\n"
+            "1 New \\ Find Cases    |3 Show or Write |5 Codebook |7 Map(s)  \n"
+            "2 New \\ Add Variables |4 Read\\Add File |6 Recode   |8 Tabulate    9 Exit\n"
+            "2_Get___Bibliography__|________________|___________|______________ CHOICE? 7\n"
+            " ENTER ONE OF THE FOLLOWING OPTIONS OR -1 <Rtn> to cancel \n"
+            "<Rtn> maps your variables\n"
+            "or WRITE the file to disk, with filename:  -1\n"
+            " __________________________________________________________________\n"
+            "_SELECT DATA__________|_View & FILE____|_CODE______|_MAP_&_COUNT__\n"
+            "1 New \\ Find Cases    |3 Show or Write |5 Codebook |7 Map(s)  \n"
+            "2 New \\ Add Variables |4 Read\\Add File |6 Recode   |8 Tabulate    9 Exit\n"
+            "2_Get___Bibliography__|________________|___________|______________ CHOICE? 3\n"
+            " ENTER ONE OF THE FOLLOWING OPTIONS OR -1 <Rtn> to cancel \n"
+            "<Rtn> show/write codes and value labels for societies \n"
+            " 1    show/write numeric codes in current file\n"
+            " 2    show/write numeric codes with REVERSED rows and columns;   Option: 1\n"
+            " press <Rtn>, or WRITE the file to disk with filename:  no/such/dir\n"
+            " File no/such/dir cannot be written: check the name and the disk\n"
+            "__________________________________________________________________\n"
+            "_SELECT DATA__________|_View & FILE____|_CODE______|_MAP_&_COUNT__\n"
+            "1 New \\ Find Cases    |3 Show or Write |5 Codebook |7 Map(s)  \n"
+            "2 New \\ Add Variables |4 Read\\Add File |6 Recode   |8 Tabulate    9 Exit\n"
+            "2_Get___Bibliography__|________________|___________|______________ CHOICE? 9\n"
+            " ENTER ONE OF THE FOLLOWING OPTIONS OR -1 <Rtn> to cancel \n");
+  EXPECT_TRUE(s.session.output.writeFailed);  // the run ends with status 3
 }
 
 // A file that cannot be made (a map page into a read-only folder): said, and a
@@ -161,8 +215,8 @@ TEST(MainMenu, AnOutputFileThatCannotBeMadeIsAFailedWrite) {
     testing::ScriptedSession s{answers};
     for (const char* name : {"MAPS.HTML", "BOOK.TXT", "XT.TXT"}) s.files.faults(name).failOpen = true;
     EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::Exit})) << answers;
-    EXPECT_FALSE(s.session.output) << answers;
-    EXPECT_TRUE(s.session.writeFailed) << answers;
+    EXPECT_FALSE(s.session.output.file) << answers;
+    EXPECT_TRUE(s.session.output.writeFailed) << answers;
     EXPECT_NE(s.screen().find(" cannot be written: check the name and the disk\n"), std::string::npos) << answers;
   }
 }

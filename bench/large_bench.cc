@@ -15,7 +15,7 @@
 #include "core/marginals_cache.h"
 #include "database/directory.h"
 #include "database/retrieval.h"
-#include "map/moran.h"
+#include "stats/moran.h"
 #include "tabulate/cross_tab.h"
 #include "tests/scripted_session.h"
 

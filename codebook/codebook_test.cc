@@ -7,50 +7,14 @@
 #include <vector>
 
 #include "core/format.h"
+#include "tests/screen.h"
 #include "tests/scripted_session.h"
 
 namespace korvel {
 namespace {
 
-// What a piped run shows for a sequence of full records, prompts that stay on
-// the line, and echoed answers.
-struct Screen {
-  std::string text;
-  bool fresh = true;
-  bool stayed = false;
-
-  Screen& line(const std::string& r) { return put(r, false); }
-  Screen& stay(const std::string& r) { return put(r, true); }
-  Screen& lines(std::initializer_list<std::string> records) {
-    for (const auto& r : records) line(r);
-    return *this;
-  }
-  Screen& answer(const std::string& a) {
-    text += a + "\n";
-    fresh = true;
-    return *this;
-  }
-  std::string end() const { return fresh ? text : text + "\n"; }
-
- private:
-  Screen& put(const std::string& r, bool stay) {
-    if (stayed) {
-      text += r;
-    } else {
-      if (!fresh) text += "\n";
-      text += r.substr(1);
-    }
-    fresh = false;
-    stayed = stay;
-    return *this;
-  }
-};
-
-std::string crlf(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const auto& l : lines) out += l + "\r\n";
-  return out;
-}
+using testing::crlf;
+using testing::Screen;
 
 // Codebook lines in the standard layout.
 std::string header(int number, std::string six, std::string two, std::string three, std::string title) {
@@ -294,9 +258,9 @@ TEST(Codebook, IntoTheOutputFile) {
   f.folder.write("CB.NDX", "   1  20 CB1.TXT\r\n");
   f.folder.write("CB1.TXT", Book1);
   f.variables({4});
-  f.session.output = f.files.create("OUT.TXT");
+  f.session.output.file = f.files.create("OUT.TXT");
   listCodebook(f.session);
-  EXPECT_FALSE(f.session.output);
+  EXPECT_FALSE(f.session.output.file);
   EXPECT_EQ(f.screen(), "");
   EXPECT_EQ(f.folder.read("OUT.TXT"), crlf({" ",
                                             title(4,
@@ -357,7 +321,7 @@ TEST(CaseValues, CodeNumbersOnlyIntoTheFileFifteenALine) {
   f.cases({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
   for (int p = 1; p <= 17; ++p) f.session.data.cell(p, 1) = p == 2 ? MISSING : Code{' ', '1'};
   f.session.selection.lastFileFound = false;
-  f.session.output = f.files.create("OUT.TXT");
+  f.session.output.file = f.files.create("OUT.TXT");
   showCaseValues(f.session, true);
   Screen want;
   want.stay(" Code numbers only? Y/N=Codes & Labels=<Rtn> ").answer("y");

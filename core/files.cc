@@ -159,15 +159,30 @@ std::string trimName(std::string_view name) {
 
 FileSystem::FileSystem(fs::path root) : root_(std::move(root)) {}
 
-namespace {
-
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
 }
 
-}  // namespace
+bool isNormalPath(std::string_view text) {
+  constexpr char Separator = static_cast<char>(fs::path::preferred_separator);
+  if (text.empty() || (Separator != '/' && text.find('/') != text.npos)) return false;
+  size_t start = text.front() == Separator ? 1 : 0;
+  while (start <= text.size()) {
+    size_t end = std::min(text.find(Separator, start), text.size());
+    std::string_view part = text.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::optional<std::string> FileSystem::entryLike(const fs::path& folder, std::string_view leaf) const {
+  for (std::string& entry : namesIn(folder))
+    if (sameIgnoringCase(entry, leaf)) return std::move(entry);
+  return std::nullopt;
+}
 
 std::optional<fs::path> FileSystem::resolve(std::string_view name) const {
   std::string text = trimName(name);
@@ -180,10 +195,7 @@ std::optional<fs::path> FileSystem::resolve(std::string_view name) const {
   if (kindOf(full) != FileKind::Missing) return full;
   // Database files come from systems whose names ignore letter case.
   fs::path folder = full.parent_path();
-  std::string leaf = full.filename().string();
-  for (const std::string& entry : namesIn(folder)) {
-    if (sameIgnoringCase(entry, leaf)) return folder / entry;
-  }
+  if (auto entry = entryLike(folder, full.filename().string())) return folder / *entry;
   return full;
 }
 

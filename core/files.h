@@ -198,6 +198,9 @@ class FileSystem {
   // another spelling of a name (nothing when it cannot be listed, or where the
   // system itself matches names without regard to case).
   virtual std::vector<std::string> namesIn(const std::filesystem::path& folder) const = 0;
+  // The first of namesIn(folder) that is `leaf` but for letter case, if any.
+  // A system that can find it without listing the whole folder may say so.
+  virtual std::optional<std::string> entryLike(const std::filesystem::path& folder, std::string_view leaf) const;
   // A regular file opened for reading, without waiting on anything; nothing
   // when it is anything else or cannot be opened.
   virtual std::unique_ptr<ByteSource> openForReading(const std::filesystem::path& path) const = 0;
@@ -226,5 +229,13 @@ class DiskFileSystem : public FileSystem {
 
 // The name without trailing blanks.
 std::string trimName(std::string_view name);
+
+// True when the two names are the same but for the letter case of ASCII letters.
+bool sameIgnoringCase(std::string_view a, std::string_view b);
+
+// True when `text` is a path in normal form already: no empty, "." or ".."
+// part, and only the system's own separator. (Most paths are, and making one
+// normal again costs as much as looking it up.)
+bool isNormalPath(std::string_view text);
 
 }  // namespace korvel

@@ -124,5 +124,34 @@ TEST(FileSystem, LinksShareTheIdentityOfTheirFile) {
   EXPECT_FALSE(files.identity("C.DAT"));
 }
 
+// A path is taken as normal only where making it normal would leave it as it is.
+TEST(FileSystem, NormalPathsAreTold) {
+  const std::string sep(1, static_cast<char>(std::filesystem::path::preferred_separator));
+  struct Case {
+    std::string text;
+    bool normal;
+  };
+  for (const Case& c : std::initializer_list<Case>{{sep + "m" + sep + "A.DAT", true},
+                                                   {"A.DAT", true},
+                                                   {"SUB" + sep + "A.DAT", true},
+                                                   {"", false},
+                                                   {sep, false},
+                                                   {"SUB" + sep, false},
+                                                   {"SUB" + sep + sep + "A.DAT", false},
+                                                   {"." + sep + "A.DAT", false},
+                                                   {"SUB" + sep + "." + sep + "A.DAT", false},
+                                                   {"SUB" + sep + ".." + sep + "A.DAT", false},
+                                                   {"..", false},
+                                                   {"A..DAT", true}}) {
+    EXPECT_EQ(isNormalPath(c.text), c.normal) << c.text;
+    if (c.normal) {
+      EXPECT_EQ(std::filesystem::path(c.text).lexically_normal().string(), c.text);
+    }
+  }
+  if (sep != "/") {
+    EXPECT_FALSE(isNormalPath("SUB/A.DAT"));
+  }
+}
+
 }  // namespace
 }  // namespace korvel

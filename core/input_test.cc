@@ -188,10 +188,26 @@ TEST(EnterNumberList, RefusesMoreThanTheCapacity) {
   EXPECT_EQ(enterNumberList(s.session, s.session.variables(), count, mode, MaxVars), ListEntry::AskAgain);
   EXPECT_EQ(enterNumberList(s.session, s.session.variables(), count, mode, MaxVars), ListEntry::Done);
   EXPECT_EQ(count, 150);
-  std::string screen = s.screen();
-  size_t first = screen.find("OVER LIMIT OF  150 VARIABLES");
-  ASSERT_NE(first, std::string::npos);
-  EXPECT_NE(screen.find("OVER LIMIT OF  150 VARIABLES", first + 1), std::string::npos);
+  EXPECT_EQ(s.screen(),
+            "1,-150,5\n"
+            "OVER LIMIT OF  150 VARIABLES1,-151\n"
+            "OVER LIMIT OF  150 "
+            "VARIABLES1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,"
+            "36,37,38,39,40,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,56,57,58,59,60,61,62,63,64,65,66,67,68,69,70,"
+            "71,72,73,74,75,76,77,78,79,80,81,82,83,84,85,86,87,88,89,90,91,92,93,94,95,96,97,98,99,100,101,102,103,"
+            "104,105,106,107,108,109,110,111,112,113,114,115,116,117,118,119,120,121,122,123,124,125,126,127,128,129,"
+            "130,131,132,133,134,135,136,137,138,139,140,141,142,143,144,145,146,147,148,149,150,5\n"
+            "Variables\n"
+            "   1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16\n"
+            "  17   18   19   20   21   22   23   24   25   26   27   28   29   30   31   32\n"
+            "  33   34   35   36   37   38   39   40   41   42   43   44   45   46   47   48\n"
+            "  49   50   51   52   53   54   55   56   57   58   59   60   61   62   63   64\n"
+            "  65   66   67   68   69   70   71   72   73   74   75   76   77   78   79   80\n"
+            "  81   82   83   84   85   86   87   88   89   90   91   92   93   94   95   96\n"
+            "  97   98   99  100  101  102  103  104  105  106  107  108  109  110  111  112\n"
+            " 113  114  115  116  117  118  119  120  121  122  123  124  125  126  127  128\n"
+            " 129  130  131  132  133  134  135  136  137  138  139  140  141  142  143  144\n"
+            " 145  146  147  148  149  150\n");
 }
 
 TEST(EndOfInput, IsRaisedWhereAnAnswerIsNeeded) {

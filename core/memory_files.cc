@@ -10,30 +10,11 @@ namespace fs = std::filesystem;
 
 MemoryFileSystem::MemoryFileSystem(fs::path root) : FileSystem(std::move(root)) {}
 
-namespace {
-
-// True when `text` is a path in normal form already: no empty, "." or ".."
-// part, and only the system's own separator.
-bool alreadyNormal(std::string_view text) {
-  constexpr char Separator = static_cast<char>(fs::path::preferred_separator);
-  if (text.empty() || (Separator != '/' && text.find('/') != text.npos)) return false;
-  size_t start = text.front() == Separator ? 1 : 0;
-  while (start <= text.size()) {
-    size_t end = std::min(text.find(Separator, start), text.size());
-    std::string_view part = text.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
-
-}  // namespace
-
 // Most names come normal already; making them normal again costs as much as
 // the rest of a lookup.
 std::string MemoryFileSystem::key(const fs::path& path) const {
   std::string text = path.string();
-  if (alreadyNormal(text)) return text;
+  if (isNormalPath(text)) return text;
   return path.lexically_normal().string();
 }
 
@@ -112,19 +93,36 @@ std::optional<std::uintmax_t> MemoryFileSystem::sizeOf(const fs::path& path) con
   return n->bytes.size();
 }
 
-std::vector<std::string> MemoryFileSystem::namesIn(const fs::path& folder) const {
+template <typename Visit>
+void MemoryFileSystem::forEachIn(const fs::path& folder, Visit visit) const {
   // Keys are normal paths: an entry of the folder is its key, a separator
   // and a name without one.
   constexpr char Separator = static_cast<char>(fs::path::preferred_separator);
-  std::vector<std::string> names;
   std::string prefix = key(folder);
   if (prefix.empty() || prefix.back() != Separator) prefix += Separator;
   for (auto it = nodes_.lower_bound(prefix); it != nodes_.end() && it->first.starts_with(prefix); ++it) {
     std::string_view leaf = std::string_view(it->first).substr(prefix.size());
-    if (it->second->kind != FileKind::Missing && !leaf.empty() && leaf.find(Separator) == leaf.npos)
-      names.emplace_back(leaf);
+    if (it->second->kind != FileKind::Missing && !leaf.empty() && leaf.find(Separator) == leaf.npos && !visit(leaf))
+      return;
   }
+}
+
+std::vector<std::string> MemoryFileSystem::namesIn(const fs::path& folder) const {
+  std::vector<std::string> names;
+  forEachIn(folder, [&](std::string_view leaf) {
+    names.emplace_back(leaf);
+    return true;
+  });
   return names;
+}
+
+std::optional<std::string> MemoryFileSystem::entryLike(const fs::path& folder, std::string_view leaf) const {
+  std::optional<std::string> found;
+  forEachIn(folder, [&](std::string_view entry) {
+    if (sameIgnoringCase(entry, leaf)) found.emplace(entry);
+    return !found;
+  });
+  return found;
 }
 
 namespace {

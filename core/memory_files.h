@@ -49,6 +49,7 @@ class MemoryFileSystem : public FileSystem {
   std::optional<FileId> idOf(const std::filesystem::path& path) const override;
   std::optional<std::uintmax_t> sizeOf(const std::filesystem::path& path) const override;
   std::vector<std::string> namesIn(const std::filesystem::path& folder) const override;
+  std::optional<std::string> entryLike(const std::filesystem::path& folder, std::string_view leaf) const override;
   std::unique_ptr<ByteSource> openForReading(const std::filesystem::path& path) const override;
   std::unique_ptr<ByteSink> openForWriting(const std::filesystem::path& path) const override;
 
@@ -64,6 +65,9 @@ class MemoryFileSystem : public FileSystem {
 
  private:
   std::string key(const std::filesystem::path& path) const;
+  // Calls `visit` with the name of every entry of the folder, in order, while it returns true.
+  template <typename Visit>
+  void forEachIn(const std::filesystem::path& folder, Visit visit) const;
   std::shared_ptr<Node> node(const std::filesystem::path& path) const;
   std::shared_ptr<Node> make(const std::string& name, FileKind kind);
 

@@ -135,11 +135,11 @@ TEST(MemoryFiles, WriteFaultsAreReportedByTheOutputFile) {
 TEST(MemoryFiles, AFailedOutputFileIsReportedOnceAndMarksTheRun) {
   MemorySession s;
   s.files.faults("OUT.TXT").writeErrorAfter = 3;
-  s.session.output = s.files.create("OUT.TXT");
-  for (int i = 0; i < 20000; ++i) s.session.both(" a line of the table");
-  EXPECT_FALSE(s.session.output);
-  EXPECT_TRUE(s.session.writeFailed);
-  s.session.closeOutput();
+  s.session.output.file = s.files.create("OUT.TXT");
+  for (int i = 0; i < 20000; ++i) s.session.output.both(" a line of the table");
+  EXPECT_FALSE(s.session.output.file);
+  EXPECT_TRUE(s.session.output.writeFailed);
+  s.session.output.close();
   std::string screen = s.screen();
   const std::string message = "\nFile OUT.TXT could not be written completely: the disk may be full";
   ASSERT_NE(screen.find(message), std::string::npos);
@@ -148,12 +148,12 @@ TEST(MemoryFiles, AFailedOutputFileIsReportedOnceAndMarksTheRun) {
   // A short file fails only when it is closed, before the menu.
   MemorySession t;
   t.files.setCapacity(0);
-  t.session.output = t.files.create("SMALL.TXT");
-  t.session.toFile(" one record");
-  EXPECT_FALSE(t.session.writeFailed);
-  t.session.closeOutput();
-  EXPECT_TRUE(t.session.writeFailed);
-  EXPECT_NE(t.screen().find("File SMALL.TXT could not be written completely"), std::string::npos);
+  t.session.output.file = t.files.create("SMALL.TXT");
+  t.session.output.toFile(" one record");
+  EXPECT_FALSE(t.session.output.writeFailed);
+  t.session.output.close();
+  EXPECT_TRUE(t.session.output.writeFailed);
+  EXPECT_EQ(t.screen(), "File SMALL.TXT could not be written completely: the disk may be full\n");
 }
 
 TEST(MemoryFiles, OpenExistingTellsMissingFromUnreadable) {
@@ -172,6 +172,37 @@ TEST(MemoryFiles, OpenExistingTellsMissingFromUnreadable) {
             "File FIFO.TXT       cannot be read\n"
             "File DIR.TXT        not found\n"
             "File NONE.TXT       not found\n");
+}
+
+// A name is found under another spelling of its last part, as on a disk whose
+// names keep their case: only among the entries of its own folder, and never
+// as a file that was taken away.
+TEST(MemoryFiles, NamesResolveToTheSpellingOfTheirFolder) {
+  MemoryFileSystem files{"/m"};
+  files.add("Data.txt", "x");
+  files.add("data.TXT.bak", "x");
+  files.add("SUB/Inner.txt", "x");
+  files.addFolder("Folder");
+  files.faults("GONE.TXT").failOpen = true;  // named, but no file
+  struct Case {
+    const char* name;
+    const char* path;
+  };
+  for (const Case& c : std::initializer_list<Case>{{"DATA.TXT", "/m/Data.txt"},
+                                                   {"data.txt  ", "/m/Data.txt"},
+                                                   {"Data.txt", "/m/Data.txt"},
+                                                   {"gone.txt", "/m/gone.txt"},
+                                                   {"GONE.TXT", "/m/GONE.TXT"},
+                                                   {"inner.txt", "/m/inner.txt"},
+                                                   {"SUB/INNER.TXT", "/m/SUB/Inner.txt"},
+                                                   {"sub/inner.txt", "/m/sub/inner.txt"},
+                                                   {"FOLDER", "/m/Folder"},
+                                                   {"DATA", "/m/DATA"}}) {
+    auto path = files.resolve(c.name);
+    ASSERT_TRUE(path) << c.name;
+    EXPECT_EQ(path->generic_string(), c.path) << c.name;
+  }
+  EXPECT_EQ(files.namesIn("/m"), (std::vector<std::string>{"Data.txt", "Folder", "data.TXT.bak"}));
 }
 
 }  // namespace

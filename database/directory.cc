@@ -7,7 +7,7 @@
 #include "core/console.h"
 #include "core/format.h"
 #include "core/input.h"
-#include "database/layout.h"
+#include "core/layout.h"
 #include "database/record_format.h"
 #include "database/selection_chain.h"
 
@@ -82,6 +82,63 @@ void readLabels(Session& session, TextReader& file, const RecordFormat& format, 
 
 }  // namespace
 
+namespace {
+
+// The descriptor's first line (cases, case noun, options file) and the six
+// lines of the auxiliary files.
+void readDescriptorHead(Session& session, TextReader& descriptor) {
+  WorkingData& data = session.data;
+  DatasetTables& tables = session.dataset;
+  auto nextLine = [&]() { return descriptor.next().value_or(std::string()); };
+  std::string first = nextLine();
+  data.datasetCases = numberAt(first, dsc::Cases);
+  data.caseCapacity = std::max(0, std::min(data.capacity.maxRows, data.datasetCases));
+  data.caseNoun = columnsOf(first, dsc::CaseNoun);
+  tables.optionsFile = columnsOf(first, dsc::OptionsFile);
+  session.console.line(" # of cases = " + rjustWide(data.datasetCases, 4, data.capacity.large));
+  for (std::string* file : {&tables.partsFile, &tables.coordinatesFile, &tables.mapSetFile, &tables.baseMapFile,
+                            &tables.bibliographyIndex, &tables.codebookIndex}) {
+    *file = columnsOf(nextLine(), dsc::AuxiliaryFile);
+  }
+}
+
+// How the reading of an entry's format line ends.
+enum class FormatRead {
+  Read,        // the entry is listed
+  EndsList,    // the list of data files ends before the entry
+  Terminated,  // the program stops
+};
+
+// The format line after an entry of a layout with a format, and the case
+// labels when the entry is theirs.
+FormatRead readEntryFormat(Session& session, TextReader& descriptor, DataFileEntry& entry) {
+  Console& console = session.console;
+  DatasetTables& tables = session.dataset;
+  if (tables.formatCount + 1 > MaxFormats) {
+    console.line(" Number of Allowable formats exceeded in " + tables.descriptorName);
+    // The stop message stands on a line of its own, as the run ends.
+    console.line(" Stop - Program terminated.");
+    return FormatRead::Terminated;
+  }
+  auto formatLine = descriptor.next();
+  std::optional<RecordFormat> format;
+  if (formatLine) format = RecordFormat::parse(fit(*formatLine, dsc::FormatWidth));
+  if (!format) {
+    console.line(" Error in Formats for file" + entry.typeText + " on " + tables.descriptorName);
+    return FormatRead::EndsList;
+  }
+  tables.formats[static_cast<size_t>(++tables.formatCount)] = fit(*formatLine, dsc::FormatWidth);
+  entry.formatIndex = tables.formatCount;
+  if (entry.typeText.starts_with(dsc::LabelsType)) {
+    auto labels = openChainFile(session, trimName(entry.name));
+    if (!labels) return FormatRead::EndsList;
+    readLabels(session, *labels, *format, entry.variableCount);
+  }
+  return FormatRead::Read;
+}
+
+}  // namespace
+
 bool readDescriptor(Session& session, TextReader& descriptor, std::string_view name) {
   Console& console = session.console;
   WorkingData& data = session.data;
@@ -89,19 +146,7 @@ bool readDescriptor(Session& session, TextReader& descriptor, std::string_view n
   tables = DatasetTables{};
   tables.descriptorName = fit(name, layout::NameWidth);
   session.marginals.invalidate();
-
-  auto nextLine = [&]() { return descriptor.next().value_or(std::string()); };
-  std::string first = nextLine();
-  data.datasetCases = numberAt(first, dsc::Cases);
-  data.caseCapacity = std::max(0, std::min(data.capacity.maxRows, data.datasetCases));
-  data.caseNoun = columnsOf(first, dsc::CaseNoun);
-  tables.optionsFile = columnsOf(first, dsc::OptionsFile);
-  console.line(" # of cases = " + rjustWide(data.datasetCases, 4, data.capacity.large));
-
-  for (std::string* file : {&tables.partsFile, &tables.coordinatesFile, &tables.mapSetFile, &tables.baseMapFile,
-                            &tables.bibliographyIndex, &tables.codebookIndex}) {
-    *file = columnsOf(nextLine(), dsc::AuxiliaryFile);
-  }
+  readDescriptorHead(session, descriptor);
 
   clearLabels(data);
   int running = 0;
@@ -118,35 +163,14 @@ bool readDescriptor(Session& session, TextReader& descriptor, std::string_view n
     entry.typeText = columnsOf(*line, dsc::TypeText);
     running += entry.variableCount;
     entry.lastVariable = running;
-
     if (layout::hasFormat(entry.layoutKind)) {
-      if (tables.formatCount + 1 > MaxFormats) {
-        console.line(" Number of Allowable formats exceeded in " + tables.descriptorName);
-        // The stop message stands on a line of its own, as the run ends.
-        console.line(" Stop - Program terminated.");
-        return false;
-      }
-      auto formatLine = descriptor.next();
-      std::optional<RecordFormat> format;
-      if (formatLine) format = RecordFormat::parse(fit(*formatLine, dsc::FormatWidth));
-      if (!format) {
-        console.line(" Error in Formats for file" + entry.typeText + " on " + tables.descriptorName);
-        break;
-      }
-      tables.formats[static_cast<size_t>(++tables.formatCount)] = fit(*formatLine, dsc::FormatWidth);
-      entry.formatIndex = tables.formatCount;
-
-      if (entry.typeText.starts_with(dsc::LabelsType)) {
-        auto labels = openChainFile(session, trimName(entry.name));
-        if (!labels) break;
-        readLabels(session, *labels, *format, entry.variableCount);
-      }
+      const FormatRead read = readEntryFormat(session, descriptor, entry);
+      if (read == FormatRead::Terminated) return false;
+      if (read == FormatRead::EndsList) break;
     }
-
     tables.files[static_cast<size_t>(i)] = entry;
     tables.fileCount = i;
     data.totalVariables = entry.lastVariable;
-
     if (i == MaxFiles) {
       auto more = descriptor.next();
       if (more && numberAt(*more, dsc::VariableCount) > 0) {

@@ -127,10 +127,31 @@ TEST(FindDelete, LaterPassesKeepTheModeOfTheFirst) {
   ASSERT_TRUE(findOrDeleteCases(s.session));  // variable 8 holds "Cc" for case 20, its original position 2
   EXPECT_EQ(caseNumbers(s.session), (std::vector<int>{30, 40}));
   EXPECT_FALSE(s.session.marginals.valid);
-  const std::string screen = s.screen();
-  EXPECT_EQ(screen.find("F)ind"), screen.rfind("F)ind"));  // asked once
-  EXPECT_NE(screen.find("Instruct program to delete cases with a RANGE of values:\n"), std::string::npos);
-  EXPECT_NE(screen.find("LOW value range of Var    8 to delete Cc\n"), std::string::npos);
+  // The mode is asked in the first pass only.
+  EXPECT_EQ(s.screen(),
+            "To Find or Delete Cases with range of Values  <-1 cancel>; <-2 list Variables>\n"
+            "Enter Variable by which to Find or Delete Cases? <Return> to end 5\n"
+            " Variables\n"
+            "   5\n"
+            "F)ind or D)elete Cases?  <Return to end> D\n"
+            " Instruct program to delete cases with a RANGE of values:\n"
+            "entering first a LOW value and then a HIGH value; \n"
+            "for a SINGLE value make LOW and HIGH the same\n"
+            "\n"
+            "LOW value range of Var    5 to delete 1\n"
+            "  HI value range of Var    5 to delete 1\n"
+            " Low Value  1 Hi Value  1... wait while ... culling sample ...\n"
+            "To Find or Delete Cases with range of Values  <-1 cancel>; <-2 list Variables>\n"
+            "Enter Variable by which to Find or Delete Cases? <Return> to end 8\n"
+            " Variables\n"
+            "   8\n"
+            "Instruct program to delete cases with a RANGE of values:\n"
+            "entering first a LOW value and then a HIGH value; \n"
+            "for a SINGLE value make LOW and HIGH the same\n"
+            "\n"
+            "LOW value range of Var    8 to delete Cc\n"
+            "  HI value range of Var    8 to delete Cc\n"
+            " Low Value Cc Hi Value Cc... wait while ... culling sample ...\n");
 }
 
 TEST(FindDelete, EndingAnswersLeaveTheSampleAlone) {
@@ -151,16 +172,26 @@ TEST(FindDelete, RefusedAnswersAskAgain) {
   testing::ScriptedSession s{"99\n-2\n5\nx\nF\n\n"};
   fill(s.session, {" 1"}, {5});
   EXPECT_FALSE(findOrDeleteCases(s.session));  // ended at the empty low code
-  const std::string screen = s.screen();
-  const std::string prompt = "Enter Variable by which to Find or Delete Cases? <Return> to end ";
-  const std::string mode = "F)ind or D)elete Cases?  <Return to end> ";
-  EXPECT_NE(screen.find(prompt + "99\n Variable    99 not retrieved\nVariables\n   5\n" + prompt +
-                        "-2\n"
-                        " Variables\n   5\nVariable? 5\n Variables\n   5\n" +
-                        mode + "x\n " + mode + "F\n"),
-            std::string::npos)
-      << screen;
-  EXPECT_EQ(screen.find("To Find"), screen.rfind("To Find"));  // the heading once
+  // The heading is shown once.
+  EXPECT_EQ(s.screen(),
+            "To Find or Delete Cases with range of Values  <-1 cancel>; <-2 list Variables>\n"
+            "Enter Variable by which to Find or Delete Cases? <Return> to end 99\n"
+            " Variable    99 not retrieved\n"
+            "Variables\n"
+            "   5\n"
+            "Enter Variable by which to Find or Delete Cases? <Return> to end -2\n"
+            " Variables\n"
+            "   5\n"
+            "Variable? 5\n"
+            " Variables\n"
+            "   5\n"
+            "F)ind or D)elete Cases?  <Return to end> x\n"
+            " F)ind or D)elete Cases?  <Return to end> F\n"
+            " Instruct program to  find  cases with a RANGE of values:\n"
+            "entering first a LOW value and then a HIGH value; \n"
+            "for a SINGLE value make LOW and HIGH the same\n"
+            "\n"
+            "LOW value range of Var    5 to  find  \n");
 }
 
 TEST(FindDelete, EmptySampleStaysEmpty) {

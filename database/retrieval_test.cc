@@ -28,7 +28,7 @@ struct Dataset {
     for (size_t i = 0; i < cases.size(); ++i) d.caseList[i + 1] = cases[i];
     d.variableCount = static_cast<int>(variables.size());
     for (size_t i = 0; i < variables.size(); ++i) d.variableList[i + 1] = variables[i];
-    s.session.keptCount = kept;
+    s.session.selection.keptCount = kept;
     retrieveVariables(s.session);
   }
   // The codes of variable position q for every case, "|" after each.
@@ -122,8 +122,11 @@ TEST(Retrieval, ReportsRecordsThatCannotBeRead) {
   db.file("F.DAT", " 1 2\r\n 3 4\r\n");
   db.retrieve({2, 3, 1}, {2});
   EXPECT_EQ(db.codes(1), " 4| .| 2|");
-  EXPECT_NE(db.s.screen().find("Reading file F.DAT         \nRead error, case   3: check record length on file\n"),
-            std::string::npos);
+  EXPECT_EQ(db.s.screen(),
+            "# of cases =    9\n"
+            "...wait... retrieving variables...\n"
+            "Reading file F.DAT         \n"
+            "Read error, case   3: check record length on file\n");
 }
 
 TEST(Retrieval, ARecordShorterThanItsFieldsIsAReadError) {
@@ -132,7 +135,11 @@ TEST(Retrieval, ARecordShorterThanItsFieldsIsAReadError) {
   db.file("F.DAT", " 1 2 3 4");
   db.retrieve({2}, {1, 3});
   EXPECT_EQ(db.codes(1) + db.codes(2), " 3| .|");
-  EXPECT_NE(db.s.screen().find("\nRead error, case   2:"), std::string::npos);
+  EXPECT_EQ(db.s.screen(),
+            "# of cases =    9\n"
+            "...wait... retrieving variables...\n"
+            "Reading file F.DAT         \n"
+            "Read error, case   2: check record length on file\n");
 }
 
 TEST(Retrieval, ALayoutFiveFileThatEndsEarlyStopsOnce) {
@@ -140,9 +147,11 @@ TEST(Retrieval, ALayoutFiveFileThatEndsEarlyStopsOnce) {
   db.file("F.DAT", " 1\r\n 2\r\n");
   db.retrieve({2, 5, 6}, {1});
   EXPECT_EQ(db.codes(1), " 2| .| .|");
-  std::string screen = db.s.screen();
-  EXPECT_NE(screen.find("Read error, case   5: check record length on file\n"), std::string::npos);
-  EXPECT_EQ(screen.find("case   6"), std::string::npos);
+  EXPECT_EQ(db.s.screen(),
+            "# of cases =    9\n"
+            "...wait... retrieving variables...\n"
+            "Reading file F.DAT         \n"
+            "Read error, case   5: check record length on file\n");
 }
 
 TEST(Retrieval, ShowsADotPerCaseOfLayoutFour) {
@@ -150,8 +159,11 @@ TEST(Retrieval, ShowsADotPerCaseOfLayoutFour) {
   db.file("F.DAT", " 1\r\n 2\r\n 3\r\n");
   db.retrieve({1, 2, 3}, {1});
   EXPECT_EQ(db.codes(1), " 1| 2| 3|");
-  std::string screen = db.s.screen();
-  EXPECT_NE(screen.find("Reading file F.DAT         \n.. \n"), std::string::npos) << screen;
+  EXPECT_EQ(db.s.screen(),
+            "# of cases =    9\n"
+            "...wait... retrieving variables...\n"
+            "Reading file F.DAT         \n"
+            ".. \n");
 }
 
 TEST(Retrieval, AddModePutsTheNewVariablesAfterTheKeptOnes) {
@@ -166,7 +178,7 @@ TEST(Retrieval, AddModePutsTheNewVariablesAfterTheKeptOnes) {
   EXPECT_EQ(d.variableCount, 7);
   EXPECT_EQ(d.variableIndex(6), 4);  // the kept place wins
   EXPECT_EQ(d.variableIndex(2), 6);
-  EXPECT_EQ(db.s.session.keptCount, 0);
+  EXPECT_EQ(db.s.session.selection.keptCount, 0);
 }
 
 TEST(Retrieval, FillsTheReversedLayout) {

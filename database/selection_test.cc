@@ -81,15 +81,31 @@ TEST(CaseSelection, APartFileGivesAtMostTheCapacity) {
 TEST(CaseSelection, ShowsTheListAndTheMemoryMessage) {
   Selection sel{230, 10, "\n"};
   selectCases(sel.s.session, Next::CaseSelection);
-  std::string screen = sel.s.screen();
-  const std::string head =
-      "Which part of the sample do you want:\n"
-      " 1 All                                                                 \n"
-      " 2 Typed                                                               \n"
-      " 3 Three                                                               \n";
-  EXPECT_EQ(screen.substr(0, head.size()), head);
-  EXPECT_NE(screen.find("Option <Return>=1 ? \n SOCIETY      \n   1    2"), std::string::npos);
-  EXPECT_NE(screen.find("\n 225\nMemory limit reached on cases. Actual number of cases is  230\n"), std::string::npos);
+  EXPECT_EQ(sel.s.screen(),
+            "Which part of the sample do you want:\n"
+            " 1 All                                                                 \n"
+            " 2 Typed                                                               \n"
+            " 3 Three                                                               \n"
+            " 4 Four                                                                \n"
+            " 5 Five                                                                \n"
+            "Option <Return>=1 ? \n"
+            " SOCIETY      \n"
+            "   1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16\n"
+            "  17   18   19   20   21   22   23   24   25   26   27   28   29   30   31   32\n"
+            "  33   34   35   36   37   38   39   40   41   42   43   44   45   46   47   48\n"
+            "  49   50   51   52   53   54   55   56   57   58   59   60   61   62   63   64\n"
+            "  65   66   67   68   69   70   71   72   73   74   75   76   77   78   79   80\n"
+            "  81   82   83   84   85   86   87   88   89   90   91   92   93   94   95   96\n"
+            "  97   98   99  100  101  102  103  104  105  106  107  108  109  110  111  112\n"
+            " 113  114  115  116  117  118  119  120  121  122  123  124  125  126  127  128\n"
+            " 129  130  131  132  133  134  135  136  137  138  139  140  141  142  143  144\n"
+            " 145  146  147  148  149  150  151  152  153  154  155  156  157  158  159  160\n"
+            " 161  162  163  164  165  166  167  168  169  170  171  172  173  174  175  176\n"
+            " 177  178  179  180  181  182  183  184  185  186  187  188  189  190  191  192\n"
+            " 193  194  195  196  197  198  199  200  201  202  203  204  205  206  207  208\n"
+            " 209  210  211  212  213  214  215  216  217  218  219  220  221  222  223  224\n"
+            " 225\n"
+            "Memory limit reached on cases. Actual number of cases is  230\n");
 }
 
 TEST(CaseSelection, ReportsANumberBeyondTheDataset) {
@@ -213,7 +229,7 @@ TEST(VariableSelection, AddModeKeepsTheCurrentVariables) {
     for (int i = 1; i <= c.kept; ++i) d.variableList[static_cast<size_t>(i)] = 300 + i;
     sel.s.session.variant = Variant::AddVariables;
     selectVariables(sel.s.session, Next::VariableSelection);
-    EXPECT_EQ(sel.s.session.keptCount, c.kept) << c.answers;
+    EXPECT_EQ(sel.s.session.selection.keptCount, c.kept) << c.answers;
     EXPECT_EQ(d.variableCount, c.count) << c.answers;
     EXPECT_EQ(d.variableList[1], 301) << c.answers;
     EXPECT_EQ(d.orientation, 0) << c.answers;
@@ -279,25 +295,52 @@ TEST(VariableSelection, ListsTheOptionsInPagesOfTwentyThree) {
   Selection sel{300, 400, "\n\n\n4\n"};
   sel.s.folder.write("OPTS.TXT", options(30));
   selectVariables(sel.s.session, Next::VariableSelection);
-  std::string screen = sel.s.screen();
-  EXPECT_NE(screen.find("?\n Following selection of variables, use option 5 from main menu \n"
-                        "to review or save the relevant codes\n\n"
-                        "Which option do you want to use to get Vars ?\n"
-                        " 0 Type numbers                         \n"
-                        " 1 Bibliography                         \n"
-                        " 2 Set 2                                2,-3                                 \n"),
-            std::string::npos)
-      << screen;
-  EXPECT_NE(screen.find("\n22 Set 22                               22,-23                               \n"
-                        "Give No. of Option or <Rtn> to continue ? \n"
-                        " Which option do you want to use to get Vars ?\n"
-                        "23 Set 23"),
-            std::string::npos)
-      << screen;
-  EXPECT_NE(screen.find("\n29 Set 29                               29,-30                               \n"
-                        "Option <Return>=0 ? \n"),
-            std::string::npos)
-      << screen;
+  EXPECT_EQ(sel.s.screen(),
+            "Variable Numbers in ranges (e.g.   8, - 15, 85, 27)\n"
+            "<Return> for HELP or BIBLIOGRAPHY\n"
+            "?\n"
+            " Following selection of variables, use option 5 from main menu \n"
+            "to review or save the relevant codes\n"
+            "\n"
+            "Which option do you want to use to get Vars ?\n"
+            " 0 Type numbers                         \n"
+            " 1 Bibliography                         \n"
+            " 2 Set 2                                2,-3                                 \n"
+            " 3 Set 3                                3,-4                                 \n"
+            " 4 Set 4                                4,-5                                 \n"
+            " 5 Set 5                                5,-6                                 \n"
+            " 6 Set 6                                6,-7                                 \n"
+            " 7 Set 7                                7,-8                                 \n"
+            " 8 Set 8                                8,-9                                 \n"
+            " 9 Set 9                                9,-10                                \n"
+            "10 Set 10                               10,-11                               \n"
+            "11 Set 11                               11,-12                               \n"
+            "12 Set 12                               12,-13                               \n"
+            "13 Set 13                               13,-14                               \n"
+            "14 Set 14                               14,-15                               \n"
+            "15 Set 15                               15,-16                               \n"
+            "16 Set 16                               16,-17                               \n"
+            "17 Set 17                               17,-18                               \n"
+            "18 Set 18                               18,-19                               \n"
+            "19 Set 19                               19,-20                               \n"
+            "20 Set 20                               20,-21                               \n"
+            "21 Set 21                               21,-22                               \n"
+            "22 Set 22                               22,-23                               \n"
+            "Give No. of Option or <Rtn> to continue ? \n"
+            " Which option do you want to use to get Vars ?\n"
+            "23 Set 23                               23,-24                               \n"
+            "24 Set 24                               24,-25                               \n"
+            "25 Set 25                               25,-26                               \n"
+            "26 Set 26                               26,-27                               \n"
+            "27 Set 27                               27,-28                               \n"
+            "28 Set 28                               28,-29                               \n"
+            "29 Set 29                               29,-30                               \n"
+            "Option <Return>=0 ? \n"
+            " Variable Numbers in ranges (e.g.   8, - 15, 85, 27)\n"
+            "<Return> for HELP or BIBLIOGRAPHY\n"
+            "?4\n"
+            " Variables\n"
+            "   4\n");
 }
 
 TEST(VariableSelection, WarnsBeforeALongBibliography) {
@@ -305,10 +348,20 @@ TEST(VariableSelection, WarnsBeforeALongBibliography) {
   sel.s.folder.write("OPTS.TXT", options(3));
   sel.s.session.data.caseCount = 4;
   EXPECT_EQ(selectVariables(sel.s.session, Next::VariableSelection).next, Next::CaseSelection);
-  EXPECT_NE(sel.s.screen().find("Option <Return>=0 ? 1\n"
-                                "   4 SOCIETY       will produce a very long bibliography that is slow to print\n"
-                                "Procede? Y <Rtrn>; N <Rtrn> to cancel? n\n"),
-            std::string::npos);
+  EXPECT_EQ(sel.s.screen(),
+            "Variable Numbers in ranges (e.g.   8, - 15, 85, 27)\n"
+            "<Return> for HELP or BIBLIOGRAPHY\n"
+            "?\n"
+            " Following selection of variables, use option 5 from main menu \n"
+            "to review or save the relevant codes\n"
+            "\n"
+            "Which option do you want to use to get Vars ?\n"
+            " 0 Type numbers                         \n"
+            " 1 Bibliography                         \n"
+            " 2 Set 2                                2,-3                                 \n"
+            "Option <Return>=0 ? 1\n"
+            "   4 SOCIETY       will produce a very long bibliography that is slow to print\n"
+            "Procede? Y <Rtrn>; N <Rtrn> to cancel? n\n");
 }
 
 TEST(VariableSelection, AMissingOptionsFileLeadsToTheTypedCases) {

@@ -113,7 +113,14 @@ TEST(Reader, ReplaceKeepsOrRenumbersTheFileNumbers) {
   r.folder.write("F.DAT", Three);
   fill(r.session.data, 4, 2);
   readDataFile(r.session);
-  EXPECT_NE(r.screen().find("\n Sideways Merge Y/N=<Rtn> ? \n"), std::string::npos);
+  EXPECT_EQ(r.screen(),
+            "Option to Read RAW Data File, including those Created by KORVEL\n"
+            "and Replace or Merge (if size correct) with Current Data File\n"
+            "<-1> to Exit\n"
+            "Name of KORVEL datafile to read ? f.dat\n"
+            " Sideways Merge Y/N=<Rtn> ? \n"
+            " Do you want to keep the society and variable numbers from the new file (Y/N) ?\n"
+            "N or <Rtrn> will renumber all variables from 1 to     3\n");
   EXPECT_EQ(casesOf(r.session.data), (std::vector<int>{1, 2}));
   EXPECT_EQ(variablesOf(r.session.data), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(r.session.data.variableIndex(3), 3);
@@ -276,7 +283,14 @@ TEST(Reader, EndOfFileWithoutTrailerRenumbersEverything) {
   fill(v.session.data, 2, 2);
   v.session.data.caseList[1] = 40;
   readDataFile(v.session);
-  EXPECT_NE(v.screen().find("EOF: Renumbered cases from 1 to     5\n"), std::string::npos);
+  EXPECT_EQ(v.screen(),
+            "Option to Read RAW Data File, including those Created by KORVEL\n"
+            "and Replace or Merge (if size correct) with Current Data File\n"
+            "<-1> to Exit\n"
+            "Name of KORVEL datafile to read ? F.DAT\n"
+            " Vertical Merge Y/N=<Rtn> ?Y\n"
+            "EOF: Renumbered variables from 1 to     2\n"
+            "EOF: Renumbered cases from 1 to     5\n");
   EXPECT_EQ(casesOf(v.session.data), (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_EQ(row(v.session.data, 1), " 2 3");
   EXPECT_EQ(row(v.session.data, 3), " 2 3");
@@ -349,13 +363,13 @@ TEST(Reader, TheMatrixIsNeverOverfilled) {
 // Writes the working data of `s` with `answers` into OUT.DAT.
 std::string writeOut(ScriptedSession& s, const std::string& answers, bool reversed) {
   s.answers(answers);
-  s.session.output = s.files.create("OUT.DAT");
-  s.session.outputName = "OUT.DAT       ";
+  s.session.output.file = s.files.create("OUT.DAT");
+  s.session.output.name = "OUT.DAT       ";
   if (reversed)
     writeReversedFile(s.session);
   else
     writeDataFile(s.session, [](std::string_view) { return false; });
-  s.session.closeOutput();
+  s.session.output.close();
   return s.folder.read("OUT.DAT");
 }
 

@@ -10,7 +10,7 @@
 
 #include "core/console.h"
 #include "core/format.h"
-#include "database/layout.h"
+#include "core/layout.h"
 #include "database/source_tables.h"
 #include "map/map_grid.h"
 
@@ -205,136 +205,174 @@ StatTable workingTable(const Session& session, std::span<const int> numbers, std
   return exportTable(session.files, session.dataset, rows, labels, target);
 }
 
+namespace {
+
+// What the table says of each case beside its codes: from the source tables
+// where the import left them, else from the database's own files (the
+// case labels, the sample parts, the coordinates).
+struct SocietyFields {
+  std::vector<std::string> id, name, glottocode, region;
+  std::vector<std::optional<double>> lat, lon;
+  explicit SocietyFields(size_t rows) : id(rows), name(rows), glottocode(rows), region(rows), lat(rows), lon(rows) {}
+};
+
+void societiesFromSource(const SourceTables& source, const std::vector<int>& cases, SocietyFields& f) {
+  for (size_t r = 0; r < cases.size(); ++r) {
+    auto s = source.societies.find(cases[r]);
+    if (s == source.societies.end()) continue;
+    f.id[r] = s->second.id;
+    f.name[r] = s->second.name;
+    f.glottocode[r] = s->second.glottocode;
+    f.region[r] = s->second.region;
+    f.lat[r] = numberOf(s->second.latitude);
+    f.lon[r] = numberOf(s->second.longitude);
+  }
+}
+
+void societiesFromDatabase(const FileSystem& files, const DatasetTables& dataset, const ExportRows& input,
+                           SocietyFields& f) {
+  const std::map<int, std::string> parts = partsOfCases(files, dataset);
+  auto coordinates = files.openRecords(trimName(dataset.coordinatesFile), layout::coordinates::RecordLength);
+  for (size_t r = 0; r < input.cases.size(); ++r) {
+    const int number = input.cases[r];
+    if (input.caseLabel) f.name[r] = utf8Of(input.caseLabel(r));
+    if (auto p = parts.find(number); p != parts.end()) f.region[r] = p->second;
+    std::string record;
+    if (number >= 1 && coordinates && coordinates->read(number, record)) {
+      namespace coords = layout::coordinates;
+      std::string_view view(record);
+      auto a = readCoordinate(view.substr(coords::Latitude.offset(), coords::Latitude.width));
+      auto b = readCoordinate(view.substr(coords::Longitude.offset(), coords::Longitude.width));
+      // 90 N 0 E is where the import puts a society without a known place.
+      if (a && b && !(*a == 90.0f && *b == 0.0f)) {
+        f.lat[r] = std::round(static_cast<double>(*a) * 1000) / 1000;
+        f.lon[r] = std::round(static_cast<double>(*b) * 1000) / 1000;
+      }
+    }
+  }
+}
+
+// The case number, then each of the society fields that any case has.
+void addSocietyColumns(const FileSystem& files, const DatasetTables& dataset, const ExportRows& input,
+                       const SourceTables& source, Names& names, StatTable& table) {
+  const size_t rows = input.cases.size();
+  std::vector<std::optional<double>> n(rows);
+  for (size_t r = 0; r < rows; ++r) n[r] = input.cases[r];
+  StatColumn c = numberColumn(names.take("case"), "Case number", n, 0);
+  c.integer = true;
+  table.columns.push_back(std::move(c));
+
+  SocietyFields f(rows);
+  if (source.hasSocieties())
+    societiesFromSource(source, input.cases, f);
+  else
+    societiesFromDatabase(files, dataset, input, f);
+  if (anyText(f.id)) table.columns.push_back(textColumn(names.take("id"), "ID in the source", f.id));
+  if (anyText(f.name)) table.columns.push_back(textColumn(names.take("name"), "Name", f.name));
+  if (anyText(f.glottocode)) table.columns.push_back(textColumn(names.take("glottocode"), "Glottocode", f.glottocode));
+  if (anyText(f.region)) table.columns.push_back(textColumn(names.take("region"), "Region", f.region));
+  if (anyNumber(f.lat) && anyNumber(f.lon)) {
+    table.columns.push_back(numberColumn(names.take("lat"), "Latitude", f.lat, 3));
+    table.columns.push_back(numberColumn(names.take("lon"), "Longitude", f.lon, 3));
+  }
+}
+
+// The codes of variable k: numbers where every code is one, texts otherwise.
+void fillCodes(const ExportRows& input, size_t k, const ExportTarget& target, StatColumn& c) {
+  const size_t rows = input.cases.size();
+  bool numeric = true;
+  for (size_t r = 0; r < rows && numeric; ++r) {
+    const Code code = input.cell(r, k);
+    numeric = code == MISSING || codeNumber(code).has_value();
+  }
+  c.numeric = numeric;
+  c.integer = numeric;
+  c.values.resize(rows);
+  if (!numeric) c.texts.resize(rows);
+  c.width = 2;
+  bool userMissing = false;
+  for (size_t r = 0; r < rows; ++r) {
+    const Code code = input.cell(r, k);
+    if (code == MISSING || trimmed(code.str()).empty()) continue;
+    if (numeric) {
+      const int x = *codeNumber(code);
+      const bool missing = missingOrNotKnown(code);
+      userMissing = userMissing || missing;
+      // Only SPSS system files keep user-missing values (the library writes
+      // none into portable files); elsewhere the value itself is missing.
+      if (missing && !target.csv && target.format != StatFormat::Sav) continue;
+      if (missing && target.csv) continue;
+      c.values[r] = {StatValue::Kind::Number, static_cast<double>(x), 0};
+    } else if (!missingOrNotKnown(code)) {
+      c.values[r].kind = StatValue::Kind::Text;
+      c.texts[r] = utf8Of(code.str());
+    }
+  }
+  if (numeric && userMissing) c.missingRanges.push_back({-9, -1});
+}
+
+// The codebook's value labels of the column's codes, one a value.
+void addValueLabels(const std::optional<CodebookEntry>& entry, StatColumn& c) {
+  if (entry)
+    for (const auto& value : entry->values) {
+      if (value.code == MISSING) continue;
+      std::string label = utf8Of(value.label);
+      if (label.empty()) continue;
+      if (c.numeric) {
+        if (auto x = codeNumber(value.code)) c.valueLabels.emplace_back(*x, label);
+      } else if (!missingOrNotKnown(value.code)) {
+        c.textLabels.emplace_back(utf8Of(value.code.str()), label);
+      }
+    }
+  std::stable_sort(c.valueLabels.begin(), c.valueLabels.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  c.valueLabels.erase(std::unique(c.valueLabels.begin(), c.valueLabels.end(),
+                                  [](const auto& a, const auto& b) { return a.first == b.first; }),
+                      c.valueLabels.end());
+}
+
+// Variable k's column, named by its ID in the source where there is one,
+// and after it the raw values of a binned variable.
+void addVariableColumns(const ExportRows& input, size_t k, const SourceTables& source, const CodebookLookup& labels,
+                        const ExportTarget& target, Names& names, StatTable& table) {
+  const int number = input.variables[k];
+  const auto from = source.variables.find(number);
+  const std::optional<CodebookEntry> entry = labels ? labels(number) : std::nullopt;
+  StatColumn c;
+  c.name = names.take(from != source.variables.end() && !from->second.id.empty() ? from->second.id
+                                                                                 : "V" + std::to_string(number));
+  std::string title = from != source.variables.end() && !from->second.title.empty() ? from->second.title
+                      : entry                                                       ? utf8Of(entry->title)
+                                                                                    : std::string();
+  if (entry && !entry->recoded.empty())
+    title += (title.empty() ? "" : " ") + ("(recoded: " + utf8Of(entry->recoded) + ")");
+  c.label = title;
+  fillCodes(input, k, target, c);
+  addValueLabels(entry, c);
+  const std::string columnName = c.name;
+  table.columns.push_back(std::move(c));
+  if (from == source.variables.end() || !from->second.binned) return;
+  const size_t rows = input.cases.size();
+  auto raw = source.raw.find(number);
+  std::vector<std::optional<double>> values(rows);
+  if (raw != source.raw.end())
+    for (size_t r = 0; r < rows; ++r)
+      if (auto v = raw->second.find(input.cases[r]); v != raw->second.end()) values[r] = numberOf(v->second);
+  table.columns.push_back(
+      numberColumn(names.take(columnName + "_raw"), (title.empty() ? columnName : title) + ": raw value", values, 2));
+}
+
+}  // namespace
+
 StatTable exportTable(const FileSystem& files, const DatasetTables& dataset, const ExportRows& input,
                       const CodebookLookup& labels, const ExportTarget& target) {
-  const size_t rows = input.cases.size();
   const SourceTables source = readSourceTables(files, trimName(dataset.descriptorName));
   StatTable table;
-  table.rows = static_cast<int>(rows);
+  table.rows = static_cast<int>(input.cases.size());
   Names names(nameLimit(target));
-  const std::vector<int>& cases = input.cases;
-  {
-    std::vector<std::optional<double>> n(rows);
-    for (size_t r = 0; r < rows; ++r) n[r] = cases[r];
-    StatColumn c = numberColumn(names.take("case"), "Case number", n, 0);
-    c.integer = true;
-    table.columns.push_back(std::move(c));
-  }
-
-  std::vector<std::string> id(rows), name(rows), glottocode(rows), region(rows);
-  std::vector<std::optional<double>> lat(rows), lon(rows);
-  if (source.hasSocieties()) {
-    for (size_t r = 0; r < rows; ++r) {
-      auto s = source.societies.find(cases[r]);
-      if (s == source.societies.end()) continue;
-      id[r] = s->second.id;
-      name[r] = s->second.name;
-      glottocode[r] = s->second.glottocode;
-      region[r] = s->second.region;
-      lat[r] = numberOf(s->second.latitude);
-      lon[r] = numberOf(s->second.longitude);
-    }
-  } else {
-    const std::map<int, std::string> parts = partsOfCases(files, dataset);
-    auto coordinates = files.openRecords(trimName(dataset.coordinatesFile), layout::coordinates::RecordLength);
-    for (size_t r = 0; r < rows; ++r) {
-      const int number = cases[r];
-      if (input.caseLabel) name[r] = utf8Of(input.caseLabel(r));
-      if (auto p = parts.find(number); p != parts.end()) region[r] = p->second;
-      std::string record;
-      if (number >= 1 && coordinates && coordinates->read(number, record)) {
-        namespace coords = layout::coordinates;
-        std::string_view view(record);
-        auto a = readCoordinate(view.substr(coords::Latitude.offset(), coords::Latitude.width));
-        auto b = readCoordinate(view.substr(coords::Longitude.offset(), coords::Longitude.width));
-        // 90 N 0 E is where the import puts a society without a known place.
-        if (a && b && !(*a == 90.0f && *b == 0.0f)) {
-          lat[r] = std::round(static_cast<double>(*a) * 1000) / 1000;
-          lon[r] = std::round(static_cast<double>(*b) * 1000) / 1000;
-        }
-      }
-    }
-  }
-  if (anyText(id)) table.columns.push_back(textColumn(names.take("id"), "ID in the source", id));
-  if (anyText(name)) table.columns.push_back(textColumn(names.take("name"), "Name", name));
-  if (anyText(glottocode)) table.columns.push_back(textColumn(names.take("glottocode"), "Glottocode", glottocode));
-  if (anyText(region)) table.columns.push_back(textColumn(names.take("region"), "Region", region));
-  if (anyNumber(lat) && anyNumber(lon)) {
-    table.columns.push_back(numberColumn(names.take("lat"), "Latitude", lat, 3));
-    table.columns.push_back(numberColumn(names.take("lon"), "Longitude", lon, 3));
-  }
-
-  for (size_t k = 0; k < input.variables.size(); ++k) {
-    const int number = input.variables[k];
-    const auto from = source.variables.find(number);
-    const std::optional<CodebookEntry> entry = labels ? labels(number) : std::nullopt;
-    StatColumn c;
-    c.name = names.take(from != source.variables.end() && !from->second.id.empty() ? from->second.id
-                                                                                   : "V" + std::to_string(number));
-    std::string title = from != source.variables.end() && !from->second.title.empty() ? from->second.title
-                        : entry                                                       ? utf8Of(entry->title)
-                                                                                      : std::string();
-    if (entry && !entry->recoded.empty())
-      title += (title.empty() ? "" : " ") + ("(recoded: " + utf8Of(entry->recoded) + ")");
-    c.label = title;
-    bool numeric = true;
-    for (size_t r = 0; r < rows && numeric; ++r) {
-      const Code code = input.cell(r, k);
-      numeric = code == MISSING || codeNumber(code).has_value();
-    }
-    c.numeric = numeric;
-    c.integer = numeric;
-    c.values.resize(rows);
-    if (!numeric) c.texts.resize(rows);
-    c.width = 2;
-    bool userMissing = false;
-    for (size_t r = 0; r < rows; ++r) {
-      const Code code = input.cell(r, k);
-      if (code == MISSING || trimmed(code.str()).empty()) continue;
-      if (numeric) {
-        const int x = *codeNumber(code);
-        const bool missing = missingOrNotKnown(code);
-        userMissing = userMissing || missing;
-        // Only SPSS system files keep user-missing values (the library writes
-        // none into portable files); elsewhere the value itself is missing.
-        if (missing && !target.csv && target.format != StatFormat::Sav) continue;
-        if (missing && target.csv) continue;
-        c.values[r] = {StatValue::Kind::Number, static_cast<double>(x), 0};
-      } else if (!missingOrNotKnown(code)) {
-        c.values[r].kind = StatValue::Kind::Text;
-        c.texts[r] = utf8Of(code.str());
-      }
-    }
-    if (numeric && userMissing) c.missingRanges.push_back({-9, -1});
-    if (entry)
-      for (const auto& value : entry->values) {
-        if (value.code == MISSING) continue;
-        std::string label = utf8Of(value.label);
-        if (label.empty()) continue;
-        if (numeric) {
-          if (auto x = codeNumber(value.code)) c.valueLabels.emplace_back(*x, label);
-        } else if (!missingOrNotKnown(value.code)) {
-          c.textLabels.emplace_back(utf8Of(value.code.str()), label);
-        }
-      }
-    std::stable_sort(c.valueLabels.begin(), c.valueLabels.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    c.valueLabels.erase(std::unique(c.valueLabels.begin(), c.valueLabels.end(),
-                                    [](const auto& a, const auto& b) { return a.first == b.first; }),
-                        c.valueLabels.end());
-    const std::string columnName = c.name;
-    table.columns.push_back(std::move(c));
-
-    if (from != source.variables.end() && from->second.binned) {
-      auto raw = source.raw.find(number);
-      std::vector<std::optional<double>> values(rows);
-      if (raw != source.raw.end())
-        for (size_t r = 0; r < rows; ++r)
-          if (auto v = raw->second.find(cases[r]); v != raw->second.end()) values[r] = numberOf(v->second);
-      table.columns.push_back(numberColumn(names.take(columnName + "_raw"),
-                                           (title.empty() ? columnName : title) + ": raw value", values, 2));
-    }
-  }
+  addSocietyColumns(files, dataset, input, source, names, table);
+  for (size_t k = 0; k < input.variables.size(); ++k)
+    addVariableColumns(input, k, source, labels, target, names, table);
   return table;
 }
 
@@ -362,7 +400,7 @@ std::vector<std::string> csvRecords(const StatTable& table) {
 void writeWorkingExport(Session& session, const ExportTarget& target, std::span<const int> numbers,
                         std::span<const int> positions, const CodebookLookup& labels) {
   Console& console = session.console;
-  const std::string name = trimName(session.outputName);
+  const std::string name = trimName(session.output.name);
   if (!target.csv && !statFilesAvailable()) {
     console.line(" " + statFormatName(target.format) +
                  "s are not available in this build of KORVEL (it was built without ReadStat):");
@@ -372,7 +410,7 @@ void writeWorkingExport(Session& session, const ExportTarget& target, std::span<
   const StatTable table = workingTable(session, numbers, positions, labels, target);
   std::vector<std::string> notes;
   if (target.csv) {
-    for (const std::string& record : csvRecords(table)) session.toFile(record);
+    for (const std::string& record : csvRecords(table)) session.output.toFile(record);
   } else {
     std::string bytes, why;
     StatWriteOptions options;
@@ -382,19 +420,19 @@ void writeWorkingExport(Session& session, const ExportTarget& target, std::span<
       console.line(" " + name + " cannot be written as " + aStatFormatName(target.format) + ": " + why);
       return;
     }
-    if (session.output) {
-      session.output->raw(bytes);
-      if (session.output->failed()) session.abandonOutput();
+    if (session.output.file) {
+      session.output.file->raw(bytes);
+      if (session.output.file->failed()) session.output.abandon();
     }
   }
-  if (!session.output) return;  // the failure was reported
+  if (!session.output.file) return;  // the failure was reported
   // Closed before the report, so that a write that fails at the end is said
   // in place of it.
-  if (!session.output->close()) {
-    session.abandonOutput();
+  if (!session.output.file->close()) {
+    session.output.abandon();
     return;
   }
-  session.output.reset();
+  session.output.file.reset();
   console.line(" Wrote " + std::to_string(table.rows) + (table.rows == 1 ? " case and " : " cases and ") +
                std::to_string(numbers.size()) + (numbers.size() == 1 ? " variable" : " variables") + " to " + name +
                (target.csv ? " as a CSV file" : " as " + aStatFormatName(target.format)));

@@ -8,6 +8,7 @@
 #include "core/format.h"
 #include "datafiles/writer.h"
 #include "recode/recode.h"
+#include "recode/recoded_labels.h"
 #include "tabulate/marginals.h"
 #include "tests/scripted_session.h"
 #include "tests/working_data.h"
@@ -179,13 +180,16 @@ TEST(WorkingExport, RecodedLabelsGoOut) {
 // the file is written without a layout question.
 TEST(WorkingExport, TheWriterAsksOnlyForTheVariables) {
   Exported e(false, "\n");
-  e.s.session.output = e.s.files.create("work.csv");
-  e.s.session.outputName = fit("work.csv", 14);
+  e.s.session.output.file = e.s.files.create("work.csv");
+  e.s.session.output.name = fit("work.csv", 14);
   writeDataFile(e.s.session, {}, currentLabels(e.s.session));
-  e.s.session.closeOutput();
-  const std::string screen = e.s.screen();
-  EXPECT_EQ(screen.find("Choose as output format"), std::string::npos);
-  EXPECT_NE(screen.find("Wrote 3 cases and 2 variables to work.csv as a CSV file"), std::string::npos);
+  e.s.session.output.close();
+  EXPECT_EQ(e.s.screen(),
+            "Variables to Save ?\n"
+            "<Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
+            " Variables\n"
+            "   3    7\n"
+            "Wrote 3 cases and 2 variables to work.csv as a CSV file\n");  // no layout question
   EXPECT_EQ(e.s.folder.read("work.csv").substr(0, 34), "case,name,region,lat,lon,V3,V7\r\n5,");
 }
 
@@ -194,24 +198,24 @@ TEST(WorkingExport, TheWriterAsksOnlyForTheVariables) {
 TEST(WorkingExport, AFailedCsvWriteIsNotReportedAsWritten) {
   Exported e(false, "\n");
   e.s.files.faults("work.csv").writeErrorAfter = 20;
-  e.s.session.output = e.s.files.create("work.csv");
-  e.s.session.outputName = fit("work.csv", 14);
+  e.s.session.output.file = e.s.files.create("work.csv");
+  e.s.session.output.name = fit("work.csv", 14);
   writeDataFile(e.s.session, {}, currentLabels(e.s.session));
-  e.s.session.closeOutput();
+  e.s.session.output.close();
   const std::string screen = e.s.screen();
   EXPECT_EQ(screen.find("Wrote"), std::string::npos) << screen;
   EXPECT_NE(screen.find("File work.csv could not be written completely: the disk may be full"), std::string::npos);
-  EXPECT_TRUE(e.s.session.writeFailed);
+  EXPECT_TRUE(e.s.session.output.writeFailed);
   EXPECT_EQ(e.s.folder.read("work.csv"), "case,name,region,lat");
 }
 
 TEST(WorkingExport, BinaryFormatsWithoutTheLibrary) {
   if (statFilesAvailable()) GTEST_SKIP() << "this build writes them";
   Exported e(false, "\n");
-  e.s.session.output = e.s.files.create("work.sav");
-  e.s.session.outputName = fit("work.sav", 14);
+  e.s.session.output.file = e.s.files.create("work.sav");
+  e.s.session.output.name = fit("work.sav", 14);
   writeDataFile(e.s.session, {}, currentLabels(e.s.session));
-  e.s.session.closeOutput();
+  e.s.session.output.close();
   EXPECT_NE(e.s.screen().find("SPSS system files are not available in this build"), std::string::npos);
   EXPECT_EQ(e.s.folder.read("work.sav"), "");
 }
@@ -283,12 +287,12 @@ TEST(WorkingExport, BinaryFilesThroughTheWriter) {
       // ASCII nor Latin-1.
       e.s.session.data.caseLabels[5][0] = Code('F', static_cast<char>(0x9F));
       if (fails) e.s.files.faults(c.name).writeErrorAfter = 10;
-      e.s.session.output = e.s.files.create(c.name);
-      e.s.session.outputName = fit(c.name, 14);
+      e.s.session.output.file = e.s.files.create(c.name);
+      e.s.session.output.name = fit(c.name, 14);
       writeDataFile(e.s.session, {}, currentLabels(e.s.session));
-      e.s.session.closeOutput();
+      e.s.session.output.close();
       const std::string screen = e.s.screen();
-      EXPECT_EQ(e.s.session.writeFailed, fails);
+      EXPECT_EQ(e.s.session.output.writeFailed, fails);
       if (fails) {
         EXPECT_EQ(screen.find("Wrote"), std::string::npos) << screen;
         EXPECT_NE(screen.find(std::string("File ") + c.name + " could not be written completely"), std::string::npos)

@@ -163,6 +163,143 @@ TEST(Check, FindsEachDamage) {
   }
 }
 
+// Lines and files that break the program's column rules, one file at a time.
+TEST(Check, FindsEachBrokenLine) {
+  struct Case {
+    const char* what;
+    std::function<void(const ImportedDatabase&)> damage;
+    std::vector<std::string> problems;  // all of them, in order
+  } cases[] = {
+      {"an empty directory",
+       [](const ImportedDatabase& db) { db.write("KORVEL.DIR", ""); },
+       {"KORVEL.DIR: empty: no title record and no dataset"}},
+      {"a directory with its title only",
+       [](const ImportedDatabase& db) { db.write("KORVEL.DIR", "I29B-DB       Datasets\r\n"); },
+       {"KORVEL.DIR: lists no dataset (line 1 is the title record)"}},
+      {"a directory line without a name, and a title longer than a line",
+       [](const ImportedDatabase& db) {
+         db.write("KORVEL.DIR", std::string(9000, 'T') + "\r\n              no name\r\n" + "CLDF.DSC      cldf\r\n");
+       },
+       {"KORVEL.DIR:1: longer than 8192 characters: KORVEL passes over the rest of the line",
+        "KORVEL.DIR:2: no descriptor name in columns 1-14"}},
+      {"an empty descriptor", [](const ImportedDatabase& db) { db.write("CLDF.DSC", ""); }, {"CLDF.DSC: empty"}},
+      {"more cases than the field holds",
+       [](const ImportedDatabase& db) { db.replace("CLDF.DSC", "     5 SOCIETIES", " 40000 SOCIETIES"); },
+       // The parts are then measured against the 0 cases the program reads.
+       {"CLDF.DSC:1: the number of cases 40000 is above 32767, the most the field holds: KORVEL reads it as 0",
+        "CLDF01.LST:1: case 1 is not one of 1-0", "CLDF01.LST:2: case 3 is not one of 1-0",
+        "CLDF02.LST:1: case 2 is not one of 1-0", "CLDF02.LST:2: case 4 is not one of 1-0"}},
+      {"no number of cases",
+       [](const ImportedDatabase& db) { db.replace("CLDF.DSC", "     5 SOCIETIES", "  five SOCIETIES"); },
+       {"CLDF.DSC:1: columns 1-6 do not hold the number of cases", "CLDF01.LST:1: case 1 is not one of 1-0",
+        "CLDF01.LST:2: case 3 is not one of 1-0", "CLDF02.LST:1: case 2 is not one of 1-0",
+        "CLDF02.LST:2: case 4 is not one of 1-0"}},
+      {"an entry without its variable count",
+       [](const ImportedDatabase& db) { db.replace("CLDF.DSC", "CLDF01.DAT  5 12 0", "CLDF01.DAT  x 12 0"); },
+       {"CLDF.DSC:8: columns 11-13 do not hold the number of variables", "CLDF.DSC:8: no data-file entry",
+        "CLDFOPT.LST:6: variable 1 is beyond the 0 of the dataset",
+        "CLDFOPT.LST:8: variable 1 is beyond the 0 of the dataset",
+        "CLDFOPT.LST:10: variable 1 is beyond the 0 of the dataset",
+        "CLDFOPT.LST:12: variable 2 is beyond the 0 of the dataset",
+        "CLDFOPT.LST:14: variable 3 is beyond the 0 of the dataset",
+        "CLDFOPT.LST:16: variable 4 is beyond the 0 of the dataset",
+        "CLDFOPT.LST:18: variable 5 is beyond the 0 of the dataset"}},
+      {"an entry without its record length and layout kind",
+       [](const ImportedDatabase& db) { db.replace("CLDF.DSC", "CLDF01.DAT  5 12 0", "CLDF01.DAT  5 xx x"); },
+       {"CLDF.DSC:8: columns 14-16 do not hold the record length",
+        "CLDF.DSC:8: columns 17-18 do not hold the layout kind",
+        "CLDF.DSC:8: records of 0 bytes cannot hold 5 fields (they need 10)",
+        "CLDF.DSC:8: record length 0 for CLDF01.DAT"}},
+      {"a layout kind beyond 5",
+       [](const ImportedDatabase& db) { db.replace("CLDF.DSC", "CLDF.LAB    8 18 5", "CLDF.LAB    8 18 7"); },
+       {"CLDF.DSC:9: layout kind 7 is none of 0-5 (KORVEL reads its records one after another)"}},
+      {"a record length of 0",
+       [](const ImportedDatabase& db) { db.replace("CLDF.DSC", "CLDF01.DAT  5 12 0", "CLDF01.DAT  5  0 0"); },
+       {"CLDF.DSC:8: records of 0 bytes cannot hold 5 fields (they need 10)",
+        "CLDF.DSC:8: record length 0 for CLDF01.DAT"}},
+      {"a record that ends before its fields",
+       [](const ImportedDatabase& db) { db.replace("CLDF.DSC", "CLDF01.DAT  5 12 0", "CLDF01.DAT  6 12 0"); },
+       {"CLDF01.DAT:1: record 1 holds 10 bytes before its line end, the 6 fields need 12",
+        "CLDFCBK.IDX: variable 6 is in no range of the index"}},
+      {"the last entry without its format line",
+       [](const ImportedDatabase& db) { db.replace("CLDF.DSC", "LABELS\r\n(8A2)\r\n", "LABELS\r\n"); },
+       {"CLDF.DSC:9: the format line of CLDF.LAB is missing; KORVEL ends the list of data files before this entry"}},
+      {"a format line that does not parse",
+       [](const ImportedDatabase& db) { db.replace("CLDF.DSC", "(8A2)", "(8Q2)"); },
+       {"CLDF.DSC:10: the format line of CLDF.LAB does not parse: (8Q2); KORVEL ends the list of data files before "
+        "this entry"}},
+      {"72 data files",
+       [](const ImportedDatabase& db) {
+         std::string more;
+         for (int k = 0; k < 71; ++k) more += "CLDF01.DAT  5 12 0 DATA\r\n";
+         db.replace("CLDF.DSC", "CLDF01.DAT  5 12 0 DATA\r\n", more);
+       },
+       {"CLDF.DSC:79: more than 71 data files: this entry and those after it are not read",
+        "CLDFCBK.IDX: variables 6-355 are in no range of the index"}},
+      {"variables past 2000",
+       [](const ImportedDatabase& db) {
+         std::string more;
+         for (int k = 0; k < 14; ++k) more += "CLDF01.DAT150 12 0 DATA\r\n";
+         db.replace("CLDF.DSC", "CLDF01.DAT  5 12 0 DATA\r\n", more);
+       },
+       [] {
+         std::vector<std::string> out = {"CLDF.DSC: data variables up to 2100: those above 2000 cannot be chosen"};
+         for (int line = 8; line <= 21; ++line)
+           out.push_back("CLDF.DSC:" + std::to_string(line) +
+                         ": records of 12 bytes cannot hold 150 fields (they need 300)");
+         out.push_back("CLDFCBK.IDX: variables 6-2100 are in no range of the index");
+         return out;
+       }()},
+      {"variable options short of their fixed lines, and a title without its list",
+       [](const ImportedDatabase& db) { db.write("CLDFOPT.LST", "Variables typed\r\n 1,-5\r\nBibliography\r\n"); },
+       {"CLDFOPT.LST: fewer than the two fixed options (4 lines)", "CLDFOPT.LST:3: a title line without its list"}},
+      {"variable options whose lists are broken",
+       [](const ImportedDatabase& db) {
+         db.replace("CLDFOPT.LST", " 1,-5\r\nSettlement", " x\r\nSettlement");
+         db.replace("CLDFOPT.LST", "Settlement (1)\r\n 1\r\n", "Settlement (1)\r\n\r\n");
+         db.replace("CLDFOPT.LST", "Economy (1)\r\n 1\r\n", "Economy (1)\r\n 4,-2\r\n");
+         std::string many;
+         for (int v = 1; v <= 150; ++v) many += (v > 1 ? "," : " ") + std::to_string(v % 5 + 1);
+         db.replace("CLDFOPT.LST", "Politics (1)\r\n 2\r\n", "Politics (1)\r\n" + many + "\r\n");
+       },
+       {"CLDFOPT.LST:6: not a list of numbers in fields of 6 columns", "CLDFOPT.LST:8: an empty list",
+        "CLDFOPT.LST:10: a range that does not rise", "CLDFOPT.LST:12: 150 variables: at most 149 can be taken"}},
+      {"a parts list short of its fixed lines",
+       [](const ImportedDatabase& db) { db.write("CLDFPRT.LST", "ALL\r\n"); },
+       {"CLDFPRT.LST: fewer than the two fixed lines (whole sample, typed numbers)"}},
+      {"parts without a file, with a missing file, and past the last line read",
+       [](const ImportedDatabase& db) {
+         std::string parts = db.read("CLDFPRT.LST") + "              no file\r\nGONE.LST      gone\r\n";
+         for (int k = 0; k < 100; ++k) parts += "CLDF01.LST    again\r\n";
+         db.write("CLDFPRT.LST", parts);
+       },
+       {"CLDFPRT.LST:5: no part file named", "CLDFPRT.LST:6: part file GONE.LST not found",
+        "CLDFPRT.LST:101: beyond the 100 lines KORVEL reads"}},
+      {"coordinates that are not whole records",
+       [](const ImportedDatabase& db) { db.write("CLDFCRD.DAT", db.read("CLDFCRD.DAT") + "  1.0"); },
+       {"CLDFCRD.DAT: the file size 85 is not a whole number of 16-byte records"}},
+      {"a base map cut short",
+       [](const ImportedDatabase& db) { db.write("CLDFWLD.MAP", db.read("CLDFWLD.MAP").substr(0, 100)); },
+       {"CLDFWLD.MAP: 4 lines: a base map has 28 (3 title lines, 24 rows, 1 title)"}},
+      {"index lines without numbers, with an empty range, without a file and with a missing file",
+       [](const ImportedDatabase& db) {
+         db.write("CLDFCBK.IDX", "   1   x CLDFC01.TXT\r\n   5   1 CLDFC01.TXT\r\n   1   5\r\n   1   5 GONE.TXT\r\n");
+       },
+       {"CLDFCBK.IDX:1: columns 1-8 are not two numbers of 4 columns", "CLDFCBK.IDX:2: the range 5-1 is empty",
+        "CLDFCBK.IDX:3: no file named in columns 10-23", "CLDFCBK.IDX:4: codebook GONE.TXT not found",
+        "CLDFCBK.IDX: variables 1-5 are without a codebook section"}},
+      {"a bibliography whose case number is not a number",
+       [](const ImportedDatabase& db) { db.replace("CLDFB01.TXT", "QRSN#  4", "QRSN# x4"); },
+       {"CLDFB01.TXT:11: columns 6-8 are neither blank nor a number",
+        "CLDFBIB.IDX: case 4 is without a bibliography entry"}},
+  };
+  for (const auto& c : cases) {
+    ImportedDatabase db;
+    c.damage(db);
+    EXPECT_EQ(db.problems(), c.problems) << c.what;
+  }
+}
+
 TEST(Check, AMissingDirectory) {
   TempFolder empty;
   CheckReport report;

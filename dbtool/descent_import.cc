@@ -4,7 +4,7 @@
 #include <cctype>
 #include <map>
 
-#include "database/layout.h"
+#include "core/layout.h"
 
 namespace korvel::db {
 

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "core/format.h"
+#include "core/layout.h"
 #include "database/descent.h"
-#include "database/layout.h"
 #include "database/variable_types.h"
 #include "dbtool/descent_import.h"
 #include "dbtool/land_mask.h"

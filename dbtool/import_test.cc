@@ -185,6 +185,66 @@ TEST(Import, MalformedInputIsRefusedAndNothingIsWritten) {
   }
 }
 
+// What the files cannot hold is said in the report, and a dataset that
+// fits says so.
+TEST(Import, TheReportSaysWhatTheFilesCannotHold) {
+  {
+    // 10,001 societies in 100 regions.
+    Imported im;
+    std::string societies = "ID,Name,region\n", data = "Soc_ID,Var_ID,Value\n";
+    for (int k = 1; k <= 10001; ++k) {
+      societies += "S" + std::to_string(k) + ",n,r" + std::to_string(k % 100) + "\n";
+      data += "S" + std::to_string(k) + ",V1,1\n";
+    }
+    fs::path cldf = brokenCopy(im.tmp, "societies.csv", societies);
+    std::ofstream(cldf / "data.csv", std::ios::binary | std::ios::trunc) << data;
+    ASSERT_TRUE(im.run(cldf)) << im.problem.text();
+    auto said = [&](const std::string& line) {
+      return std::find(im.report.begin(), im.report.end(), line) != im.report.end();
+    };
+    EXPECT_TRUE(said("  2 regions not listed as parts of the sample: the list holds at most 98 regions"));
+    EXPECT_TRUE(
+        said("  2 societies above number 9999 have no bibliography entry (the bibliography index has 4 columns)"));
+    // The 98 regions listed are the parts 3 to 100 of the list.
+    const std::string parts = im.file("CLDFPRT.LST");
+    EXPECT_EQ(std::count(parts.begin(), parts.end(), '\n'), 100);
+  }
+  {
+    // A source key longer than a bibliography line is cut into pieces of a line.
+    Imported im;
+    const std::string word(150, 'w');
+    fs::path cldf = brokenCopy(im.tmp, "data.csv", "Soc_ID,Var_ID,Value,Source\nS1,V1,1,short;" + word + "\n");
+    ASSERT_TRUE(im.run(cldf)) << im.problem.text();
+    EXPECT_NE(im.file("CLDFB01.TXT")
+                  .find("        short\r\n        " + word.substr(0, 66) + "\r\n          " + word.substr(0, 66) +
+                        "\r\n          " + word.substr(0, 18) + "\r\n"),
+              std::string::npos)
+        << im.file("CLDFB01.TXT");
+  }
+  {
+    // Societies with coordinates, codes with labels, values that are codes already.
+    Imported im;
+    TempFolder clean;
+    std::ofstream(clean.path() / "societies.csv") << "ID,Name,Latitude,Longitude\nS1,A,1.5,2.5\nS2,B,-3,4\n";
+    std::ofstream(clean.path() / "variables.csv") << "ID,Name,Description\nV1,Rule,Who rules\n";
+    std::ofstream(clean.path() / "codes.csv") << "ID,Var_ID,Name,Description\nV1-1,V1,One,One\nV1-2,V1,Two,Two\n";
+    std::ofstream(clean.path() / "data.csv") << "Soc_ID,Var_ID,Value,Code_ID\nS1,V1,1,V1-1\nS2,V1,2,V1-2\n";
+    ASSERT_TRUE(im.run(clean.path())) << im.problem.text();
+    EXPECT_EQ(im.report.back(), "no value had to change");
+  }
+}
+
+TEST(Import, FoldersThatAreNotThereAreRefused) {
+  Imported im;
+  EXPECT_FALSE(im.run(im.tmp.path() / "nosuch"));
+  EXPECT_EQ(im.problem.text(), (im.tmp.path() / "nosuch").string() + ": is not a folder");
+  std::vector<std::string> report;
+  Problem problem;
+  EXPECT_FALSE(importDataset({Fixture, im.tmp.path() / "nodb", ""}, report, problem));
+  EXPECT_EQ(problem.text(), (im.tmp.path() / "nodb").string() + ": is not a folder (create it first)");
+  EXPECT_FALSE(fs::exists(im.tmp.path() / "nodb"));
+}
+
 TEST(Import, CountsAndSizesBeyondTheLimitsAreRefused) {
   {
     // The case count of a descriptor is a 16-bit number.

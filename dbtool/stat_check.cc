@@ -64,11 +64,8 @@ std::string unterminatedName(std::string_view b, size_t at, uint64_t count, size
 // The dictionary of a Stata file of formats 105 to 115: the header, then the
 // variable types, names, sort list, display formats and value-label names.
 std::string oldDtaNames(std::string_view b, unsigned version, uint64_t variables) {
-  if (version < 105)
-    return "is a Stata file of format " + std::to_string(version) +
-           ", which is not read (formats 105 to 115 and 117 to 119 are)";
   size_t nameWidth = version >= 110 ? 33 : 9;
-  size_t formatWidth = version >= 114 ? 49 : version >= 105 ? 12 : 7;
+  size_t formatWidth = version >= 114 ? 49 : 12;
   size_t header = 4 + 2 + 4 + (version >= 108 ? 81 : 32) + 18;
   size_t names = header + variables;
   size_t formats = names + variables * nameWidth + 2 * (variables + 1);
@@ -121,7 +118,7 @@ std::string cutShort(uint64_t need, size_t size) {
 // of the variable types) and each value-label table with its length.
 std::string oldDtaIncomplete(std::string_view b, unsigned version, uint64_t variables, uint64_t cases) {
   size_t nameWidth = version >= 110 ? 33 : 9;
-  size_t formatWidth = version >= 114 ? 49 : version >= 105 ? 12 : 7;
+  size_t formatWidth = version >= 114 ? 49 : 12;
   uint64_t at = 4 + 2 + 4 + (version >= 108 ? 81 : 32) + 18;
   const uint64_t types = at;
   // Types, names, sort list, formats, value-label names, variable labels.

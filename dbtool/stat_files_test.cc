@@ -274,6 +274,222 @@ TEST(StatHeader, CountsBeyondTheFileAndUnterminatedNamesAreRefused) {
   }
 }
 
+TEST(StatImport, ColumnsGetUsableNamesAndTheirMissingValuesAreSaid) {
+  StatColumn codes = texts("kin", {"p", "m", "", "p"});
+  codes.values[2].kind = StatValue::Kind::UserMissing;
+  codes.textLabels = {{"p", "Patrilineal"}, {"b", "Bilateral"}, {"long text", "never a code"}};
+  StatColumn tagged = numbers("size", {1, 2, NAN, 1});
+  tagged.values[2].kind = StatValue::Kind::TaggedMissing;
+  tagged.values[2].tag = 'r';
+  tagged.taggedLabels = {{'r', "Refused"}};
+  StatTable t =
+      tableOf({texts("name", {"A", "B", "C", "D"}), numbers("case", {1, 2, 3, 4}), codes, numbers("SIZE", {5, 6, 7, 8}),
+               tagged, numbers("", {1, 1, 2, 2}), numbers("Lat", {10, 20, 30, 40})});
+  Converted c(t);
+  ASSERT_TRUE(c.ok) << c.problem.text();
+  std::vector<std::string> ids;
+  for (const auto& v : c.dataset.variables) ids.push_back(v.id);
+  // The case numbers are no variable; a latitude without a longitude is a plain variable.
+  EXPECT_EQ(ids, (std::vector<std::string>{"kin", "SIZE", "size_2", "col6", "Lat"}));
+  EXPECT_FALSE(c.dataset.coordinateColumns);
+  EXPECT_EQ(c.changes, (std::vector<std::string>{
+                           "column case holds the case numbers 1 to 4: not a variable",
+                           "kin: 1 user-missing value written as missing (\" .\")",
+                           "column 5 (\"size\") is variable size_2: its name is empty or taken",
+                           "column 6 (\"\") is variable col6: its name is empty or taken",
+                       }));
+  CodedDataset coded;
+  Problem problem;
+  ASSERT_TRUE(codeDataset(c.dataset, coded, problem)) << problem.text();
+  auto lines = [&](int variable) {
+    std::vector<std::string> out;
+    for (const auto& value : coded.coding[static_cast<size_t>(variable)].values)
+      out.push_back(value.code.str() + " " + value.label);
+    return out;
+  };
+  // A text label of a code that no case has keeps its line; a long text is no code.
+  EXPECT_EQ(lines(0), (std::vector<std::string>{" . Missing data", " b Bilateral", " m ", " p Patrilineal"}));
+  EXPECT_EQ(coded.cell(2, 0), MISSING);
+  EXPECT_EQ(lines(2), (std::vector<std::string>{" . Missing data: .r Refused", " 1 ", " 2 "}));
+  EXPECT_EQ(coded.cell(2, 2), MISSING);
+
+  // A case column that does not count 1, 2, ... is a variable.
+  Converted counted(tableOf({numbers("case", {1, 3}), numbers("v", {1, 2})}));
+  ASSERT_TRUE(counted.ok) << counted.problem.text();
+  EXPECT_EQ(counted.dataset.variables.size(), 2u);
+  // A case column that gives the parts is not a variable twice over, and not the case numbers.
+  StatImportOptions parts;
+  parts.region = "case";
+  Converted region(tableOf({numbers("case", {1, 2}), numbers("v", {1, 2})}), parts);
+  ASSERT_TRUE(region.ok) << region.problem.text();
+  EXPECT_EQ(region.dataset.variables.size(), 1u);
+  EXPECT_TRUE(region.changes.empty());
+  EXPECT_EQ(region.dataset.societies[1].region, "2");
+
+  std::vector<std::string> many;
+  for (int k = 0; k < 100; ++k) many.push_back(std::to_string(k));
+  Converted tooMany(tableOf({texts("name", many), texts("code", many)}));
+  EXPECT_FALSE(tooMany.ok);
+  EXPECT_EQ(tooMany.problem.text(), "survey.sav: column code holds more than 99 different codes");
+  Converted empty(StatTable{});
+  EXPECT_EQ(empty.problem.text(), "survey.sav: holds no cases");
+  StatImportOptions noColumn;
+  noColumn.glottocode = "glottocode";
+  Converted withoutGlottocodes(tableOf({numbers("v", {1})}), noColumn);
+  EXPECT_EQ(withoutGlottocodes.problem.text(), "survey.sav: has no column glottocode");
+}
+
+TEST(StatImport, AFileWithoutCoordinatesPutsEverySocietyOffTheMapInOneLine) {
+  Converted c(tableOf({texts("name", {"A", "B", "C"}), numbers("v", {1, 2, 1})}));
+  ASSERT_TRUE(c.ok) << c.problem.text();
+  CodedDataset coded;
+  Problem problem;
+  ASSERT_TRUE(codeDataset(c.dataset, coded, problem)) << problem.text();
+  TempFolder db;
+  std::vector<std::string> report;
+  ASSERT_TRUE(writeDataset({"survey.sav", db.path(), ""}, c.dataset, coded, "read survey.sav", report, problem))
+      << problem.text();
+  EXPECT_EQ(std::count(report.begin(), report.end(),
+                       "  no coordinates given: all 3 societies written as 90 N 0 E, off the map"),
+            1);
+  EXPECT_EQ(std::count_if(report.begin(), report.end(),
+                          [](const std::string& line) { return line.find("no usable coordinates") != line.npos; }),
+            0);
+  EXPECT_EQ(db.read("SURVCRD.DAT").substr(0, 16), "  90.000   0.000");
+}
+
+// Little-endian numbers of `width` bytes, as the headers store them.
+std::string le(uint64_t v, size_t width) {
+  std::string out;
+  for (size_t k = 0; k < width; ++k) out += static_cast<char>((v >> (8 * k)) & 0xff);
+  return out;
+}
+
+std::string be(uint64_t v, size_t width) {
+  std::string out = le(v, width);
+  return {out.rbegin(), out.rend()};
+}
+
+// A whole Stata file of an old format (105 to 115), little-endian: the
+// header, the dictionary, the expansion fields, `cases` rows of zeros and one
+// value-label table of `table` bytes.
+std::string oldDta(unsigned version, const std::string& types, uint64_t cases, uint64_t table,
+                   const std::string& expansion = "") {
+  const uint64_t n = types.size();
+  const size_t nameWidth = version >= 110 ? 33 : 9, labelWidth = version >= 108 ? 81 : 32,
+               formatWidth = version >= 114 ? 49 : 12, lengthWidth = version >= 108 ? 4 : 2;
+  std::string b;
+  b += static_cast<char>(version);
+  b += "\x02\x01";
+  b += '\0';
+  b += le(n, 2) + le(cases, 4) + std::string(labelWidth + 18, '\0');
+  b += types + std::string(n * nameWidth + 2 * (n + 1) + n * formatWidth + n * nameWidth + n * labelWidth, '\0');
+  b += expansion + std::string(1 + lengthWidth, '\0');
+  uint64_t row = 0;
+  for (char t : types) {
+    auto c = static_cast<unsigned char>(t);
+    if (version >= 111)
+      row += c <= 244 ? c : c == 251 ? 1 : c == 252 ? 2 : c == 255 ? 8 : 4;
+    else
+      row += c == 'b' ? 1 : c == 'i' ? 2 : c == 'd' ? 8 : c > 0x7f ? c - 0x7f : 4;
+  }
+  b += std::string(cases * row, '\0');
+  if (version >= 106) b += le(table, 4) + std::string(nameWidth + 3, '\0') + std::string(table, '\0');
+  return b;
+}
+
+std::string incomplete(size_t size, uint64_t need) {
+  return "is incomplete: it ends after " + std::to_string(size) + " bytes, where its contents need " +
+         std::to_string(need) + " or more";
+}
+
+// Headers made byte by byte: each count that the file cannot hold, each
+// format that is not read, and each place where an old Stata file can end.
+TEST(StatHeader, MadeHeadersAreMeasuredAgainstTheirFile) {
+  // System files: the layout code at 64 gives the byte order; segments at 68,
+  // compression at 72, cases at 80.
+  auto sav = [](bool big, uint64_t segments, uint64_t compression, uint64_t cases, size_t size) {
+    auto n = [&](uint64_t v) { return big ? be(v, 4) : le(v, 4); };
+    std::string b = "$FL2" + std::string(60, ' ') + n(2) + n(segments) + n(compression) + n(0) + n(cases);
+    b.resize(size, '\0');
+    return b;
+  };
+  const std::string v110 = oldDta(110, "bid\x85", 3, 10), v114 = oldDta(114, std::string("\xfe\xfd\x05", 3), 2, 4),
+                    v105 = oldDta(105, "d", 2, 0), v113 = oldDta(113, "\xfb", 1, 6, "\x01" + le(5000, 4));
+  // 109 header bytes and the dictionary of 4 variables of format 110 (types,
+  // names, sort list, formats, label names, variable labels).
+  const size_t dictionary110 = 109 + 4 + 4 * 33 + 10 + 4 * 12 + 4 * 33 + 4 * 81;
+  const size_t rows110 = dictionary110 + 5 + 3 * (1 + 2 + 8 + 6);
+  auto tagged = [](const std::string& release, const std::string& k, const std::string& n) {
+    return "<stata_dta><header><release>" + release + "</release><byteorder>LSF</byteorder><K>" + k + "</K><N>" + n +
+           "</N><label>";
+  };
+  auto sas = [](uint64_t header, uint64_t page, size_t size) {
+    std::string b(size, '\0');
+    b[37] = 1;  // little-endian
+    b.replace(196, 4, le(header, 4));
+    b.replace(200, 4, le(page, 4));
+    return b;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    StatFormat format;
+    std::string problem;  // the whole of it
+  } cases[] = {
+      {"a system file shorter than its header", sav(false, 1000, 0, 1000, 100), StatFormat::Sav, ""},
+      {"big-endian, more variable records than bytes", sav(true, 1000, 0, 1, 2000), StatFormat::Sav,
+       "is too short for what its header declares (1000 variable records need at least 32000 bytes, the file has "
+       "2000)"},
+      {"bytecode: a command byte a segment of a case", sav(false, 2, 1, 3000, 2000), StatFormat::Sav,
+       "is too short for what its header declares (3000 cases of 2 segments need at least 6000 bytes, the file has "
+       "2000)"},
+      {"uncompressed: eight bytes a segment of a case", sav(false, 2, 0, 200, 2000), StatFormat::Sav,
+       "is too short for what its header declares (200 cases of 2 segments need at least 3200 bytes, the file has "
+       "2000)"},
+      {"zlib: not measurable from the header", sav(false, 2, 2, 1000000, 2000), StatFormat::Sav, ""},
+      {"old Stata format 104", oldDta(104, "d", 1, 0), StatFormat::Dta,
+       "is not a Stata file of a format that is read (format 104; formats 105 to 115 and 117 to 119 are read)"},
+      {"old Stata format 116", oldDta(116, "d", 1, 0), StatFormat::Dta,
+       "is not a Stata file of a format that is read (format 116; formats 105 to 115 and 117 to 119 are read)"},
+      {"tagged format 116", tagged("116", le(1, 2), le(1, 4)), StatFormat::Dta,
+       "is not a Stata file of a format that is read (format 116; formats 105 to 115 and 117 to 119 are read)"},
+      {"tagged without its count of cases", "<stata_dta><header><release>117</release><byteorder>LSF</byteorder>",
+       StatFormat::Dta, ""},
+      {"tagged, cut inside the count of cases", tagged("118", le(1, 2), "").substr(0, 80), StatFormat::Dta, ""},
+      {"cases but no variables", oldDta(114, "", 5, 0), StatFormat::Dta, "declares 5 cases but no variables"},
+      {"neither cases nor variables", oldDta(114, "", 0, 0), StatFormat::Dta, ""},
+      {"more variables than bytes", oldDta(114, "d", 1, 0).substr(0, 10).replace(4, 2, le(5000, 2)), StatFormat::Dta,
+       "is too short for what its header declares (5000 variables need at least 5000 bytes, the file has 10)"},
+      {"format 110, whole", v110, StatFormat::Dta, ""},
+      {"format 110, cut in its dictionary", v110.substr(0, dictionary110 - 1), StatFormat::Dta,
+       incomplete(dictionary110 - 1, dictionary110)},
+      {"format 110, cut in its expansion fields", v110.substr(0, dictionary110 + 2), StatFormat::Dta,
+       incomplete(dictionary110 + 2, dictionary110 + 5)},
+      {"format 110, cut in its rows", v110.substr(0, rows110 - 1), StatFormat::Dta, incomplete(rows110 - 1, rows110)},
+      {"format 110, cut in the head of a value-label table", v110.substr(0, rows110 + 10), StatFormat::Dta,
+       incomplete(rows110 + 10, rows110 + 4 + 33 + 3)},
+      {"format 110, cut in a value-label table", v110.substr(0, v110.size() - 1), StatFormat::Dta,
+       incomplete(v110.size() - 1, v110.size())},
+      {"format 114, numeric types of 4 bytes", v114, StatFormat::Dta, ""},
+      {"format 114, a row short", v114.substr(0, v114.size() - 4 - 33 - 3 - 4 - 13), StatFormat::Dta,
+       incomplete(v114.size() - 4 - 33 - 3 - 4 - 13, v114.size() - 4 - 33 - 3 - 4)},
+      {"format 105 has no value labels to walk", v105, StatFormat::Dta, ""},
+      {"an expansion field longer than the file", v113, StatFormat::Dta,
+       incomplete(v113.size(), 109 + 1 + 33 + 4 + 12 + 33 + 81 + 5 + 5000)},
+      {"a SAS file shorter than its header", sas(1024, 4096, 200), StatFormat::Sas7bdat, ""},
+      {"a SAS header larger than the file", sas(8192, 4096, 4096), StatFormat::Sas7bdat,
+       "is too short for what its header declares (a header of 8192 bytes need at least 8192 bytes, the file has "
+       "4096)"},
+      {"SAS pages larger than the file", sas(1024, 65536, 4096), StatFormat::Sas7bdat,
+       "is too short for what its header declares (pages of 65536 bytes need at least 65536 bytes, the file has "
+       "4096)"},
+      {"a SAS file whose header and page fit", sas(1024, 4096, 4096), StatFormat::Sas7bdat, ""},
+      {"a portable file is not measured", std::string(10, 'x'), StatFormat::Por, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(statHeaderProblem(c.bytes, c.format), c.problem) << c.what;
+}
+
 TEST(StatHeader, RepeatedBytesOfAPortableTableAreMadeUnused) {
   std::string file(200, 'h');
   std::string table = "0123456789$-0000" + std::string(40, '0') + "0123$-ab" + std::string(200, '0');
@@ -338,6 +554,43 @@ TEST(StatFiles, TheSampleComesBackFromEveryFormatWithItsCodesTitlesAndLabels) {
       }
     }
   }
+}
+
+// What the reader makes of files that are not whole or not files, and of
+// texts that are not UTF-8.
+TEST(StatFiles, ReadingRefusesWhatIsNoFileAndMendsTextsThatAreNotUtf8) {
+  TempFolder tmp;
+  StatTable table;
+  Problem problem;
+  fs::create_directory(tmp.path() / "folder.sav");
+  EXPECT_FALSE(readStatFile(tmp.path() / "folder.sav", StatFormat::Sav, {}, table, problem));
+  EXPECT_EQ(problem.message, "is not a file");
+  // An empty file goes to the library whole; noise is refused by the header's counts or by the library.
+  tmp.write("empty.dta", "");
+  EXPECT_FALSE(readStatFile(tmp.path() / "empty.dta", StatFormat::Dta, {}, table, problem));
+  EXPECT_EQ(problem.message, "cannot be read as a Stata file: Unable to read from file");
+  tmp.write("noise.sav", "$FL2" + std::string(400, '\x7f'));
+  EXPECT_FALSE(readStatFile(tmp.path() / "noise.sav", StatFormat::Sav, {}, table, problem));
+  EXPECT_EQ(problem.message,
+            "is too short for what its header declares (2139062143 variable records need at least 68449988576 "
+            "bytes, the file has 404)");
+  tmp.write("noise.xpt", std::string(800, 'x'));
+  EXPECT_FALSE(readStatFile(tmp.path() / "noise.xpt", StatFormat::Xpt, {}, table, problem));
+  EXPECT_EQ(problem.message, "cannot be read as a SAS transport file: Invalid file, or file has unsupported features");
+
+  // A Stata file holds its texts as they are given: bytes that are not
+  // UTF-8 come back as U+FFFD, the rest of the text kept.
+  StatColumn v = numbers("v", {1, 2, NAN}, {{1, "caf\xe9"}, {2, "ok"}});
+  v.label = "Title \xff\xfe of v";
+  StatTable t = tableOf({texts("name", {"A", "B", "C"}), v});
+  const fs::path file = tmp.path() / "texts.dta";
+  std::vector<std::string> notes;
+  ASSERT_TRUE(writeStatFile(t, file, StatFormat::Dta, notes, problem)) << problem.text();
+  StatTable back;
+  ASSERT_TRUE(readStatFile(file, StatFormat::Dta, {}, back, problem)) << problem.text();
+  ASSERT_EQ(back.columns.size(), 2u);
+  EXPECT_EQ(back.columns[1].label, "Title \uFFFD\uFFFD of v");
+  EXPECT_EQ(back.columns[1].valueLabels, (std::vector<std::pair<double, std::string>>{{1, "caf\uFFFD"}, {2, "ok"}}));
 }
 
 TEST(StatFiles, ExportNeverWritesOverAFile) {

@@ -437,6 +437,59 @@ std::string statReadLine(const StatTable& t, const StatImportOptions& options, c
          plural(d.variables.size(), "variable", "variables");
 }
 
+namespace {
+
+// A column's values are dropped once its rows are made.
+void dropValues(StatTable& table, const ColumnPlan& plan) {
+  StatColumn& c = table.columns[plan.column];
+  std::vector<StatValue>().swap(c.values);
+  std::vector<std::string>().swap(c.texts);
+}
+
+// A binned variable, binned from the numbers themselves, with no rows.
+void binColumn(StatTable& table, const ColumnPlan& plan, const CldfDataset& dataset, CodedDataset& coded) {
+  const StatColumn& c = table.columns[plan.column];
+  std::vector<std::pair<double, int>> numbers;
+  for (size_t r = 0; r < c.values.size(); ++r)
+    if (c.values[r].kind == StatValue::Kind::Number)
+      numbers.emplace_back(double{c.values[r].number}, static_cast<int>(r));
+  dropValues(table, plan);
+  const int v = plan.variable;
+  std::vector<double>& raw = coded.coding[static_cast<size_t>(v)].rawNumbers;
+  raw.assign(static_cast<size_t>(coded.societies), std::nan(""));
+  for (const auto& [x, society] : numbers) raw[static_cast<size_t>(society)] = x;
+  binNumbers(dataset.variables[static_cast<size_t>(v)], v, std::move(numbers), coded);
+}
+
+// The variables of the table's columns are coded a block at a time, each
+// block's data rows made from the table just before and dropped after, and
+// each column's values dropped once its rows are made: the memory stays near
+// the table's.
+bool codeColumns(StatTable& table, const std::vector<ColumnPlan>& plans, CldfDataset& dataset, CodedDataset& coded,
+                 Problem& problem) {
+  constexpr size_t RowsPerBlock = 1u << 20;
+  for (size_t first = 0; first < plans.size();) {
+    if (plans[first].kind == ColumnPlan::Kind::Binned) {
+      binColumn(table, plans[first], dataset, coded);
+      ++first;
+      continue;
+    }
+    size_t last = first;
+    dataset.data.clear();
+    while (last < plans.size() && plans[last].kind != ColumnPlan::Kind::Binned &&
+           (last == first || dataset.data.size() + table.columns[plans[last].column].values.size() <= RowsPerBlock)) {
+      rowsOf(table, plans[last], dataset, dataset.data);
+      ++last;
+    }
+    for (size_t k = first; k < last; ++k) dropValues(table, plans[k]);
+    if (!codeVariables(dataset, plans[first].variable, plans[last - 1].variable + 1, coded, problem)) return false;
+    first = last;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool statImport(const StatImportOptions& options, std::vector<std::string>& report, Problem& problem) {
   std::error_code ec;
   auto format = statFormatOf(options.file);
@@ -460,48 +513,12 @@ bool statImport(const StatImportOptions& options, std::vector<std::string>& repo
   const int statVariables = static_cast<int>(dataset.variables.size());
   addLanguageFamilies(dataset, glottolog(), changes);
   std::vector<DataRow> familyRows = std::move(dataset.data);
-  // The variables are coded a block at a time, each block's data rows made
-  // from the table just before and dropped after, and each column's values
-  // dropped once its rows are made: the memory stays near the table's.
-  constexpr size_t RowsPerBlock = 1u << 20;
   CodedDataset coded;
   startCoding(dataset, coded);
   const std::string readLine = statReadLine(table, options, dataset);
-  auto drop = [&](const ColumnPlan& plan) {
-    StatColumn& c = table.columns[plan.column];
-    std::vector<StatValue>().swap(c.values);
-    std::vector<std::string>().swap(c.texts);
-  };
-  for (size_t first = 0; first < plans.size();) {
-    if (plans[first].kind == ColumnPlan::Kind::Binned) {
-      // Binned from the numbers themselves, with no rows.
-      const StatColumn& c = table.columns[plans[first].column];
-      std::vector<std::pair<double, int>> numbers;
-      for (size_t r = 0; r < c.values.size(); ++r)
-        if (c.values[r].kind == StatValue::Kind::Number)
-          numbers.emplace_back(double{c.values[r].number}, static_cast<int>(r));
-      drop(plans[first]);
-      const int v = plans[first].variable;
-      std::vector<double>& raw = coded.coding[static_cast<size_t>(v)].rawNumbers;
-      raw.assign(static_cast<size_t>(coded.societies), std::nan(""));
-      for (const auto& [x, society] : numbers) raw[static_cast<size_t>(society)] = x;
-      binNumbers(dataset.variables[static_cast<size_t>(v)], v, std::move(numbers), coded);
-      ++first;
-      continue;
-    }
-    size_t last = first;
-    dataset.data.clear();
-    while (last < plans.size() && plans[last].kind != ColumnPlan::Kind::Binned &&
-           (last == first || dataset.data.size() + table.columns[plans[last].column].values.size() <= RowsPerBlock)) {
-      rowsOf(table, plans[last], dataset, dataset.data);
-      ++last;
-    }
-    for (size_t k = first; k < last; ++k) drop(plans[k]);
-    if (!codeVariables(dataset, plans[first].variable, plans[last - 1].variable + 1, coded, problem)) {
-      problem.file = options.file.string();
-      return false;
-    }
-    first = last;
+  if (!codeColumns(table, plans, dataset, coded, problem)) {
+    problem.file = options.file.string();
+    return false;
   }
   std::vector<DataRow>().swap(dataset.data);
   dataset.data = std::move(familyRows);

@@ -6,13 +6,13 @@
 #include <optional>
 
 #include "core/code_table.h"
+#include "core/figures.h"
 #include "core/format.h"
-#include "core/statistics.h"
-#include "core/statistics_records.h"
 #include "database/selection_descent.h"
-#include "map/descent_moran.h"
 #include "map/map_grid.h"
-#include "map/moran.h"
+#include "stats/descent_moran.h"
+#include "stats/moran.h"
+#include "stats/table_statistics.h"
 
 namespace korvel {
 
@@ -50,7 +50,7 @@ const MoranWeights& weightsOf(Session& session) {
   // Many societies (--large) keep their places only: the matrix of their
   // weights would not fit in memory.
   cache.weights =
-      sites.size() <= static_cast<size_t>(MaxDenseSites) ? InverseDistanceWeights(sites) : InverseDistanceWeights{};
+      sites.size() <= static_cast<size_t>(MaxDenseSites) ? inverseDistanceWeights(sites) : InverseDistanceWeights{};
   cache.sites = std::move(sites);
   return cache;
 }

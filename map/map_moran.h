@@ -1,5 +1,5 @@
 // What `korvel --stats` adds after each map: Moran's I of the mapped
-// variable's numeric codes over the selected societies (map/moran.h), as
+// variable's numeric codes over the selected societies (stats/moran.h), as
 // records in the style of the cross-tabulation statistics:
 //
 //    Moran's I of variable  vvvv over nnnn societies, weights 1/distance
@@ -28,7 +28,7 @@ namespace korvel {
 // REQUIRES 1 <= v <= variableCount.
 std::vector<std::string> moranRecords(Session& session, int v, int variableNumber);
 
-// Moran's I over descent (map/descent_moran.h), for the records over
+// Moran's I over descent (stats/descent_moran.h), for the records over
 // distance to be followed by: nothing where the dataset has no family file
 // or the codes are not all numbers (the record over distance says so);
 // otherwise

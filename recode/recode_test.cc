@@ -202,13 +202,25 @@ TEST(Recode, SeveralVariables) {
     EXPECT_EQ(r.cells(1), (Codes{" 0", " 0", " 0", " 0", " 0", " 0", " 1", " 1", " 1", " 1"}));
     EXPECT_EQ(r.cells(2), (Codes{" .", " 1", " 1", " 1", " 1", " 0", " 1", " 0", " 0", " 1"}));
     EXPECT_EQ(r.cells(3), (Codes{" 0", " 1", " 1", " 0", " 1", " 1", " .", " 0", " 1", " 1"}));
-    const std::string screen = r.s.screen();
-    EXPECT_EQ(occurrences(screen, "Is this what you want?"), 1u) << screen;
-    EXPECT_EQ(occurrences(screen, "cutpoints:"), 3u) << screen;
-    EXPECT_NE(screen.find("\nDo you want to verify each dichotomy?  Y/N<Rtrn> n\n ...wait... recoding...\n"),
-              std::string::npos)
-        << screen;
-    EXPECT_NE(screen.find("\nVariable    9 has no median cut: left unchanged\n"), std::string::npos) << screen;
+    EXPECT_EQ(r.s.screen(),
+              "<Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
+              "To dichotomize variable(s) give a value BELOW WHICH the NEW value is 0\n"
+              " while AT THIS VALUE AND ABOVE the new value is 1\n"
+              " (You may follow with 21: Invert to reverse 0 and 1)\n"
+              "Variable(s) to Dichotomize ? 4,6,8,9\n"
+              " Variables\n"
+              "   4    6    8    9\n"
+              "Cutpoints all at median  Y/N <Rtn> ? y\n"
+              " Variable    4 cutpoints:  3\n"
+              "Is this what you want?  (Y/N<Rtn>/C=cancel) ? y\n"
+              "Do you want to verify each dichotomy?  Y/N<Rtrn> n\n"
+              " ...wait... recoding...\n"
+              "Variable    6 cutpoints:  4\n"
+              "...wait... recoding...\n"
+              "Variable    8 cutpoints:  2\n"
+              "...wait... recoding...\n"
+              "Variable    9 has no median cut: left unchanged\n"
+              "   4    6    8    9 \n");
   }
   {
     // All at the median with verification: each is confirmed, the second cancelled.
@@ -222,8 +234,33 @@ TEST(Recode, SeveralVariables) {
     Recoding r{"6,8\n\n2\n5\n\ny\ny\ny\n"};
     runRecoding(r.s.session, Action::Polycotomize);
     EXPECT_EQ(r.cells(3), (Codes{" 0", " 1", " 2", " 0", " 1", " 2", " .", " 0", " 1", " 2"}));
-    EXPECT_NE(r.s.screen().find("\nSame cutpoint(s) for every variable (Y/N)? y\n Variable    8 cutpoints:  2 5\n"),
-              std::string::npos);
+    EXPECT_EQ(r.s.screen(),
+              "<Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
+              "To polycotomize variable(s) give a value BELOW WHICH the NEW value is 0\n"
+              " while AT THIS VALUE AND ABOVE the new value is 1\n"
+              "then you give a second value BELOW WHICH the new value is 1\n"
+              " while AT THIS VALUE AND ABOVE it is 2\n"
+              "and so forth, for other value cutpoints - end with <Nul><Rtn>\n"
+              "you may later RECODE non-adjacent values to collapsing further\n"
+              "Variable(s) to Polycotomize ? 6,8\n"
+              " Variables\n"
+              "   6    8\n"
+              "All same # of Cutpoints  Y/N <Rtn> ? \n"
+              " \n"
+              "First Cutpoint for Variable    6 e.g., 2 for cut at  0,1 / 2+) \n"
+              "Value:   .  -1   0   1   2   4   5   9  10\n"
+              "Freq:    1   1   1   1   1   1   2   1   1\n"
+              "First Cutpoint <Rtn>=done ? 2\n"
+              " Next Cutpoint <Rtn>=done ?5\n"
+              " Next Cutpoint <Rtn>=done ?\n"
+              " Variable    6 cutpoints:  2 5\n"
+              "Is this what you want?  (Y/N<Rtn>/C=cancel) ? y\n"
+              "...wait... recoding...\n"
+              "Same cutpoint(s) for every variable (Y/N)? y\n"
+              " Variable    8 cutpoints:  2 5\n"
+              "Is this what you want?  (Y/N<Rtn>/C=cancel) ? y\n"
+              "...wait... recoding...\n"
+              "   4    6    8    9 \n");
   }
   {
     // Not reused: the second variable is asked ten cutpoints again.
@@ -257,10 +294,14 @@ TEST(Recode, Inverting) {
     // Ranks of -1 0 1 2 4 5 9 10 mirrored, " ." kept.
     EXPECT_EQ(r.cells(2), (Codes{" .", " 1", "10", " 0", "-1", " 4", " 1", " 9", " 5", " 2"}));
     EXPECT_EQ(r.s.session.marginals.categoryFreq[1][1], 4);
-    const std::string screen = r.s.screen();
-    EXPECT_NE(screen.find("Variable(s) to Invert ? 4,6\n Variables\n   4    6\n   4    6    8    9 \n"),
-              std::string::npos)
-        << screen;
+    EXPECT_EQ(r.s.screen(),
+              "<Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
+              "To invert simply give variable number(s): their labels, e.g.,\n"
+              "1 2 3, will be reassigned in reverse order, as 3 2 1\n"
+              "Variable(s) to Invert ? 4,6\n"
+              " Variables\n"
+              "   4    6\n"
+              "   4    6    8    9 \n");
   }
   {
     // Codes past the first 30 distinct ones cannot be inverted and stay.

@@ -8,10 +8,10 @@
 //      Left out: s strata of a single case
 //    One per family (1000 samples of nnnn): median p = p.pppp, p < 0.05 in nnn.n%
 //
-// The association within families is that of tabulate/stratified.h with
+// The association within families is that of stats/stratified.h with
 // each family a stratum (societies of no family left out, families of one
 // society left out as strata of a single case); the samples are those of
-// tabulate/one_per_family.h over the same cases (their codes not missing,
+// stats/one_per_family.h over the same cases (their codes not missing,
 // their family known). Where the resampling cannot be done, one record says
 // why (" One per family: not computed, ..."); where samples had fewer than
 // 2 rows or columns, "   Left out: nnnn samples with fewer than 2 rows or
@@ -28,19 +28,23 @@
 
 #include "core/session.h"
 #include "database/selection_descent.h"
-#include "tabulate/one_per_family.h"
+#include "stats/one_per_family.h"
 
 namespace korvel {
 
+class TablesPage;  // tabulate/tables_page.h
+
 class WithinFamilies {
  public:
-  explicit WithinFamilies(Session& session) : session_(session) {}
+  // `page`: the page the tables go to, if they go to one.
+  WithinFamilies(Session& session, TablesPage* page) : session_(session), page_(page) {}
 
   // As WithinStrata::afterPair, without the control variable.
   void afterPair(int rowVar, int colVar, std::span<const std::uint8_t> rowOf, std::span<const std::uint8_t> columnOf);
 
  private:
   Session& session_;
+  TablesPage* page_;
   std::optional<SelectionDescent> descent_;
 };
 

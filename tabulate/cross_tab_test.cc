@@ -66,9 +66,9 @@ Output tabulate(const std::string& answers, bool toFile = true) {
   testing::ScriptedSession s{answers};
   fillWorkingData(s.session.data, {1, 2, 3}, Columns);
   for (int v = 1; v <= 3; ++v) countVariable(s.session.data, s.session.marginals, v);
-  if (toFile) s.session.output = s.files.create("xt.txt");
+  if (toFile) s.session.output.file = s.files.create("xt.txt");
   crossTabulate(s.session);
-  s.session.closeOutput();
+  s.session.output.close();
   Output r{s.screen(), {}};
   std::string bytes = toFile ? s.folder.read("xt.txt") : "";
   for (size_t pos = 0; pos < bytes.size();) {
@@ -162,8 +162,106 @@ TEST(CrossTab, IncludedMissingWithControlAndSecondFormat) {
   };
   ASSERT_GE(r.file.size(), first.size());
   EXPECT_EQ(std::vector<std::string>(r.file.begin(), r.file.begin() + static_cast<long>(first.size())), first);
-  EXPECT_NE(r.screen.find("\n     .    0 100   0 \n"), std::string::npos) << r.screen;
-  EXPECT_NE(r.screen.find("\n       |_ .|_ 1|_ 2| \n"), std::string::npos) << r.screen;
+  EXPECT_EQ(r.screen,
+            "Choose one of the following:\n"
+            "1. Frequencies\n"
+            "2. Row Percentages\n"
+            "3. Row Means and Standard Deviations for Column Values\n"
+            "2\n"
+            "Second Format <Rtrn> if none ?3\n"
+            " Means and Std Devs same Table (Y/N<Rtrn>) ?n\n"
+            " Include Missing Values in X-Tabs (Y/N<Rtrn>) ?y\n"
+            " <Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
+            "Column Variable Number(s) / Ranges (e.g., 27, 8,-15)\n"
+            "?\n"
+            " Variables\n"
+            "   1    2    3\n"
+            "Row Variable Number(s) <Rtn> for same\n"
+            "?\n"
+            " Variables\n"
+            "   1    2    3\n"
+            "Press <Rtn> again to verify; or re-enter\n"
+            " Variables\n"
+            "   1    2    3\n"
+            "Control Variable Number <Rtn> if none\n"
+            "?3\n"
+            " Variables\n"
+            "   3\n"
+            "CROSS-TABULATION:\n"
+            "\n"
+            "                                 NUMBER OF OBSERVATIONS =    6\n"
+            "100% OF EACH       VARIABLE   2  ROW  %AGED BY VARIABLE    1  COLS \n"
+            "Var    3 Control = 1\n"
+            "        ___ ___ ___\n"
+            "       |_ .|_ 1|_ 2| \n"
+            "     .    0 100   0 \n"
+            "    -1    0 100   0 \n"
+            "     1    0   0   0 \n"
+            "     2    0   0  50 \n"
+            "     A    0   0   0 \n"
+            "Var    3 Control = 1\n"
+            "      MEAN   STD.DEV.\n"
+            "     .    1.00   0.00\n"
+            "    -1    1.00   0.00\n"
+            "     1    0.00   0.00\n"
+            "     2    2.00   0.00\n"
+            "     A    0.00   0.00\n"
+            "Var    3 Control = 2\n"
+            "        ___ ___ ___\n"
+            "       |_ .|_ 1|_ 2| \n"
+            "     .    0   0   0 \n"
+            "    -1    0   0   0 \n"
+            "     1  100   0   0 \n"
+            "     2    0   0  50 \n"
+            "     A    0   0 100 \n"
+            "Var    3 Control = 2\n"
+            "      MEAN   STD.DEV.\n"
+            "     .    0.00   0.00\n"
+            "    -1    0.00   0.00\n"
+            "     1    0.00   0.00\n"
+            "     2    2.00   0.00\n"
+            "     A    2.00   0.00\n"
+            "100% OF EACH       VARIABLE   3  ROW  %AGED BY VARIABLE    1  COLS \n"
+            "Var    3 Control = 1\n"
+            "        ___ ___ ___\n"
+            "       |_ .|_ 1|_ 2| \n"
+            "     1    0  67  33 \n"
+            "     2    0   0   0 \n"
+            "Var    3 Control = 1\n"
+            "      MEAN   STD.DEV.\n"
+            "     1    1.33   0.58\n"
+            "     2    0.00   0.00\n"
+            "Var    3 Control = 2\n"
+            "        ___ ___ ___\n"
+            "       |_ .|_ 1|_ 2| \n"
+            "     1    0   0   0 \n"
+            "     2   33   0  67 \n"
+            "Var    3 Control = 2\n"
+            "      MEAN   STD.DEV.\n"
+            "     1    0.00   0.00\n"
+            "     2    2.00   0.00\n"
+            "100% OF EACH       VARIABLE   3  ROW  %AGED BY VARIABLE    2  COLS \n"
+            "Var    3 Control = 1\n"
+            "        ___ ___ ___ ___ ___\n"
+            "       |_ .|_-1|_ 1|_ 2|_ A| \n"
+            "     1   33  33   0  33   0 \n"
+            "     2    0   0   0   0   0 \n"
+            "Var    3 Control = 1\n"
+            "      MEAN   STD.DEV.\n"
+            "     1    0.50   2.12\n"
+            "     2    0.00   0.00\n"
+            "Var    3 Control = 2\n"
+            "        ___ ___ ___ ___ ___\n"
+            "       |_ .|_-1|_ 1|_ 2|_ A| \n"
+            "     1    0   0   0   0   0 \n"
+            "     2    0   0  33  33  33 \n"
+            "Var    3 Control = 2\n"
+            "      MEAN   STD.DEV.\n"
+            "     1    0.00   0.00\n"
+            "     2    1.50   0.71\n"
+            "<Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
+            "Column Variable Number(s) / Ranges (e.g., 27, 8,-15)\n"
+            "?-1\n");
 }
 
 TEST(CrossTab, ExcludedMissingTitleComesWithTheSecondControlCategory) {
@@ -245,9 +343,9 @@ TEST(CrossTab, EighteenColumnsPutTheBarOnItsOwnRecord) {
   }
   fillWorkingData(s.session.data, {1, 2}, {cols, rows});
   for (int v = 1; v <= 2; ++v) countVariable(s.session.data, s.session.marginals, v);
-  s.session.output = s.files.create("xt.txt");
+  s.session.output.file = s.files.create("xt.txt");
   crossTabulate(s.session);
-  s.session.closeOutput();
+  s.session.output.close();
   std::string labels = "        ";
   for (int n = 10; n < 28; ++n) labels += "|_" + std::to_string(n);
   std::string values = "      1 ";
@@ -269,9 +367,9 @@ TEST(CrossTab, ColumnVariableWithoutCategories) {
   testing::ScriptedSession s{"1\n\n\n\n2\n1\n\n-1\n"};
   fillWorkingData(s.session.data, {1, 2}, {{" 1", " 2", " 1"}, {"1 ", "1 ", "1 "}});
   for (int v = 1; v <= 2; ++v) countVariable(s.session.data, s.session.marginals, v);
-  s.session.output = s.files.create("xt.txt");
+  s.session.output.file = s.files.create("xt.txt");
   crossTabulate(s.session);
-  s.session.closeOutput();
+  s.session.output.close();
   EXPECT_EQ(s.folder.read("xt.txt"),
             " \r\n FREQUENCY TABLE OF VARIABLE   1 (ROWS)      BY VARIABLE    2 (COLS)\r\n        \r\n         |\r\n"
             "      1 \r\n      2 \r\n");
@@ -296,9 +394,9 @@ TEST(CrossTab, StatisticsSayHowManyCasesThePastEighteenthColumnsLeaveOut) {
   cols[59] = " .";  // missing: never counted, so not left out either; it takes the first of the 18 columns
   fillWorkingData(s.session.data, {1, 2}, {cols, rows});
   for (int v = 1; v <= 2; ++v) countVariable(s.session.data, s.session.marginals, v);
-  s.session.output = s.files.create("xt.txt");
+  s.session.output.file = s.files.create("xt.txt");
   crossTabulate(s.session);
-  s.session.closeOutput();
+  s.session.output.close();
   const std::string file = s.folder.read("xt.txt");
   EXPECT_NE(file.find(" Statistics: N =  34 in  2 rows x 17 columns\r\n"), std::string::npos) << file;
   EXPECT_NE(file.find("\r\n   Left out:   25 cases with a column code past the table's first 18\r\n"),

@@ -8,9 +8,9 @@
 
 #include <vector>
 
-#include "map/descent_moran.h"
-#include "tabulate/one_per_family.h"
-#include "tabulate/stratified.h"
+#include "stats/descent_moran.h"
+#include "stats/one_per_family.h"
+#include "stats/stratified.h"
 
 namespace korvel {
 namespace {

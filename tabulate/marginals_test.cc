@@ -151,9 +151,21 @@ TEST(Marginals, PercentsOverAllCasesWithoutExclusion) {
                   {{" .", " 1", " 1", " 2", " 2", " 2", " 2", "1 "}, {" 1", " 1", " 1", " 1", " 1", " 1", " 1", " 1"}});
   countMarginals(s.session);
   showMarginals(s.session);
-  const std::string screen = s.screen();
-  EXPECT_NE(screen.find("\n    12   13  25  50\n"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("\n     3  100\n"), std::string::npos) << screen;
+  EXPECT_EQ(s.screen(),
+            "...computing marginals for...\n"
+            "  12    3 \n"
+            "Marginals as Frequencies?  Y<Rtrn>/N for Percents/C for Canceln\n"
+            "VARS   VALUE LABELS  AND  MARGINALS\n"
+            "\n"
+            "                                 NUMBER OF OBSERVATIONS =    8\n"
+            "Do you want to exclude missing data? \n"
+            " PERCENTS: Summing to 100\n"
+            "        ___ ___ ___\n"
+            "       |_ .|_ 1|_ 2|\n"
+            "    12   13  25  50\n"
+            "        ___\n"
+            "       |_ 1|\n"
+            "     3  100\n");
 }
 
 TEST(Marginals, CountingAloneAndCancelShowNoTable) {

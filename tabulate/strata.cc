@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "core/format.h"
-#include "core/statistics.h"
-#include "database/layout.h"
+#include "core/layout.h"
+#include "stats/table_statistics.h"
 
 namespace korvel {
 

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "core/session.h"
-#include "tabulate/stratified.h"
+#include "stats/stratified.h"
 
 namespace korvel {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "core/format.h"
-#include "core/statistics_records.h"
+#include "tabulate/statistics_records.h"
 
 namespace korvel {
 
 namespace {
 
-// The columns of the statistics records (core/statistics_records.h).
+// The columns of the statistics records (tabulate/statistics_records.h).
 constexpr size_t LabelEnd = 22;      // the indent of 3 and a label of 19
 constexpr size_t MeasureValue = 62;  // where the value of a measure beside the test starts
 constexpr const char* Indent = "   ";

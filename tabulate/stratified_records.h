@@ -1,5 +1,5 @@
 // The records that show the association within strata after a pair's
-// tables, in the style of the statistics records (core/statistics_records.h):
+// tables, in the style of the statistics records (tabulate/statistics_records.h):
 //
 //    Within the sample parts (Cochran-Mantel-Haenszel): N = nnnn in kk strata
 //      General association vvvv.vvv df dddd  p = p.pppp  Odds ratio  vv.vvv
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "tabulate/stratified.h"
+#include "stats/stratified.h"
 
 namespace korvel {
 

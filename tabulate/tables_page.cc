@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/layout.h"
 #include "core/marginals_cache.h"
 #include "core/session.h"
-#include "core/statistics_records.h"
-#include "database/layout.h"
+#include "tabulate/statistics_records.h"
 
 namespace korvel {
 
@@ -314,9 +314,9 @@ std::string TablesPage::marginalFigure(const PageMarginal& m, int number) {
   return out + "</figure>\n";
 }
 
-std::string TablesPage::crossFigure(const PageCrossTable& t, int number) {
+// The figure's id, the heading and the control's line.
+std::string TablesPage::crossHeading(const PageCrossTable& t, int number) {
   const std::string id = "table-" + std::to_string(number);
-  const CodeColours colours = colourCodes(t.columns, orderOf(t.columnVariable));
   std::string rowTitle = variableTitle(t.rowVariable);
   rowTitle[0] = 'V';
   std::string out = "<figure id=\"" + id + "\" class=\"crosstab\" data-row=\"" + std::to_string(t.rowVariable) +
@@ -331,10 +331,16 @@ std::string TablesPage::crossFigure(const PageCrossTable& t, int number) {
     out += "<p class=\"control\">Control: " + variableTitle(t.controlVariable) + ", code " + codeCell(t.controlCode) +
            (l.empty() ? "" : " (" + l + ")") + "</p>\n";
   }
+  return out;
+}
+
+// The table of counts (with the percentages, means and standard deviations
+// asked for) and the note that says what it holds.
+std::string TablesPage::crossCounts(const PageCrossTable& t) {
   const bool percents = !t.rows.empty() && !t.rows[0].percents.empty();
   const bool means = !t.rows.empty() && t.rows[0].means;
-  out += "<div class=\"scroll\"><table class=\"counts\">\n<thead><tr><th>" + std::to_string(t.rowVariable) + " \\ " +
-         std::to_string(t.columnVariable) + "</th>";
+  std::string out = "<div class=\"scroll\"><table class=\"counts\">\n<thead><tr><th>" + std::to_string(t.rowVariable) +
+                    " \\ " + std::to_string(t.columnVariable) + "</th>";
   for (Code c : t.columns)
     out += "<th data-code=\"" + codeCell(c) + "\">" + codeCell(c) + labelSpan(label(t.columnVariable, c)) + "</th>";
   out += "<th>Total</th>";
@@ -367,14 +373,17 @@ std::string TablesPage::crossFigure(const PageCrossTable& t, int number) {
     asked +=
         "; the means and standard deviations of the column codes that are numbers, by row (a dash where no "
         "case of the row has such a code)";
-  out += "<p class=\"note\">" + asked + ". Total: the row's cases in the columns shown.</p>\n";
+  return out + "<p class=\"note\">" + asked + ". Total: the row's cases in the columns shown.</p>\n";
+}
 
-  // The chart: one bar per row, its parts the row's shares of the columns.
+// The chart: one bar per row, its parts the row's shares of the columns.
+std::string TablesPage::crossChart(const PageCrossTable& t, const std::string& id, const CodeColours& colours) {
   const double height = ChartTop + static_cast<double>(t.rows.size()) * (BarHeight + BarGap) + ChartBottom;
   const double plot = ChartWidth - LabelWidthPx - 16;
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" viewBox=\"0 0 " + num(ChartWidth) + " " +
-         num(height) + "\" width=\"" + num(ChartWidth) + "\" height=\"" + num(height) +
-         "\" role=\"img\" aria-labelledby=\"" + id + "-title\" font-family=\"sans-serif\" font-size=\"12\">\n";
+  std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" viewBox=\"0 0 " + num(ChartWidth) + " " +
+                    num(height) + "\" width=\"" + num(ChartWidth) + "\" height=\"" + num(height) +
+                    "\" role=\"img\" aria-labelledby=\"" + id +
+                    "-title\" font-family=\"sans-serif\" font-size=\"12\">\n";
   for (size_t k = 0; k < t.rows.size(); ++k) {
     const PageTableRow& r = t.rows[k];
     const double y = ChartTop + static_cast<double>(k) * (BarHeight + BarGap);
@@ -404,12 +413,15 @@ std::string TablesPage::crossFigure(const PageCrossTable& t, int number) {
     out += "<text x=\"" + num(x) + "\" y=\"" + num(height - 6) + "\" text-anchor=\"middle\" fill=\"#3c4850\">" +
            std::to_string(tick) + "%</text>";
   }
-  out += "\n</svg>\n";
-  out += keyOf(t.columns, colours, [&](Code c) { return label(t.columnVariable, c); });
-  if (colours.ordered)
-    out += "<p class=\"note\">The column codes are ordered: the colours run from light to dark in their order.</p>\n";
+  return out + "\n</svg>\n";
+}
 
-  for (const PageStatistics& s : t.statistics) {
+namespace {
+
+// The statistics of a table, each set with its figures and notes.
+std::string statisticsBlocks(const std::vector<PageStatistics>& statistics) {
+  std::string out;
+  for (const PageStatistics& s : statistics) {
     out += "<div class=\"statistics\"><h3>" + escapeMarkup(s.title) + "</h3>\n";
     if (!s.rows.empty()) {
       out +=
@@ -423,7 +435,19 @@ std::string TablesPage::crossFigure(const PageCrossTable& t, int number) {
     for (const std::string& n : s.notes) out += "<p class=\"note\">" + escapeMarkup(n) + "</p>\n";
     out += "</div>\n";
   }
-  return out + "</figure>\n";
+  return out;
+}
+
+}  // namespace
+
+std::string TablesPage::crossFigure(const PageCrossTable& t, int number) {
+  const std::string id = "table-" + std::to_string(number);
+  const CodeColours colours = colourCodes(t.columns, orderOf(t.columnVariable));
+  std::string out = crossHeading(t, number) + crossCounts(t) + crossChart(t, id, colours);
+  out += keyOf(t.columns, colours, [&](Code c) { return label(t.columnVariable, c); });
+  if (colours.ordered)
+    out += "<p class=\"note\">The column codes are ordered: the colours run from light to dark in their order.</p>\n";
+  return out + statisticsBlocks(t.statistics) + "</figure>\n";
 }
 
 std::string TablesPage::html() {

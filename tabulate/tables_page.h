@@ -34,12 +34,12 @@
 #include <string>
 #include <vector>
 
-#include "codebook/codebook_state.h"
+#include "core/codebook_state.h"
 #include "core/page.h"
-#include "core/statistics.h"
 #include "core/working_data.h"
-#include "tabulate/one_per_family.h"
-#include "tabulate/stratified.h"
+#include "stats/one_per_family.h"
+#include "stats/stratified.h"
+#include "stats/table_statistics.h"
 #include "tabulate/stratified_records.h"
 
 namespace korvel {
@@ -117,6 +117,10 @@ class TablesPage {
   std::string variableTitle(int variable);
   std::string marginalFigure(const PageMarginal& m, int number);
   std::string crossFigure(const PageCrossTable& t, int number);
+  // The parts of a cross-tabulation's figure.
+  std::string crossHeading(const PageCrossTable& t, int number);
+  std::string crossCounts(const PageCrossTable& t);
+  static std::string crossChart(const PageCrossTable& t, const std::string& id, const CodeColours& colours);
 
   std::string heading_, about_;
   CodebookLookup labels_;

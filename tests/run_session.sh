@@ -3,6 +3,14 @@
 # left behind, byte for byte.
 #
 #   run_session.sh KORVEL SESSION_DIR
+#   run_session.sh --rewrite KORVEL SESSION_DIR
+#
+# With --rewrite the run is not compared: what it left behind becomes the
+# session's expected.txt, stderr.txt, status and files/, to be reviewed with
+# `git diff` before it is committed. stderr.txt and status are written when
+# the run gives them (an empty standard error, a status 0) only where the
+# session has them already. A database file the run changed is not taken
+# as expected: it is reported, and the rewrite fails.
 #
 # SESSION_DIR holds:
 #   db/            the folder the program runs in (copied first; optional); a
@@ -32,8 +40,12 @@
 # Every file of db/ that is not in files/ must be unchanged afterwards, and
 # no file may appear that files/ does not name.
 set -u
+rewrite=0
+if [ "${1:-}" = --rewrite ]; then rewrite=1; shift; fi
+# Both are used from the work folder.
 korvel=$1
-dir=$2
+case $korvel in /*) ;; */*) korvel=$PWD/$korvel ;; esac
+dir=$(cd "$2" && pwd)
 work=$(mktemp -d)
 made=$(mktemp)  # the files the setup wrote, with their checksums
 teardown() {
@@ -62,6 +74,46 @@ if [ -f "$dir/args" ]; then read -r -a args < "$dir/args"; fi
 status=$?
 teardown  # it runs once more at the exit, so it must be harmless when repeated
 failed=0
+
+# The database file under the work folder's name, unchanged.
+unchanged() {
+  local rel=$1
+  if [ -f "$dir/db/$rel" ]; then
+    cmp -s "$dir/db/$rel" "$work/$rel"
+  elif grep -q " $rel\$" "$made"; then
+    grep -qxF "$(cd "$work" && cksum "$rel")" "$made"
+  else
+    return 2  # not a database file
+  fi
+}
+
+if [ "$rewrite" = 1 ]; then
+  cp "$work/.stdout" "$dir/expected.txt"
+  if [ -s "$work/.stderr" ] || [ -f "$dir/stderr.txt" ]; then cp "$work/.stderr" "$dir/stderr.txt"; fi
+  if [ "$status" != 0 ] || [ -f "$dir/status" ]; then echo "$status" > "$dir/status"; fi
+  while IFS= read -r -d '' f; do
+    rel=${f#"$work/"}
+    case "$rel" in .stdout|.stderr) continue ;; esac
+    if [ ! -f "$dir/files/$rel" ]; then
+      unchanged "$rel"
+      case $? in
+        0) continue ;;
+        1) echo "database file $rel was changed: not taken as expected"; failed=1; continue ;;
+      esac
+    fi
+    mkdir -p "$(dirname "$dir/files/$rel")"
+    cp "$f" "$dir/files/$rel"
+  done < <(find "$work" -type f -print0)
+  # Expected files the run no longer writes go.
+  if [ -d "$dir/files" ]; then
+    while IFS= read -r -d '' f; do
+      rel=${f#"$dir/files/"}
+      [ -f "$work/$rel" ] || rm "$f"
+    done < <(find "$dir/files" -type f -print0)
+    find "$dir/files" -depth -type d -empty -delete
+  fi
+  exit $failed
+fi
 
 want_status=0
 [ -f "$dir/status" ] && want_status=$(tr -d ' \n' < "$dir/status")
@@ -103,13 +155,11 @@ while IFS= read -r -d '' f; do
   rel=${f#"$work/"}
   case "$rel" in .stdout|.stderr) continue ;; esac
   [ -f "$dir/files/$rel" ] && continue
-  if [ -f "$dir/db/$rel" ]; then
-    if ! cmp -s "$dir/db/$rel" "$f"; then echo "database file $rel was changed"; failed=1; fi
-  elif grep -q " $rel\$" "$made"; then
-    if ! grep -qxF "$(cd "$work" && cksum "$rel")" "$made"; then echo "database file $rel was changed"; failed=1; fi
-  else
-    echo "unexpected file written: $rel"; failed=1
-  fi
+  unchanged "$rel"
+  case $? in
+    1) echo "database file $rel was changed"; failed=1 ;;
+    2) echo "unexpected file written: $rel"; failed=1 ;;
+  esac
 done < <(find "$work" -type f -print0)
 # ... and none of them is gone.
 if [ -d "$dir/db" ]; then

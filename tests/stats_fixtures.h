@@ -1,5 +1,5 @@
 // Test helper: the figures R computed on the sample database's codes
-// (tests/fixtures/stats-r, written by its make_fixtures.R), read back as
+// (stats/fixtures/r, written by its make_fixtures.R), read back as
 // fields separated by "|".
 #pragma once
 
@@ -15,7 +15,7 @@
 namespace korvel::testing {
 
 inline std::filesystem::path statsFixtures() {
-  return std::filesystem::path(KORVEL_SOURCE_DIR) / "tests" / "fixtures" / "stats-r";
+  return std::filesystem::path(KORVEL_SOURCE_DIR) / "stats" / "fixtures" / "r";
 }
 
 inline std::vector<std::string> splitBars(const std::string& line) {

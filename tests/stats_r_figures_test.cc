@@ -1,7 +1,7 @@
 // The figures that the --stats sessions on the sample database print for the
 // association within strata and Moran's I, over distance and over descent,
 // and for the samples of one society per family are R's figures
-// (tests/fixtures/stats-r) to the decimals printed.
+// (stats/fixtures/r) to the decimals printed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/statistics_records.h"
 #include "database/descent.h"
-#include "tabulate/one_per_family.h"
+#include "stats/one_per_family.h"
+#include "tabulate/statistics_records.h"
 #include "tests/stats_fixtures.h"
 
 namespace korvel {

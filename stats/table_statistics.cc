@@ -1,4 +1,4 @@
-#include "core/statistics.h"
+#include "stats/table_statistics.h"
 
 #include <algorithm>
 #include <boost/math/distributions/chi_squared.hpp>

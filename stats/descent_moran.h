@@ -11,7 +11,7 @@
 //   to 1.
 // - `moransIByDescent` first leaves out the sites without a relative (no
 //   other site of their family) and counts them in `leftOut`; over the sites
-//   left it gives what moransI (map/moran.h) gives, with the same outcomes:
+//   left it gives what moransI (stats/moran.h) gives, with the same outcomes:
 //   I, its expected value -1/(n - 1), the sd under randomization and the
 //   two-sided p of the normal approximation. It works family by family, so
 //   its cost grows with the squares of the families' sizes, not of n.
@@ -20,7 +20,7 @@
 #include <span>
 #include <vector>
 
-#include "map/moran.h"
+#include "stats/moran.h"
 
 namespace korvel {
 

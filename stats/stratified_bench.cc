@@ -3,7 +3,7 @@
 // (493 degrees of freedom), in 6 strata of 225 cases.
 #include <benchmark/benchmark.h>
 
-#include "tabulate/stratified.h"
+#include "stats/stratified.h"
 
 namespace korvel {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/statistics.h"
-#include "core/statistics_records.h"
+#include "stats/table_statistics.h"
+#include "tabulate/statistics_records.h"
 
 namespace korvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "map/moran.h"
+#include "stats/moran.h"
 
 #include <algorithm>
 #include <boost/math/distributions/normal.hpp>
@@ -29,8 +29,8 @@ double greatCircleKm(double latitude1, double longitude1, double latitude2, doub
   return haversineKm(phi1, std::cos(phi1), longitude1 * Radians, phi2, std::cos(phi2), longitude2 * Radians);
 }
 
-InverseDistanceWeights::InverseDistanceWeights(std::span<const GeoPoint> sites)
-    : n_(static_cast<int>(sites.size())), w_(sites.size() * sites.size(), 0.0) {
+InverseDistanceWeights inverseDistanceWeights(std::span<const GeoPoint> sites) {
+  InverseDistanceWeights weights{static_cast<int>(sites.size()), std::vector<double>(sites.size() * sites.size(), 0.0)};
   // The cosines of the latitudes worked out once per site.
   const auto n = sites.size();
   std::vector<double> phi(n), cosPhi(n), lambda(n);
@@ -43,10 +43,11 @@ InverseDistanceWeights::InverseDistanceWeights(std::span<const GeoPoint> sites)
     for (size_t j = i + 1; j < n; ++j) {
       const double d = haversineKm(phi[i], cosPhi[i], lambda[i], phi[j], cosPhi[j], lambda[j]);
       const double w = 1.0 / std::max(d, MinimumDistanceKm);
-      w_[i * n + j] = w;
-      w_[j * n + i] = w;
+      weights.w[i * n + j] = w;
+      weights.w[j * n + i] = w;
     }
   }
+  return weights;
 }
 
 namespace {

@@ -1,10 +1,10 @@
-#include "tabulate/one_per_family.h"
+#include "stats/one_per_family.h"
 
 #include <algorithm>
 #include <limits>
 #include <map>
 
-#include "core/statistics.h"
+#include "stats/table_statistics.h"
 
 namespace korvel {
 

@@ -1,4 +1,4 @@
-#include "tabulate/one_per_family.h"
+#include "stats/one_per_family.h"
 
 #include <gtest/gtest.h>
 

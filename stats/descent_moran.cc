@@ -1,4 +1,4 @@
-#include "map/descent_moran.h"
+#include "stats/descent_moran.h"
 
 #include <map>
 

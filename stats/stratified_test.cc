@@ -1,4 +1,4 @@
-#include "tabulate/stratified.h"
+#include "stats/stratified.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "core/code_table.h"
-#include "core/statistics.h"
+#include "stats/table_statistics.h"
 #include "tabulate/strata.h"
 #include "tabulate/stratified_records.h"
 #include "tests/scripted_session.h"

@@ -1,6 +1,6 @@
 // Tests of association for one cross-tabulated table of counts: pure
 // functions on the counts, no input or output (the records that show them are
-// made in core/statistics_records.h).
+// made in tabulate/statistics_records.h).
 //
 // Contract:
 // - `countGrid` takes a table as the cross-tabulation counted it (row r and

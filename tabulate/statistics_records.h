@@ -22,7 +22,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/statistics.h"
+#include "core/figures.h"
+#include "stats/table_statistics.h"
 
 namespace korvel {
 
@@ -31,7 +32,7 @@ namespace korvel {
 class StatisticsRecords {
  public:
   static constexpr size_t MaxRecords = 6;
-  static constexpr size_t Capacity = 128;  // every record is shorter
+  static constexpr size_t Capacity = FigureLine::Capacity;
 
   explicit StatisticsRecords(const TableStatistics& statistics);
   size_t size() const { return count_; }
@@ -47,10 +48,5 @@ class StatisticsRecords {
 void writeStatisticsRecords(const TableStatistics& statistics, const std::function<void(std::string_view)>& put);
 // Appends the block's records to `records` (further figures append theirs after).
 void appendStatisticsRecords(const TableStatistics& statistics, std::vector<std::string>& records);
-
-// A statistic with 3 decimals in `width` columns (asterisks when it does not fit).
-std::string statisticField(double value, int width = 9);
-// A p value in 7 columns: 4 decimals, "<0.0001" below 0.0001.
-std::string pField(double p);
 
 }  // namespace korvel
