@@ -260,13 +260,23 @@ TEST(Import, CountsAndSizesBeyondTheLimitsAreRefused) {
     EXPECT_TRUE(fs::is_empty(im.db));
   }
   {
-    // A file larger than what korvel-db reads whole (sparse: nothing is written to the disk).
+    // A data.csv larger than korvel-db reads (sparse: nothing is written to the disk).
+    Imported im;
+    fs::path cldf = brokenCopy(im.tmp, "data.csv", "Soc_ID,Var_ID,Value\n");
+    fs::resize_file(cldf / "data.csv", MaxCldfDataBytes + 1);
+    EXPECT_FALSE(im.run(cldf));
+    EXPECT_EQ(im.problem.text(),
+              "data.csv: is larger than 1 GiB (1073741825 bytes), the most korvel-db reads of data.csv");
+    EXPECT_TRUE(fs::is_empty(im.db));
+  }
+  {
+    // data.csv is read a piece at a time, not whole: one larger than a file
+    // read whole is read to its end (its second line is one field of NULs).
     Imported im;
     fs::path cldf = brokenCopy(im.tmp, "data.csv", "Soc_ID,Var_ID,Value\n");
     fs::resize_file(cldf / "data.csv", MaxWholeFileBytes + 1);
     EXPECT_FALSE(im.run(cldf));
-    EXPECT_EQ(im.problem.text(),
-              "data.csv: is larger than 64 MiB (67108865 bytes), the most korvel-db reads of one file");
+    EXPECT_EQ(im.problem.text(), "data.csv:2: 1 fields where the header has 3");
     EXPECT_TRUE(fs::is_empty(im.db));
   }
 }
