@@ -394,6 +394,37 @@ TEST(Bibliography, SocietiesAbove999UnderTheWideKey) {
   EXPECT_EQ(f.screen(), want.end());
 }
 
+// A line whose number columns hold no number breaks the file: met within a
+// society's entries it ends them, met in the search for a society it gives
+// up that society, with " Document Format Error" either way; the next
+// society is looked for after it.
+TEST(Bibliography, ABrokenLineIsADocumentFormatError) {
+  const std::string file = crlf(
+      {"QRSN#  1Abrani", "        Smith.", "QRSN# x2Broken", "        Lost.", "QRSN#  5Tanzugi", "        Brown."});
+  const std::string error = " Document Format Error";
+  const struct {
+    std::vector<int> cases;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {{1, 5},
+       {" QRSN#  1" + fit("Abrani", 68), " " + fit("Smith.", 68), error, " QRSN#  5" + fit("Tanzugi", 68),
+        " " + fit("Brown.", 68)}},
+      {{5}, {error}},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    f.folder.write("BIB.NDX", "   1  20 BIB1.TXT\r\n");
+    f.folder.write("BIB1.TXT", file);
+    int p = 0;
+    for (int n : c.cases) f.session.data.caseList[static_cast<size_t>(++p)] = n;
+    f.session.data.caseCount = p;
+    EXPECT_EQ(listBibliography(f.session).next, Next::VariableSelection);
+    Screen want;
+    for (const auto& record : c.shown) want.line(record);
+    EXPECT_EQ(f.screen(), want.end()) << c.cases.size();
+  }
+}
+
 TEST(Bibliography, MissingFilesAndSocieties) {
   {
     Fixture f{"\n"};

@@ -426,6 +426,13 @@ void writeWorkingExport(Session& session, const ExportTarget& target, std::span<
     }
   }
   if (!session.output.file) return;  // the failure was reported
+  // Closed before the report, so that a write that fails at the end is said
+  // in place of it.
+  if (!session.output.file->close()) {
+    session.output.abandon();
+    return;
+  }
+  session.output.file.reset();
   console.line(" Wrote " + std::to_string(table.rows) + (table.rows == 1 ? " case and " : " cases and ") +
                std::to_string(numbers.size()) + (numbers.size() == 1 ? " variable" : " variables") + " to " + name +
                (target.csv ? " as a CSV file" : " as " + aStatFormatName(target.format)));

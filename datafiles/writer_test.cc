@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -199,6 +200,42 @@ TEST(Writer, PlexaPairNamesTheVasFileAfterTheOutput) {
     if (c.vas) {
       EXPECT_EQ(s.folder.read(c.vas), "2\r\n3\r\n12\r\n2\r\n170\r\n7\r\n") << c.name;
     }
+  }
+}
+
+// The .vas file is never a file of the database, and a .vas file that cannot
+// be made is a failed write; the .dat file stays as written either way.
+TEST(Writer, AVasFileThatCannotBeWrittenIsSaid) {
+  const struct {
+    const char* what;
+    bool ofTheDatabase;
+    bool failOpen;
+    const char* message;
+    bool writeFailed;
+  } cases[] = {
+      {"a file of the database", true, false, "File OUT.vas is part of the database: the .vas file is not written",
+       false},
+      {"a file that cannot be made", false, true, "File OUT.vas cannot be written: check the name and the disk", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedSession s{"\nY\n\n"};
+    fill(s.session);
+    s.session.dataSource = DataSource::BytePairs;
+    s.folder.write("OUT.VAS", "kept");
+    if (c.failOpen) s.files.faults("OUT.VAS").failOpen = true;
+    openOutput(s, "OUT.DAT");
+    const std::string vasKey = "OUT.VAS";
+    writeDataFile(s.session, [&](std::string_view name) {
+      std::string upper(name);
+      for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      return c.ofTheDatabase && trimName(upper) == vasKey;
+    });
+    EXPECT_FALSE(s.session.output.file.has_value());
+    EXPECT_EQ(s.session.output.writeFailed, c.writeFailed);
+    EXPECT_NE(s.screen().find(c.message), std::string::npos) << s.screen();
+    EXPECT_EQ(s.folder.read("OUT.VAS"), "kept");
+    EXPECT_EQ(s.folder.read("OUT.DAT"), " 3 10\r\n 5  .\r\n");
   }
 }
 
