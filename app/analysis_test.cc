@@ -56,7 +56,7 @@ TEST(Analysis, CountsOnceAndClosesTheFileBeforeTheMenu) {
   testing::ScriptedSession s{"\n8\n\n\n8\n1\nxt.txt\n1\n\n\n\n2\n1\n\n-1\n9\n"};
   testing::fillWorkingData(s.session.data, {1, 2}, {{" 1", " 2"}, {" 1", " 1"}});
   EXPECT_EQ(firstOtherChoice(s, {Action::Marginals}), (MenuChoice{Action::Exit}));
-  EXPECT_FALSE(s.session.output);
+  EXPECT_FALSE(s.session.output.file);
   const std::string screen = s.screen();
   EXPECT_EQ(occurrences(screen, "computing marginals"), 1u) << screen;
   EXPECT_EQ(occurrences(screen, "VALUE LABELS  AND  MARGINALS"), 2u) << screen;

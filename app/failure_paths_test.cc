@@ -80,10 +80,10 @@ Outcome run(const std::string& folder, const std::string& answers, const std::st
   } catch (const EndOfInput&) {
     r.status = 1;
   }
-  s.session.closeOutput();
-  if (s.session.writeFailed) r.status = 3;
+  s.session.output.close();
+  if (s.session.output.writeFailed) r.status = 3;
   r.screen = s.screen();
-  r.writeFailed = s.session.writeFailed;
+  r.writeFailed = s.session.output.writeFailed;
   for (const auto& [name, bytes] : database) r.databaseKept = r.databaseKept && s.files.contents(name) == bytes;
   if (s.files.has(file)) r.output = s.files.contents(file);
   return r;
@@ -251,8 +251,8 @@ TEST(FailurePaths, SessionsOnAFullDiskGiveTheirScreenAndStatus) {
     } catch (const EndOfInput&) {
       status = 1;
     }
-    s.session.closeOutput();
-    if (s.session.writeFailed) status = 3;
+    s.session.output.close();
+    if (s.session.output.writeFailed) status = 3;
     EXPECT_EQ(s.screen(), bytesOf(dir / "expected.txt"));
     EXPECT_EQ(std::to_string(status) + "\n", bytesOf(dir / "status"));
     for (const auto& [name, bytes] : database) EXPECT_EQ(s.files.contents(name), bytes) << name;

@@ -99,17 +99,17 @@ int runToTheEnd(korvel::Session& session, korvel::Console& console) {
     try {
       status = korvel::runProgram(session);
     } catch (const korvel::EndOfInput&) {
-      session.closeOutput();
+      session.output.close();
       console.finish();
       std::cerr << "korvel: end of input\n";
-      return session.writeFailed ? 3 : 1;
+      return session.output.writeFailed ? 3 : 1;
     }
     console.finish();
-    return session.writeFailed ? 3 : status;
+    return session.output.writeFailed ? 3 : status;
   } catch (const korvel::ScreenLost&) {
     // A closed pipe still ends the run through SIGPIPE, as for any program
     // writing into it; a screen that cannot be written otherwise ends it here.
-    session.closeOutput();
+    session.output.close();
     std::cerr << "korvel: standard output cannot be written\n";
     return 3;
   }

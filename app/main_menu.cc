@@ -5,6 +5,7 @@
 
 #include "core/format.h"
 #include "core/input.h"
+#include "core/layout.h"
 #include "database/database_files.h"
 
 namespace korvel {
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int ChoiceWidth = 5;
 constexpr int SubOptionWidth = 4;
-constexpr size_t NameWidth = 14;
 
 void showMenu(Console& console) {
   console.line(" __________________________________________________________________");
@@ -25,7 +25,7 @@ void showMenu(Console& console) {
 
 std::string askFileName(Console& console, std::string_view prompt) {
   console.stay(std::string(prompt) + " ");
-  return readFileName(console, NameWidth);
+  return readFileName(console, layout::NameWidth);
 }
 
 bool isBlank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
@@ -36,7 +36,7 @@ enum class Round { Menu, Options, Done };
 struct Reading {
   Round round = Round::Done;
   MenuChoice choice{};
-  std::string name = std::string(NameWidth, ' ');
+  std::string name = std::string(layout::NameWidth, ' ');
   bool subOptionRead = false;
   int subOption = 0;
 };
@@ -222,13 +222,13 @@ bool openOutput(Session& session, std::string name) {
     if (trimName(name) == "-1") return false;
     if (isBlank(name)) {
       console.stay(" <-1 cancel> New filename? ");
-      name = readFileName(console, NameWidth);
+      name = readFileName(console, layout::NameWidth);
       continue;
     }
-    if (session.isDatabaseFile(name)) {
+    if (isDatabaseFile(session, name)) {
       console.line(" File " + trimName(name) + " is part of the database: choose another name");
       console.stay(" <-1 cancel> New filename? ");
-      name = readFileName(console, NameWidth);
+      name = readFileName(console, layout::NameWidth);
       continue;
     }
     const FileKind kind = session.files.kind(name);
@@ -236,7 +236,7 @@ bool openOutput(Session& session, std::string name) {
       // A folder, a FIFO, a device or a socket is never opened.
       console.line(" File " + trimName(name) + " is not a regular file: choose another name");
       console.stay(" <-1 cancel> New filename? ");
-      name = readFileName(console, NameWidth);
+      name = readFileName(console, layout::NameWidth);
       continue;
     }
     if (kind == FileKind::Missing) {
@@ -246,23 +246,23 @@ bool openOutput(Session& session, std::string name) {
         console.answer();
       }
     } else {
-      console.stay(" File " + fit(name, NameWidth) + " exists. Are you sure you want to write over it? (Y/N) ");
+      console.stay(" File " + fit(name, layout::NameWidth) + " exists. Are you sure you want to write over it? (Y/N) ");
       std::string answer = console.answer();
       char c = answer.empty() ? ' ' : answer[0];
       if (c != 'Y' && c != 'y') {
         console.stay(" <-1 cancel> New filename? ");
-        name = readFileName(console, NameWidth);
+        name = readFileName(console, layout::NameWidth);
         continue;
       }
     }
     auto file = session.files.create(name);
     if (!file) {
       console.line(" File " + trimName(name) + " cannot be written: check the name and the disk");
-      session.writeFailed = true;  // the run ends with status 3
+      session.output.writeFailed = true;  // the run ends with status 3
       return false;
     }
-    session.output = std::move(file);
-    session.outputName = fit(name, NameWidth);
+    session.output.file = std::move(file);
+    session.output.name = fit(name, layout::NameWidth);
     return true;
   }
 }
@@ -271,7 +271,7 @@ bool openOutput(Session& session, std::string name) {
 
 MenuChoice mainMenu(Session& session) {
   Console& console = session.console;
-  session.outputName = std::string(NameWidth, ' ');
+  session.output.name = std::string(layout::NameWidth, ' ');
   while (true) {
     showMenu(console);
     auto choice = readNumber(console, ChoiceWidth);

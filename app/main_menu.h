@@ -2,7 +2,7 @@
 // name and open the output file, and returns the action (core/action.h) with
 // its variant.
 //
-// On return session.output is open exactly when a file name was given and the
+// On return session.output.file is open exactly when a file name was given and the
 // file could be created; session.variant holds the variant.
 #pragma once
 

@@ -61,7 +61,7 @@ TEST(MainMenu, ChoicesGiveTheirActions) {
     testing::ScriptedSession s{c.answers};
     EXPECT_EQ(mainMenu(s.session), c.result) << c.answers;
     EXPECT_EQ(s.session.variant, c.result.variant) << c.answers;
-    EXPECT_FALSE(s.session.output) << c.answers;
+    EXPECT_FALSE(s.session.output.file) << c.answers;
   }
 }
 
@@ -96,9 +96,9 @@ TEST(MainMenu, OutOfRangeSubOptionShowsTheOptionsLineAgain) {
 TEST(MainMenu, CreatesANewOutputFile) {
   testing::ScriptedSession s{"3\n2\nout.dat\n"};
   EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::WriteReversed}));
-  ASSERT_TRUE(s.session.output);
+  ASSERT_TRUE(s.session.output.file);
   EXPECT_TRUE(s.folder.has("out.dat"));
-  EXPECT_EQ(s.session.outputName, "out.dat       ");
+  EXPECT_EQ(s.session.output.name, "out.dat       ");
 }
 
 TEST(MainMenu, DriveLetterAsksForTheDisk) {
@@ -123,8 +123,8 @@ TEST(MainMenu, ExistingFileAsksBeforeWritingOver) {
     testing::ScriptedSession s{"5\nbook.txt\ny\n"};
     s.folder.write("book.txt", "old");
     EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::CodebookIntoFile}));
-    s.session.output->record("new");
-    s.session.closeOutput();
+    s.session.output.file->record("new");
+    s.session.output.close();
     EXPECT_EQ(s.folder.read("book.txt"), "new\r\n");
     EXPECT_EQ(s.screen(),
               "__________________________________________________________________\n"
@@ -142,7 +142,7 @@ TEST(MainMenu, ExistingFileAsksBeforeWritingOver) {
     testing::ScriptedSession s{"5\nbook.txt\nN\n\n-1\n9\n"};
     s.folder.write("book.txt", "old");
     EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::Exit}));
-    EXPECT_FALSE(s.session.output);
+    EXPECT_FALSE(s.session.output.file);
     EXPECT_EQ(s.folder.read("book.txt"), "old");
     EXPECT_EQ(s.screen(),
               "__________________________________________________________________\n"
@@ -168,7 +168,7 @@ TEST(MainMenu, ExistingFileAsksBeforeWritingOver) {
     testing::ScriptedSession s{"8\n1\nbook.txt\nn\nother.txt\n"};
     s.folder.write("book.txt", "old");
     EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::CrossTabs}));
-    EXPECT_TRUE(s.session.output);
+    EXPECT_TRUE(s.session.output.file);
     EXPECT_TRUE(s.folder.has("other.txt"));
     EXPECT_EQ(s.folder.read("book.txt"), "old");
   }
@@ -178,7 +178,7 @@ TEST(MainMenu, FileNameMinusOneAndUncreatableFiles) {
   // A name in a folder that does not exist, on the disk.
   testing::DiskScriptedSession s{"7\n-1\n3\n1\nno/such/dir\n9\n"};
   EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::Exit}));
-  EXPECT_FALSE(s.session.output);
+  EXPECT_FALSE(s.session.output.file);
   EXPECT_EQ(s.screen(),
             "__________________________________________________________________\n"
             "_SELECT DATA__________|_View & FILE____|_CODE______|_MAP_&_COUNT__\n"
@@ -205,7 +205,7 @@ TEST(MainMenu, FileNameMinusOneAndUncreatableFiles) {
             "2 New \\ Add Variables |4 Read\\Add File |6 Recode   |8 Tabulate    9 Exit\n"
             "2_Get___Bibliography__|________________|___________|______________ CHOICE? 9\n"
             " ENTER ONE OF THE FOLLOWING OPTIONS OR -1 <Rtn> to cancel \n");
-  EXPECT_TRUE(s.session.writeFailed);  // the run ends with status 3
+  EXPECT_TRUE(s.session.output.writeFailed);  // the run ends with status 3
 }
 
 // A file that cannot be made (a map page into a read-only folder): said, and a
@@ -215,8 +215,8 @@ TEST(MainMenu, AnOutputFileThatCannotBeMadeIsAFailedWrite) {
     testing::ScriptedSession s{answers};
     for (const char* name : {"MAPS.HTML", "BOOK.TXT", "XT.TXT"}) s.files.faults(name).failOpen = true;
     EXPECT_EQ(mainMenu(s.session), (MenuChoice{Action::Exit})) << answers;
-    EXPECT_FALSE(s.session.output) << answers;
-    EXPECT_TRUE(s.session.writeFailed) << answers;
+    EXPECT_FALSE(s.session.output.file) << answers;
+    EXPECT_TRUE(s.session.output.writeFailed) << answers;
     EXPECT_NE(s.screen().find(" cannot be written: check the name and the disk\n"), std::string::npos) << answers;
   }
 }

@@ -42,7 +42,7 @@ namespace {
 
 // The names no output may replace, for the writers.
 NameCheck databaseFiles(Session& session) {
-  return [&session](std::string_view name) { return session.isDatabaseFile(name); };
+  return [&session](std::string_view name) { return isDatabaseFile(session, name); };
 }
 
 // The analysis actions: each works on the counted marginals, which are
@@ -81,7 +81,7 @@ Step dispatch(Session& session, MenuChoice choice) {
       return Step{Next::CaseSelection};
     case Action::NewVariables:
     case Action::NewCasesAndVariables:
-      if (choice.variant != Variant::AddVariables) session.keptCount = 0;
+      if (choice.variant != Variant::AddVariables) session.selection.keptCount = 0;
       return Step{action == Action::NewVariables ? Next::VariableSelection : Next::CaseSelection};
     case Action::ReadDataFile:
       readDataFile(session);
@@ -137,7 +137,7 @@ int runProgram(Session& session, Step step, const StepFilter& allowed) {
   if (step.next == Next::Directory) showBanner(session.console, session.capacity());
   while (true) {
     if (allowed && !allowed(step)) {
-      session.closeOutput();
+      session.output.close();
       return 0;
     }
     switch (step.next) {
@@ -162,7 +162,7 @@ int runProgram(Session& session, Step step, const StepFilter& allowed) {
         if (!withinChain(step.next)) cancelChain(session);
         break;
       case Next::MainLoop: {
-        session.closeOutput();
+        session.output.close();
         MenuChoice choice = mainMenu(session);
         session.casesOnly = false;
         session.passCount = 0;
@@ -173,10 +173,10 @@ int runProgram(Session& session, Step step, const StepFilter& allowed) {
         step = dispatch(session, step.choice);
         break;
       case Next::Exit:
-        session.closeOutput();
+        session.output.close();
         return 0;
       case Next::Stop:
-        session.closeOutput();
+        session.output.close();
         return 1;
     }
   }

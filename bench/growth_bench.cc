@@ -142,9 +142,9 @@ void runTriangle(benchmark::State& state, testing::ScriptedSession& s) {
   for (auto _ : state) {
     s.answers("1\n2\nn\nn\n\n\n\n\n-1\n");
     s.out.str("");
-    s.session.output = s.files.create("triangle.txt");
+    s.session.output.file = s.files.create("triangle.txt");
     crossTabulate(s.session);
-    s.session.closeOutput();
+    s.session.output.close();
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/format.h"
 #include "core/input.h"
-#include "database/layout.h"
+#include "core/layout.h"
 
 namespace korvel {
 

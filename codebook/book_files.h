@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "codebook/codebook_state.h"
+#include "core/codebook_state.h"
 #include "core/files.h"
+#include "core/layout.h"
 #include "core/working_data.h"
-#include "database/layout.h"
 
 namespace korvel {
 

@@ -8,9 +8,9 @@ namespace korvel {
 Step listCodebook(Session& session) {
   Listing listing;
   listing.indexName = session.dataset.codebookIndex;
-  listing.toFile = session.output.has_value();
+  listing.toFile = session.output.file.has_value();
   runListing(session, listing);
-  session.closeOutput();
+  session.output.close();
   return Step{Next::MainLoop};
 }
 
@@ -18,10 +18,10 @@ Step showCaseValues(Session& session, bool toFile) {
   Listing listing;
   listing.form = Listing::Form::Societies;
   listing.indexName = session.dataset.codebookIndex;
-  listing.toFile = toFile && session.output.has_value();
+  listing.toFile = toFile && session.output.file.has_value();
   if (!listing.toFile) warnIfFileMissing(session);
   runListing(session, listing);
-  session.closeOutput();
+  session.output.close();
   return Step{Next::MainLoop};
 }
 
@@ -30,7 +30,7 @@ Step listBibliography(Session& session) {
   listing.source = Listing::Source::Bibliography;
   listing.indexName = session.dataset.bibliographyIndex;
   const int result = runListing(session, listing);
-  session.closeOutput();
+  session.output.close();
   session.bibliographyMode = false;
   return Step{result == 2 ? Next::VariableSelection : Next::MainLoop};
 }

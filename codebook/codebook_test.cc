@@ -258,9 +258,9 @@ TEST(Codebook, IntoTheOutputFile) {
   f.folder.write("CB.NDX", "   1  20 CB1.TXT\r\n");
   f.folder.write("CB1.TXT", Book1);
   f.variables({4});
-  f.session.output = f.files.create("OUT.TXT");
+  f.session.output.file = f.files.create("OUT.TXT");
   listCodebook(f.session);
-  EXPECT_FALSE(f.session.output);
+  EXPECT_FALSE(f.session.output.file);
   EXPECT_EQ(f.screen(), "");
   EXPECT_EQ(f.folder.read("OUT.TXT"), crlf({" ",
                                             title(4,
@@ -321,7 +321,7 @@ TEST(CaseValues, CodeNumbersOnlyIntoTheFileFifteenALine) {
   f.cases({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
   for (int p = 1; p <= 17; ++p) f.session.data.cell(p, 1) = p == 2 ? MISSING : Code{' ', '1'};
   f.session.selection.lastFileFound = false;
-  f.session.output = f.files.create("OUT.TXT");
+  f.session.output.file = f.files.create("OUT.TXT");
   showCaseValues(f.session, true);
   Screen want;
   want.stay(" Code numbers only? Y/N=Codes & Labels=<Rtn> ").answer("y");
@@ -392,6 +392,37 @@ TEST(Bibliography, SocietiesAbove999UnderTheWideKey) {
               " " + fit("Two.", 68), " QRSN+ 1200" + fit("Tolun", 68), " " + fit("Three.", 68),
               " " + fit("Four.", 68)});
   EXPECT_EQ(f.screen(), want.end());
+}
+
+// A line whose number columns hold no number breaks the file: met within a
+// society's entries it ends them, met in the search for a society it gives
+// up that society, with " Document Format Error" either way; the next
+// society is looked for after it.
+TEST(Bibliography, ABrokenLineIsADocumentFormatError) {
+  const std::string file = crlf(
+      {"QRSN#  1Abrani", "        Smith.", "QRSN# x2Broken", "        Lost.", "QRSN#  5Tanzugi", "        Brown."});
+  const std::string error = " Document Format Error";
+  const struct {
+    std::vector<int> cases;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {{1, 5},
+       {" QRSN#  1" + fit("Abrani", 68), " " + fit("Smith.", 68), error, " QRSN#  5" + fit("Tanzugi", 68),
+        " " + fit("Brown.", 68)}},
+      {{5}, {error}},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    f.folder.write("BIB.NDX", "   1  20 BIB1.TXT\r\n");
+    f.folder.write("BIB1.TXT", file);
+    int p = 0;
+    for (int n : c.cases) f.session.data.caseList[static_cast<size_t>(++p)] = n;
+    f.session.data.caseCount = p;
+    EXPECT_EQ(listBibliography(f.session).next, Next::VariableSelection);
+    Screen want;
+    for (const auto& record : c.shown) want.line(record);
+    EXPECT_EQ(f.screen(), want.end()) << c.cases.size();
+  }
 }
 
 TEST(Bibliography, MissingFilesAndSocieties) {

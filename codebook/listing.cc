@@ -27,7 +27,7 @@ class Lister {
         listing_(listing),
         bibliography_(listing.source == Listing::Source::Bibliography),
         societies_(!bibliography_ && listing.form == Listing::Form::Societies),
-        toFile_(listing.toFile && session.output.has_value()) {}
+        toFile_(listing.toFile && session.output.file.has_value()) {}
 
   int run();
 
@@ -36,7 +36,7 @@ class Lister {
 
   void out(std::string_view record) {
     if (toFile_)
-      s_.toFile(record);
+      s_.output.toFile(record);
     else
       s_.console.line(record);
   }

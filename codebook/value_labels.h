@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "codebook/codebook_state.h"
+#include "core/codebook_state.h"
 #include "core/working_data.h"
 
 namespace korvel {

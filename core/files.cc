@@ -212,12 +212,6 @@ std::optional<FileId> FileSystem::identity(std::string_view name) const {
   return idOf(*path);
 }
 
-std::optional<std::uintmax_t> FileSystem::size(std::string_view name) const {
-  auto path = resolve(name);
-  if (!path || kindOf(*path) != FileKind::Regular) return std::nullopt;
-  return sizeOf(*path);
-}
-
 std::optional<TextReader> FileSystem::openText(std::string_view name) const {
   auto path = resolve(name);
   if (!path || kindOf(*path) != FileKind::Regular) return std::nullopt;

@@ -175,8 +175,6 @@ class FileSystem {
   bool exists(std::string_view name) const;
   // The file's identity after links; nothing when it does not exist.
   std::optional<FileId> identity(std::string_view name) const;
-  // The file's size in bytes; nothing when it is not a regular file.
-  std::optional<std::uintmax_t> size(std::string_view name) const;
   std::optional<TextReader> openText(std::string_view name) const;
   std::optional<RecordFile> openRecords(std::string_view name, int length) const;
   // Creates the file, or empties an existing regular file. Nothing when it

@@ -135,11 +135,11 @@ TEST(MemoryFiles, WriteFaultsAreReportedByTheOutputFile) {
 TEST(MemoryFiles, AFailedOutputFileIsReportedOnceAndMarksTheRun) {
   MemorySession s;
   s.files.faults("OUT.TXT").writeErrorAfter = 3;
-  s.session.output = s.files.create("OUT.TXT");
-  for (int i = 0; i < 20000; ++i) s.session.both(" a line of the table");
-  EXPECT_FALSE(s.session.output);
-  EXPECT_TRUE(s.session.writeFailed);
-  s.session.closeOutput();
+  s.session.output.file = s.files.create("OUT.TXT");
+  for (int i = 0; i < 20000; ++i) s.session.output.both(" a line of the table");
+  EXPECT_FALSE(s.session.output.file);
+  EXPECT_TRUE(s.session.output.writeFailed);
+  s.session.output.close();
   std::string screen = s.screen();
   const std::string message = "\nFile OUT.TXT could not be written completely: the disk may be full";
   ASSERT_NE(screen.find(message), std::string::npos);
@@ -148,11 +148,11 @@ TEST(MemoryFiles, AFailedOutputFileIsReportedOnceAndMarksTheRun) {
   // A short file fails only when it is closed, before the menu.
   MemorySession t;
   t.files.setCapacity(0);
-  t.session.output = t.files.create("SMALL.TXT");
-  t.session.toFile(" one record");
-  EXPECT_FALSE(t.session.writeFailed);
-  t.session.closeOutput();
-  EXPECT_TRUE(t.session.writeFailed);
+  t.session.output.file = t.files.create("SMALL.TXT");
+  t.session.output.toFile(" one record");
+  EXPECT_FALSE(t.session.output.writeFailed);
+  t.session.output.close();
+  EXPECT_TRUE(t.session.output.writeFailed);
   EXPECT_EQ(t.screen(), "File SMALL.TXT could not be written completely: the disk may be full\n");
 }
 

@@ -57,5 +57,37 @@ TEST(SampleFolder, CopiesIntoANewOrEmptyFolderOnly) {
   EXPECT_FALSE(fs::exists(root.path() / "other"));
 }
 
+// A copy that cannot be made says why and leaves no file behind: a target
+// below a file, a sample folder without files.
+TEST(SampleFolder, ACopyThatCannotBeMadeSaysWhyAndLeavesNothing) {
+  testing::TempFolder root;
+  root.write("notes.txt", "mine");
+  fs::create_directories(root.path() / "empty");
+  fs::create_directories(root.path() / "sample");
+  root.write("sample/A.DSC", "first\r\n");
+  root.write("sample/KORVEL.DIR", "KORVEL SAMPLE\r\n");
+  const struct {
+    const char* what;
+    const char* sample;
+    const char* target;
+    std::string error;  // its start
+  } cases[] = {
+      {"a target below a file", "sample", "notes.txt/sub",
+       (root.path() / "notes.txt/sub").string() + " cannot be made: "},
+      {"a sample folder without files", "empty", "new",
+       "the sample database " + (root.path() / "empty").string() + " cannot be read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SampleCopy copy = copySample(root.path() / c.sample, root.path() / c.target);
+    EXPECT_EQ(copy.error.substr(0, c.error.size()), c.error) << copy.error;
+    EXPECT_TRUE(copy.refused);
+    EXPECT_TRUE(copy.files.empty());
+    std::error_code ec;
+    EXPECT_FALSE(fs::exists(root.path() / c.target, ec));
+  }
+  EXPECT_EQ(root.read("notes.txt"), "mine");
+}
+
 }  // namespace
 }  // namespace korvel

@@ -1,7 +1,9 @@
 // The session: the one shared state of a run, handed by reference to every
 // dialogue. It owns the working data, the dataset tables, the caches, the
-// main-loop flags and the open output file, and holds the console and the
-// file system it talks through.
+// state each subsystem keeps between requests, the main-loop flags and the
+// output file, and holds the console and the file system it talks through.
+// It is data: every state it holds is declared in core/, and the
+// subsystems' behaviour works on it from above.
 #pragma once
 
 #include <optional>
@@ -9,17 +11,17 @@
 #include <string>
 #include <string_view>
 
-#include "codebook/codebook_state.h"
 #include "core/action.h"
+#include "core/codebook_state.h"
 #include "core/console.h"
+#include "core/dataset.h"
 #include "core/files.h"
+#include "core/map_state.h"
 #include "core/marginals_cache.h"
+#include "core/output.h"
+#include "core/recode_state.h"
+#include "core/selection_state.h"
 #include "core/working_data.h"
-#include "database/database_files.h"
-#include "database/dataset.h"
-#include "database/selection_state.h"
-#include "map/map_state.h"
-#include "recode/recoded_labels.h"
 
 namespace korvel {
 
@@ -53,15 +55,13 @@ enum class Next {
 // read through a format (kind 5).
 enum class DataSource { Database = 1, BytePairs = 2, Formatted = 3, FormattedLines = 4 };
 
-class TablesPage;
-
 struct Step {
   Next next = Next::MainLoop;
   MenuChoice choice{};
 };
 
 struct Session {
-  Session(Console& c, FileSystem& f) : console(c), files(f) { tellLongLines(); }
+  Session(Console& c, FileSystem& f) : console(c), files(f), output(c) { tellLongLines(); }
   ~Session() { files.setLongLineNotice({}); }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -75,6 +75,7 @@ struct Session {
   MapState map;
   CodebookState codebook;
   SelectionState selection;
+  FindDeleteState findDelete;
   // What the recodings made of the working variables' codes, for their labels.
   RecodeHistory recodes;
 
@@ -84,30 +85,15 @@ struct Session {
   bool bibliographyMode = false;
   Variant variant = Variant::Plain;  // of the last main menu choice
 
-  // Finding and deleting cases: the mode letter ('F' or 'D') chosen in the
-  // first pass of one use, kept for the later passes of that use.
-  char findDeleteMode = ' ';
-
-  // Variable selection in add mode: how many current variables are kept.
-  int keptCount = 0;
-
   // The file named in the main menu, open until the next menu.
-  std::optional<OutputFile> output;
-  std::string outputName = std::string(14, ' ');
+  Output output;
 
-  // True once an output file could not be written completely: the run then
-  // ends with exit status 3.
-  bool writeFailed = false;
   // --stats: statistics records after cross-tabulation tables.
   bool stats = false;
-  // The page the tables of a cross-tabulation go to, while one is made
-  // (tabulate/tables_page.h): every output of the tables adds to it.
-  TablesPage* tablesPage = nullptr;
 
   // The files of the database, which no output may replace (read once per
-  // open dataset).
+  // open dataset, database/database_files.h).
   DatabaseFileSet databaseFiles;
-  bool isDatabaseFile(std::string_view name) { return databaseFiles.contains(files, name, &dataset); }
 
   // Where the working data came from last.
   DataSource dataSource = DataSource::Database;
@@ -122,23 +108,6 @@ struct Session {
   }
   const Capacity& capacity() const { return data.capacity; }
 
-  // The record on the screen and, when one is open, in the output file.
-  void both(std::string_view record) {
-    console.line(record);
-    toFile(record);
-  }
-  void toFile(std::string_view record) {
-    if (!output) return;
-    output->record(record);
-    if (output->failed()) abandonOutput();
-  }
-  void closeOutput() {
-    if (output && !output->close()) abandonOutput();
-    output.reset();
-  }
-  // Says that the output file could not be written completely, closes it and
-  // marks the run (session.cc).
-  void abandonOutput();
   // Has the file system's notice of cut lines shown on the console.
   void tellLongLines();
 

@@ -8,7 +8,7 @@
 #include "core/console.h"
 #include "core/format.h"
 #include "core/input.h"
-#include "database/layout.h"
+#include "core/layout.h"
 #include "database/selection_chain.h"
 
 namespace korvel {
@@ -137,7 +137,7 @@ Step selectCases(Session& session, Next entry) {
     switch (outcome) {
       case Outcome::Accepted:
         session.selection.afterCaseSelection = true;
-        session.keptCount = 0;
+        session.selection.keptCount = 0;
         return Step{Next::VariableSelection};
       case Outcome::Cancel:
         cancelChain(session);

@@ -8,8 +8,8 @@
 
 #include "core/format.h"
 #include "core/input.h"
+#include "core/layout.h"
 #include "database/descent.h"
-#include "database/layout.h"
 #include "database/variable_types.h"
 
 namespace korvel {
@@ -167,28 +167,32 @@ bool isDatabasePath(const FileSystem& files, const std::filesystem::path& target
   return false;
 }
 
-void DatabaseFileSet::read(const FileSystem& files, const DatasetTables* open) {
-  files_ = &files;
-  readFor_ = openNames(open);
-  read_ = true;
-  known_.clear();
+namespace {
+
+void readSet(DatabaseFileSet& set, const FileSystem& files, const DatasetTables* open) {
+  set.files = &files;
+  set.readFor = openNames(open);
+  set.read = true;
+  set.known.clear();
   for (std::string& name : databaseFileNames(files, open)) {
-    Known k{std::move(name), std::nullopt, {}};
+    DatabaseFileSet::Known k{std::move(name), std::nullopt, {}};
     auto path = files.resolve(k.name);
     if (!path) continue;
     k.key = pathKey(*path);
     if (files.kindOf(*path) != FileKind::Missing) k.path = std::move(path);
-    known_.push_back(std::move(k));
+    set.known.push_back(std::move(k));
   }
 }
 
-bool DatabaseFileSet::contains(const FileSystem& files, std::string_view name, const DatasetTables* open) {
+}  // namespace
+
+bool setContains(DatabaseFileSet& set, const FileSystem& files, std::string_view name, const DatasetTables* open) {
   auto target = files.resolve(name);
   if (!target) return false;
-  if (!read_ || files_ != &files || openNames(open) != readFor_) read(files, open);
+  if (!set.read || set.files != &files || openNames(open) != set.readFor) readSet(set, files, open);
   const std::string targetKey = pathKey(*target);
   const auto targetId = files.idOf(*target);
-  for (Known& k : known_) {
+  for (DatabaseFileSet::Known& k : set.known) {
     // By name: another spelling of a file (come since the set was read)
     // differs from its name in letter case only, which the key leaves out.
     if (k.key == targetKey) return true;
@@ -203,6 +207,10 @@ bool DatabaseFileSet::contains(const FileSystem& files, std::string_view name, c
     if (files.idOf(*k.path) == targetId) return true;
   }
   return false;
+}
+
+bool isDatabaseFile(Session& session, std::string_view name) {
+  return setContains(session.databaseFiles, session.files, name, &session.dataset);
 }
 
 bool isDatabaseFile(const FileSystem& files, std::string_view name, const DatasetTables* open) {

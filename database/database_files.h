@@ -15,7 +15,8 @@
 // regard to letter case, or by identity, so that a link or a hard link to a
 // database file, under any name, is one too.
 //
-// DatabaseFileSet tells the same, but reads the directory and the
+// setContains() tells the same through a DatabaseFileSet (core/dataset.h),
+// but reads the directory and the
 // descriptors once per open dataset (again when the open dataset's names
 // differ from those it read them for) rather than on every question. What it
 // keeps is the names and where they lead; the identities of the database
@@ -25,13 +26,13 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/dataset.h"
 #include "core/files.h"
-#include "database/dataset.h"
+#include "core/session.h"
 
 namespace korvel {
 
@@ -39,23 +40,14 @@ std::vector<std::string> databaseFileNames(const FileSystem& files, const Datase
 
 bool isDatabaseFile(const FileSystem& files, std::string_view name, const DatasetTables* open = nullptr);
 
-class DatabaseFileSet {
- public:
-  bool contains(const FileSystem& files, std::string_view name, const DatasetTables* open = nullptr);
+// Whether `name` is one of the database files through `set`, which is read
+// again when it was read for other files or another open dataset.
+bool setContains(DatabaseFileSet& set, const FileSystem& files, std::string_view name,
+                 const DatasetTables* open = nullptr);
 
- private:
-  struct Known {
-    std::string name;
-    std::optional<std::filesystem::path> path;  // nothing while the file is missing
-    std::string key;                            // of the path, for the comparison by name
-  };
-  void read(const FileSystem& files, const DatasetTables* open);
+// The same through the session's set, for the session's open dataset.
+bool isDatabaseFile(Session& session, std::string_view name);
 
-  const FileSystem* files_ = nullptr;
-  std::string readFor_;  // the open dataset's names when the set was read
-  bool read_ = false;
-  std::vector<Known> known_;
-};
 // The same for a path as it stands (not resolved in the database folder).
 bool isDatabasePath(const FileSystem& files, const std::filesystem::path& target, const DatasetTables* open = nullptr);
 

@@ -94,10 +94,10 @@ TEST(DatabaseFiles, TheSetKnownOnceAnswersAsEveryReading) {
                                "MINECB.NDX",
                                "",
                                "A:ONE1.DAT"}) {
-        EXPECT_EQ(set.contains(files, name, tables), isDatabaseFile(files, name, tables)) << root << " " << name;
+        EXPECT_EQ(setContains(set, files, name, tables), isDatabaseFile(files, name, tables)) << root << " " << name;
         if (std::string_view(root) == "/memory" && std::string_view(name).starts_with("/memory") &&
             !platform::driveLetterNamesDrive()) {
-          EXPECT_TRUE(set.contains(files, name, tables)) << name;
+          EXPECT_TRUE(setContains(set, files, name, tables)) << name;
         }
       }
   }
@@ -112,22 +112,22 @@ TEST(DatabaseFiles, TheSetSeesLinksAndFilesMadeAfterItWasRead) {
   DatabaseFileSet set;
   DatasetTables open;
   open.descriptorName = "ONE.DSC       ";
-  EXPECT_FALSE(set.contains(files, "LATER.TXT", &open));
+  EXPECT_FALSE(setContains(set, files, "LATER.TXT", &open));
   files.link("LATER.TXT", "ONE1.DAT");
-  EXPECT_TRUE(set.contains(files, "LATER.TXT", &open));
+  EXPECT_TRUE(setContains(set, files, "LATER.TXT", &open));
   // ONEBIB1.TXT was missing when the set was read.
-  EXPECT_FALSE(set.contains(files, "COPY.TXT", &open));
+  EXPECT_FALSE(setContains(set, files, "COPY.TXT", &open));
   files.add("onebib1.txt", "came later\r\n");
   files.link("COPY.TXT", "onebib1.txt");
-  EXPECT_TRUE(set.contains(files, "COPY.TXT", &open));
-  EXPECT_TRUE(set.contains(files, "ONEBIB1.TXT", &open));
+  EXPECT_TRUE(setContains(set, files, "COPY.TXT", &open));
+  EXPECT_TRUE(setContains(set, files, "ONEBIB1.TXT", &open));
   // The descriptor is not read again for the same dataset ...
   files.add("ONE.DSC", "     3 SOCIETY\r\n\r\n\r\n\r\n\r\n\r\n\r\nOTHER.DAT   2  6 0 DATA\r\n");
-  EXPECT_TRUE(set.contains(files, "ONE2.DAT", &open));
+  EXPECT_TRUE(setContains(set, files, "ONE2.DAT", &open));
   // ... but for another one.
   open.descriptorName = "two.dsc       ";
-  EXPECT_TRUE(set.contains(files, "OTHER.DAT", &open));
-  EXPECT_FALSE(set.contains(files, "ONE2.DAT", &open));
+  EXPECT_TRUE(setContains(set, files, "OTHER.DAT", &open));
+  EXPECT_FALSE(setContains(set, files, "ONE2.DAT", &open));
 }
 
 TEST(DatabaseFiles, LinksOnTheDisk) {
@@ -143,11 +143,11 @@ TEST(DatabaseFiles, LinksOnTheDisk) {
   DatabaseFileSet set;
   for (const char* name : {"d1.dat", "HARD.TXT"}) {
     EXPECT_TRUE(isDatabaseFile(files, name)) << name;
-    EXPECT_TRUE(set.contains(files, name)) << name;
+    EXPECT_TRUE(setContains(set, files, name)) << name;
   }
-  EXPECT_FALSE(set.contains(files, "MINE.TXT"));
+  EXPECT_FALSE(setContains(set, files, "MINE.TXT"));
   std::filesystem::create_hard_link(folder.path() / "D1.DAT", folder.path() / "LATER.TXT");
-  EXPECT_TRUE(set.contains(files, "LATER.TXT"));
+  EXPECT_TRUE(setContains(set, files, "LATER.TXT"));
   EXPECT_FALSE(isDatabaseFile(files, "MINE.TXT"));
   EXPECT_TRUE(isDatabasePath(files, folder.path() / "HARD.TXT"));
   if (!noLinks) {

@@ -4,7 +4,7 @@
 
 #include "core/files.h"
 #include "core/format.h"
-#include "database/layout.h"
+#include "core/layout.h"
 
 namespace korvel {
 

@@ -7,7 +7,7 @@
 #include "core/console.h"
 #include "core/format.h"
 #include "core/input.h"
-#include "database/layout.h"
+#include "core/layout.h"
 #include "database/record_format.h"
 #include "database/selection_chain.h"
 

@@ -62,7 +62,7 @@ bool findOrDeleteCases(Session& session) {
   const int variable = askVariable(session);
   if (variable == 0) return false;
 
-  char& mode = session.findDeleteMode;
+  char& mode = session.findDelete.mode;
   if (session.passCount == 1 || (mode != 'F' && mode != 'D')) {
     mode = askMode(console);
     if (mode == ' ') return false;

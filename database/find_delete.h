@@ -5,7 +5,7 @@
 // deleted, and gives a low and a high code. The sample is then culled in
 // place. The main loop calls again while the result is true, raising
 // session.passCount each time; the mode letter lives in
-// session.findDeleteMode between the passes.
+// session.findDelete.mode between the passes.
 //
 // Codes match by two-character comparison by byte value: mode F keeps the
 // cases with low <= code <= high, mode D those with code < low or code > high.

@@ -223,7 +223,7 @@ void retrieveVariables(Session& session) {
   WorkingData& d = session.data;
   const DatasetTables& t = session.dataset;
   Console& console = session.console;
-  const int kept = std::clamp(session.keptCount, 0, d.variableCount);
+  const int kept = std::clamp(session.selection.keptCount, 0, d.variableCount);
   const int n = d.caseCount;
 
   for (int i = kept + 1; i <= d.variableCount; ++i) {
@@ -279,7 +279,7 @@ void retrieveVariables(Session& session) {
 
   // The kept variables keep their places.
   for (int i = 1; i <= kept; ++i) d.setVariableIndex(d.variableList[static_cast<size_t>(i)], i);
-  session.keptCount = 0;
+  session.selection.keptCount = 0;
   closeChain(session);
 }
 

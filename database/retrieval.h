@@ -2,7 +2,7 @@
 // from the dataset's data files into the code matrix.
 //
 // REQUIRES the variable list as the variable selection leaves it: the kept
-// variables (session.keptCount, add mode) first, then the new ones.
+// variables (session.selection.keptCount, add mode) first, then the new ones.
 //
 // Afterwards: the cells of the new variables hold their codes, or MISSING
 // where a file is missing, a record could not be read, or a file of lines

@@ -28,7 +28,7 @@ struct Dataset {
     for (size_t i = 0; i < cases.size(); ++i) d.caseList[i + 1] = cases[i];
     d.variableCount = static_cast<int>(variables.size());
     for (size_t i = 0; i < variables.size(); ++i) d.variableList[i + 1] = variables[i];
-    s.session.keptCount = kept;
+    s.session.selection.keptCount = kept;
     retrieveVariables(s.session);
   }
   // The codes of variable position q for every case, "|" after each.
@@ -178,7 +178,7 @@ TEST(Retrieval, AddModePutsTheNewVariablesAfterTheKeptOnes) {
   EXPECT_EQ(d.variableCount, 7);
   EXPECT_EQ(d.variableIndex(6), 4);  // the kept place wins
   EXPECT_EQ(d.variableIndex(2), 6);
-  EXPECT_EQ(db.s.session.keptCount, 0);
+  EXPECT_EQ(db.s.session.selection.keptCount, 0);
 }
 
 TEST(Retrieval, FillsTheReversedLayout) {

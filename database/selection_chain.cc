@@ -44,7 +44,7 @@ void cancelChain(Session& session) {
     d.selectionList = s.selectionList;
     d.orientation = s.orientation;
   }
-  session.keptCount = 0;
+  session.selection.keptCount = 0;
   closeChain(session);
 }
 

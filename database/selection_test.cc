@@ -229,7 +229,7 @@ TEST(VariableSelection, AddModeKeepsTheCurrentVariables) {
     for (int i = 1; i <= c.kept; ++i) d.variableList[static_cast<size_t>(i)] = 300 + i;
     sel.s.session.variant = Variant::AddVariables;
     selectVariables(sel.s.session, Next::VariableSelection);
-    EXPECT_EQ(sel.s.session.keptCount, c.kept) << c.answers;
+    EXPECT_EQ(sel.s.session.selection.keptCount, c.kept) << c.answers;
     EXPECT_EQ(d.variableCount, c.count) << c.answers;
     EXPECT_EQ(d.variableList[1], 301) << c.answers;
     EXPECT_EQ(d.orientation, 0) << c.answers;

@@ -7,7 +7,7 @@
 #include "core/console.h"
 #include "core/format.h"
 #include "core/input.h"
-#include "database/layout.h"
+#include "core/layout.h"
 #include "database/selection_chain.h"
 
 namespace korvel {
@@ -38,7 +38,7 @@ std::optional<Turn> checkList(Session& session, std::vector<int> list) {
   int count = static_cast<int>(list.size());
   const Capacity& capacity = d.capacity;
   if (expandRanges(list, count, capacity.maxVars) == Expand::Error) return std::nullopt;
-  const int kept = session.keptCount;
+  const int kept = session.selection.keptCount;
   const int total = kept + count;
   int orientation = chooseOrientation(total, d.caseCount, capacity);
   int entries = 0;
@@ -187,10 +187,10 @@ Step selectVariables(Session& session, Next next) {
   if (next == Next::VariableSelection) {
     bool add = session.variant == Variant::AddVariables && !state.afterCaseSelection;
     state.afterCaseSelection = false;
-    session.keptCount = 0;
+    session.selection.keptCount = 0;
     if (add) {
       state.keptList = d.variableList;
-      session.keptCount = d.variableCount;
+      session.selection.keptCount = d.variableCount;
     }
     // New cases for the same variables: retrieved again as they are.
     if (session.casesOnly && d.orientation == 0) return Step{Next::Retrieval};

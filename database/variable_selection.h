@@ -6,7 +6,7 @@
 // asked for it and no case selection came just before, and the skip of the
 // entry for new cases in the normal orientation) or VariableEntry (the prompt
 // again). On acceptance the working data holds the final variable list (the
-// kept variables first in add mode, session.keptCount of them), a cleared
+// kept variables first in add mode, session.selection.keptCount of them), a cleared
 // variable index and the orientation; the retrieval fills the rest. Until a
 // list is accepted the working lists stay as they were. -1 goes to the case
 // selection; a missing options file to the typed case entry; the bibliography

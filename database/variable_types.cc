@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/format.h"
+#include "core/layout.h"
 #include "core/session.h"
-#include "database/layout.h"
 
 namespace korvel {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "database/layout.h"
+#include "core/layout.h"
 #include "datafiles/reader.h"
 #include "datafiles/writer.h"
 #include "tests/scripted_session.h"
@@ -46,11 +46,11 @@ struct Large : ScriptedSession {
 
   // Writes the working data as `choice` of the format menu into `name`.
   std::string write(const std::string& name, const std::string& choice, bool reversed = false) {
-    session.output = files.create(name);
-    session.outputName = std::string(name).append(14 - name.size(), ' ');
+    session.output.file = files.create(name);
+    session.output.name = std::string(name).append(14 - name.size(), ' ');
     answers("\n" + choice + "\n");
     reversed ? writeReversedFile(session) : writeDataFile(session, [](std::string_view) { return false; });
-    session.closeOutput();
+    session.output.close();
     return folder.read(name);
   }
   void read(const std::string& answers) {
@@ -162,11 +162,11 @@ TEST(LargeRoundTrip, TheOtherLayoutsHoldEveryCase) {
   auto systat = records(s.write("SYSTAT.DAT", "Y\n2"));
   ASSERT_EQ(systat.size(), static_cast<size_t>(Cases + 4));
   EXPECT_EQ(systat[Cases - 1].substr(systat[Cases - 1].size() - 8), "   30001");
-  s.session.output = s.files.create("PLEXA.DAT");
-  s.session.outputName = "PLEXA.DAT     ";
+  s.session.output.file = s.files.create("PLEXA.DAT");
+  s.session.output.name = "PLEXA.DAT     ";
   s.answers("\nY\n0\n");
   writeDataFile(s.session, [](std::string_view) { return false; });
-  s.session.closeOutput();
+  s.session.output.close();
   auto vas = records(s.folder.read("PLEXA.vas"));
   ASSERT_EQ(vas.size(), static_cast<size_t>(1 + Variables + 1 + Cases));
   EXPECT_EQ(vas[Variables + 1], "30000");

@@ -191,8 +191,19 @@ struct Refusal {
 TEST(Reader, RefusalsAndFailuresLeaveTheWorkingDataAsTheyWere) {
   const std::string badRows = std::string(" 1 2 3       \r\n ---SOCIETY\r\n   1x\r\n");
   const std::string badColumns = std::string(" 1 2 3       \r\n ---SOCIETY\r\n   11\r\n Variables\r\n    4  9.5\r\n");
+  // Lines longer than any file the program writes (225 case numbers of 5
+  // columns): in the data, at the row numbers, at the column numbers.
+  const std::string wide(1126, '1');
+  const std::string longData = " 1 2 3       \r\n" + wide + "\r\n";
+  const std::string longRows = " 1 2 3       \r\n ---SOCIETY\r\n" + wide + "\r\n";
+  const std::string longColumns = " 1 2 3       \r\n ---SOCIETY\r\n   11\r\n Variables\r\n" + wide + "\r\n";
+  const char* const tooLong =
+      "File F.DAT has a line longer than 1125 characters: not a file KORVEL wrote, nothing read";
   const Refusal cases[] = {
       {"-1", Three, "-1\n", 2, 3, "Name of KORVEL datafile to read ? -1"},
+      {"a long data line", longData.c_str(), "F.DAT\nY\n", 2, 3, tooLong},
+      {"a long row-number line", longRows.c_str(), "F.DAT\nY\n", 2, 3, tooLong},
+      {"a long column-number line", longColumns.c_str(), "F.DAT\nN\n\nY\n", 1, 3, tooLong},
       {"missing", Three, "NONE.DAT\n", 2, 3, " File NONE.DAT       not found"},
       {"dash at vertical", Three, "F.DAT\n-\n", 2, 3, " Vertical Merge Y/N=<Rtn> ?-"},
       {"dash at sideways", Three, "F.DAT\n-1\n", 2, 2, " Sideways Merge Y/N=<Rtn> ? -1"},
@@ -257,6 +268,14 @@ TEST(Reader, EndOfFileWithoutTrailerRenumbersEverything) {
                             "EOF: Renumbered cases from 1 to     3\n");
   EXPECT_EQ(casesOf(s.session.data), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(variablesOf(s.session.data), (std::vector<int>{1, 2}));
+
+  // The end-of-data line with nothing after it: numbered the same way.
+  ScriptedSession t{"F.DAT\n"};
+  t.folder.write("F.DAT", dataLines(3, 2) + " ---SOCIETY       \r\n");
+  readDataFile(t.session);
+  EXPECT_NE(t.screen().find("EOF: Renumbered cases from 1 to     3\n"), std::string::npos);
+  EXPECT_EQ(casesOf(t.session.data), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(row(t.session.data, 2), " 3 4");
 
   // A vertical merge numbers every case by its position.
   ScriptedSession v{"F.DAT\nY\n"};
@@ -344,13 +363,13 @@ TEST(Reader, TheMatrixIsNeverOverfilled) {
 // Writes the working data of `s` with `answers` into OUT.DAT.
 std::string writeOut(ScriptedSession& s, const std::string& answers, bool reversed) {
   s.answers(answers);
-  s.session.output = s.files.create("OUT.DAT");
-  s.session.outputName = "OUT.DAT       ";
+  s.session.output.file = s.files.create("OUT.DAT");
+  s.session.output.name = "OUT.DAT       ";
   if (reversed)
     writeReversedFile(s.session);
   else
     writeDataFile(s.session, [](std::string_view) { return false; });
-  s.session.closeOutput();
+  s.session.output.close();
   return s.folder.read("OUT.DAT");
 }
 

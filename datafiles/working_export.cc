@@ -10,7 +10,7 @@
 
 #include "core/console.h"
 #include "core/format.h"
-#include "database/layout.h"
+#include "core/layout.h"
 #include "database/source_tables.h"
 #include "map/map_grid.h"
 
@@ -400,7 +400,7 @@ std::vector<std::string> csvRecords(const StatTable& table) {
 void writeWorkingExport(Session& session, const ExportTarget& target, std::span<const int> numbers,
                         std::span<const int> positions, const CodebookLookup& labels) {
   Console& console = session.console;
-  const std::string name = trimName(session.outputName);
+  const std::string name = trimName(session.output.name);
   if (!target.csv && !statFilesAvailable()) {
     console.line(" " + statFormatName(target.format) +
                  "s are not available in this build of KORVEL (it was built without ReadStat):");
@@ -410,7 +410,7 @@ void writeWorkingExport(Session& session, const ExportTarget& target, std::span<
   const StatTable table = workingTable(session, numbers, positions, labels, target);
   std::vector<std::string> notes;
   if (target.csv) {
-    for (const std::string& record : csvRecords(table)) session.toFile(record);
+    for (const std::string& record : csvRecords(table)) session.output.toFile(record);
   } else {
     std::string bytes, why;
     StatWriteOptions options;
@@ -420,12 +420,19 @@ void writeWorkingExport(Session& session, const ExportTarget& target, std::span<
       console.line(" " + name + " cannot be written as " + aStatFormatName(target.format) + ": " + why);
       return;
     }
-    if (session.output) {
-      session.output->raw(bytes);
-      if (session.output->failed()) session.abandonOutput();
+    if (session.output.file) {
+      session.output.file->raw(bytes);
+      if (session.output.file->failed()) session.output.abandon();
     }
   }
-  if (!session.output) return;  // the failure was reported
+  if (!session.output.file) return;  // the failure was reported
+  // Closed before the report, so that a write that fails at the end is said
+  // in place of it.
+  if (!session.output.file->close()) {
+    session.output.abandon();
+    return;
+  }
+  session.output.file.reset();
   console.line(" Wrote " + std::to_string(table.rows) + (table.rows == 1 ? " case and " : " cases and ") +
                std::to_string(numbers.size()) + (numbers.size() == 1 ? " variable" : " variables") + " to " + name +
                (target.csv ? " as a CSV file" : " as " + aStatFormatName(target.format)));

@@ -20,7 +20,7 @@
 //   runs as it always did.
 // - workingTable() reads the database's files only; it never changes the
 //   working data and writes nothing to the screen.
-// - writeWorkingExport() REQUIRES session.output open; it writes the whole
+// - writeWorkingExport() REQUIRES session.output.file open; it writes the whole
 //   file and says what it wrote, or, in a build without ReadStat, says that
 //   the binary formats are not available and writes nothing (CSV is always
 //   written). Stata files are format 115 (Stata 12), which every Stata reader
@@ -33,9 +33,9 @@
 #include <string>
 #include <string_view>
 
-#include "codebook/codebook_state.h"
+#include "core/codebook_state.h"
+#include "core/dataset.h"
 #include "core/session.h"
-#include "database/dataset.h"
 #include "datafiles/stat_table.h"
 
 namespace korvel {

@@ -8,6 +8,7 @@
 #include "core/format.h"
 #include "datafiles/writer.h"
 #include "recode/recode.h"
+#include "recode/recoded_labels.h"
 #include "tabulate/marginals.h"
 #include "tests/scripted_session.h"
 #include "tests/working_data.h"
@@ -179,10 +180,10 @@ TEST(WorkingExport, RecodedLabelsGoOut) {
 // the file is written without a layout question.
 TEST(WorkingExport, TheWriterAsksOnlyForTheVariables) {
   Exported e(false, "\n");
-  e.s.session.output = e.s.files.create("work.csv");
-  e.s.session.outputName = fit("work.csv", 14);
+  e.s.session.output.file = e.s.files.create("work.csv");
+  e.s.session.output.name = fit("work.csv", 14);
   writeDataFile(e.s.session, {}, currentLabels(e.s.session));
-  e.s.session.closeOutput();
+  e.s.session.output.close();
   EXPECT_EQ(e.s.screen(),
             "Variables to Save ?\n"
             "<Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
@@ -192,13 +193,29 @@ TEST(WorkingExport, TheWriterAsksOnlyForTheVariables) {
   EXPECT_EQ(e.s.folder.read("work.csv").substr(0, 34), "case,name,region,lat,lon,V3,V7\r\n5,");
 }
 
+// A CSV file whose write fails (in the buffer's last bytes, as on a full
+// disk) is said to be incomplete and not reported as written.
+TEST(WorkingExport, AFailedCsvWriteIsNotReportedAsWritten) {
+  Exported e(false, "\n");
+  e.s.files.faults("work.csv").writeErrorAfter = 20;
+  e.s.session.output.file = e.s.files.create("work.csv");
+  e.s.session.output.name = fit("work.csv", 14);
+  writeDataFile(e.s.session, {}, currentLabels(e.s.session));
+  e.s.session.output.close();
+  const std::string screen = e.s.screen();
+  EXPECT_EQ(screen.find("Wrote"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("File work.csv could not be written completely: the disk may be full"), std::string::npos);
+  EXPECT_TRUE(e.s.session.output.writeFailed);
+  EXPECT_EQ(e.s.folder.read("work.csv"), "case,name,region,lat");
+}
+
 TEST(WorkingExport, BinaryFormatsWithoutTheLibrary) {
   if (statFilesAvailable()) GTEST_SKIP() << "this build writes them";
   Exported e(false, "\n");
-  e.s.session.output = e.s.files.create("work.sav");
-  e.s.session.outputName = fit("work.sav", 14);
+  e.s.session.output.file = e.s.files.create("work.sav");
+  e.s.session.output.name = fit("work.sav", 14);
   writeDataFile(e.s.session, {}, currentLabels(e.s.session));
-  e.s.session.closeOutput();
+  e.s.session.output.close();
   EXPECT_NE(e.s.screen().find("SPSS system files are not available in this build"), std::string::npos);
   EXPECT_EQ(e.s.folder.read("work.sav"), "");
 }
@@ -235,6 +252,58 @@ TEST(WorkingExport, BinaryFilesReadBack) {
     EXPECT_EQ(back.columns[1].texts[1], "S2") << name;
     if (target.format == StatFormat::Sav || target.format == StatFormat::Dta) {
       EXPECT_EQ(back.columns[2].texts[0], "F\xc3\xbcnf") << name;
+    }
+  }
+}
+
+// The writer of choice 3 with the name of a binary format: the report names
+// the format and says what the format could not hold; a failed write says
+// so and reports nothing as written.
+TEST(WorkingExport, BinaryFilesThroughTheWriter) {
+  const struct {
+    const char* name;
+    const char* wrote;
+    std::vector<std::string> notes;
+  } cases[] = {
+      {"work.sav", "\nWrote 3 cases and 2 variables to work.sav as an SPSS system file\n", {}},
+      {"work.zsav", "\nWrote 3 cases and 2 variables to work.zsav as an SPSS system file\n", {}},
+      {"work.por",
+       "\nWrote 3 cases and 2 variables to work.por as an SPSS portable file\n",
+       {"1 character outside ASCII written as \"?\" (the format holds ASCII)"}},
+      {"work.dta",
+       "\nWrote 3 cases and 2 variables to work.dta as a Stata file\n",
+       {"1 value label not written: a Stata file holds no value labels of string variables",
+        "1 character outside Latin-1 written as \"?\" (the format holds Latin-1)"}},
+      {"work.xpt",
+       "\nWrote 3 cases and 2 variables to work.xpt as a SAS transport file\n",
+       {"4 value labels not written: a SAS transport file holds no value labels",
+        "1 character outside ASCII written as \"?\" (the format holds ASCII)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool fails : {false, true}) {
+      Exported e(false, "\n");
+      // Case 5's label "Fi" as "F" and a florin sign (code page 437): neither
+      // ASCII nor Latin-1.
+      e.s.session.data.caseLabels[5][0] = Code('F', static_cast<char>(0x9F));
+      if (fails) e.s.files.faults(c.name).writeErrorAfter = 10;
+      e.s.session.output.file = e.s.files.create(c.name);
+      e.s.session.output.name = fit(c.name, 14);
+      writeDataFile(e.s.session, {}, currentLabels(e.s.session));
+      e.s.session.output.close();
+      const std::string screen = e.s.screen();
+      EXPECT_EQ(e.s.session.output.writeFailed, fails);
+      if (fails) {
+        EXPECT_EQ(screen.find("Wrote"), std::string::npos) << screen;
+        EXPECT_NE(screen.find(std::string("File ") + c.name + " could not be written completely"), std::string::npos)
+            << screen;
+        EXPECT_EQ(e.s.folder.read(c.name).size(), 10u);
+        continue;
+      }
+      std::string report = c.wrote;
+      for (const std::string& note : c.notes) report += "  " + note + "\n";
+      EXPECT_NE(screen.find(report), std::string::npos) << screen;
+      EXPECT_GT(e.s.folder.read(c.name).size(), 100u);
     }
   }
 }

@@ -108,10 +108,10 @@ std::string caseNumberRow(const Session& session) {
 }
 
 void writeTrailer(Session& session, const Saved& saved) {
-  session.toFile(" ---" + fit(session.data.caseNoun, NameWidth));
-  session.toFile(caseNumberRow(session));
-  session.toFile(" Variables as cols");
-  session.toFile(numberRow(saved.numbers));
+  session.output.toFile(" ---" + fit(session.data.caseNoun, NameWidth));
+  session.output.toFile(caseNumberRow(session));
+  session.output.toFile(" Variables as cols");
+  session.output.toFile(numberRow(saved.numbers));
 }
 
 // What follows the cells of a case record.
@@ -148,7 +148,7 @@ void writeCaseRows(Session& session, const Saved& saved, CellText cellText, Suff
     std::string record;
     for (int p : saved.positions) record += cellText(data.cell(i, p));
     record += suffixOf(suffix, data.caseList[static_cast<size_t>(i)], fiveDigits);
-    session.toFile(record);
+    session.output.toFile(record);
   }
 }
 
@@ -160,7 +160,7 @@ void writeRapidAccess(Session& session, const Saved& saved, CellText cellText) {
   for (int i = 1; i <= data.caseCount; ++i) {
     for (int p : saved.positions) record += cellText(data.cell(i, p));
   }
-  session.toFile(record);
+  session.output.toFile(record);
 }
 
 bool holdsNegativeCode(const WorkingData& data, int position) {
@@ -198,15 +198,15 @@ void writeSystatRows(Session& session, const Saved& saved, const std::vector<int
       record += text;
     }
     if (numbered) record += caseNumberSuffix(data.caseList[static_cast<size_t>(i)], fiveDigits);
-    session.toFile(record);
+    session.output.toFile(record);
   }
 }
 
 // The .vas file of the PLEXA pair: the output name with its extension made
 // "vas". Closes the output file first.
 void writeVasFile(Session& session, const Saved& saved, const NameCheck& isDatabaseFile) {
-  std::string name = fit(session.outputName, NameWidth);
-  session.closeOutput();
+  std::string name = fit(session.output.name, NameWidth);
+  session.output.close();
   // The last non-blank character among the first 11 (1-based e >= 1).
   size_t e = 11;
   while (e > 1 && name[e - 1] == ' ') --e;
@@ -222,11 +222,11 @@ void writeVasFile(Session& session, const Saved& saved, const NameCheck& isDatab
   auto file = session.files.create(name);
   if (!file) {
     session.console.line(" File " + trimName(name) + " cannot be written: check the name and the disk");
-    session.writeFailed = true;  // the run ends with status 3
+    session.output.writeFailed = true;  // the run ends with status 3
     return;
   }
-  session.output = std::move(file);
-  session.outputName = name;
+  session.output.file = std::move(file);
+  session.output.name = name;
   std::vector<int> list;
   list.push_back(static_cast<int>(saved.numbers.size()));
   list.insert(list.end(), saved.numbers.begin(), saved.numbers.end());
@@ -238,7 +238,7 @@ void writeVasFile(Session& session, const Saved& saved, const NameCheck& isDatab
 void writeNormal(Session& session, const NameCheck& isDatabaseFile, const CodebookLookup& labels) {
   auto saved = chooseVariables(session);
   if (!saved) return;
-  if (auto target = exportTargetOf(session.outputName)) {
+  if (auto target = exportTargetOf(session.output.name)) {
     writeWorkingExport(session, *target, saved->numbers, saved->positions, labels);
     return;
   }
@@ -300,12 +300,12 @@ void writeReversed(Session& session) {
   for (int p : saved->positions) {
     std::string record;
     for (int i = 1; i <= data.caseCount; ++i) record += data.cell(i, p).str();
-    session.toFile(record);
+    session.output.toFile(record);
   }
-  session.toFile(" Variables as rows");
-  session.toFile(numberRow(saved->numbers));
-  session.toFile(" ---" + fit(data.caseNoun, NameWidth) + " as cols");
-  session.toFile(caseNumberRow(session));
+  session.output.toFile(" Variables as rows");
+  session.output.toFile(numberRow(saved->numbers));
+  session.output.toFile(" ---" + fit(data.caseNoun, NameWidth) + " as cols");
+  session.output.toFile(caseNumberRow(session));
 }
 
 }  // namespace
@@ -316,7 +316,7 @@ std::string narrowNumber(int value, bool large) {
 }
 
 void writeNumberList(Session& session, std::span<const int> numbers) {
-  for (int n : numbers) session.toFile(narrowNumber(n, session.data.capacity.large));
+  for (int n : numbers) session.output.toFile(narrowNumber(n, session.data.capacity.large));
 }
 
 char oneCharCode(Code code) { return code.first == ' ' ? code.second : code.first; }

@@ -2,13 +2,13 @@
 // the layout the user chooses.
 //
 // Contract:
-// - writeDataFile and writeReversedFile REQUIRE session.output open (the
-//   main menu opened it under session.outputName). They ask for the
+// - writeDataFile and writeReversedFile REQUIRE session.output.file open (the
+//   main menu opened it under session.output.name). They ask for the
 //   variables to save and, writeDataFile, the output format, then write that
 //   layout into the output file. Cancelling at either question writes nothing. The working data are
 //   never changed; the SYSTAT layouts may bring session.marginals up to date.
 // - The PLEXA pair closes the output file after its rows and leaves the .vas
-//   file open in session.output (name in session.outputName) for the main
+//   file open in session.output.file (name in session.output.name) for the main
 //   loop to close; a name that is not NAME.EXT within its first 11 characters
 //   leaves the rows written, no .vas file, and the output closed.
 // - writeReversedFile writes one record per saved variable instead of one per
@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "codebook/codebook_state.h"
+#include "core/codebook_state.h"
 #include "core/session.h"
 
 namespace korvel {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,8 +48,8 @@ void fill(Session& session) {
 }
 
 void openOutput(ScriptedSession& s, const std::string& name) {
-  s.session.output = s.files.create(name);
-  s.session.outputName = std::string(name).append(14 - name.size(), ' ');
+  s.session.output.file = s.files.create(name);
+  s.session.output.name = std::string(name).append(14 - name.size(), ' ');
 }
 
 // Runs the writer on the fixture with `answers`; the output file's bytes.
@@ -59,7 +60,7 @@ std::string written(const std::string& answers, DataSource source, bool reversed
   s.session.dataSource = source;
   openOutput(s, "OUT.DAT");
   reversed ? writeReversedFile(s.session) : writeDataFile(s.session, databaseFiles(s.session));
-  s.session.closeOutput();
+  s.session.output.close();
   if (screen) *screen = s.screen();
   return s.folder.read("OUT.DAT");
 }
@@ -111,7 +112,7 @@ TEST(Writer, NegativeCodesKeepTheirSignInSystatRows) {
   s.session.dataSource = DataSource::BytePairs;
   openOutput(s, "OUT.DAT");
   writeDataFile(s.session, databaseFiles(s.session));
-  s.session.closeOutput();
+  s.session.output.close();
   EXPECT_EQ(s.folder.read("OUT.DAT").substr(0, 16), "  3 10\r\n -1  .\r\n");
 }
 
@@ -190,8 +191,8 @@ TEST(Writer, PlexaPairNamesTheVasFileAfterTheOutput) {
     openOutput(s, c.name);
     writeDataFile(s.session, databaseFiles(s.session));
     // The .vas file stays open for the main loop; a refusal closes the output.
-    EXPECT_EQ(s.session.output.has_value(), c.vas != nullptr) << c.name;
-    s.session.closeOutput();
+    EXPECT_EQ(s.session.output.file.has_value(), c.vas != nullptr) << c.name;
+    s.session.output.close();
     std::string written = s.folder.read(std::string(c.name).substr(c.name[1] == ':' ? 2 : 0));
     EXPECT_EQ(written, " 3 10\r\n 5  .\r\n") << c.name;  // no trailer
     bool refused = s.screen().find("\n Must use filename.DAT to write .vas file") != std::string::npos;
@@ -199,6 +200,42 @@ TEST(Writer, PlexaPairNamesTheVasFileAfterTheOutput) {
     if (c.vas) {
       EXPECT_EQ(s.folder.read(c.vas), "2\r\n3\r\n12\r\n2\r\n170\r\n7\r\n") << c.name;
     }
+  }
+}
+
+// The .vas file is never a file of the database, and a .vas file that cannot
+// be made is a failed write; the .dat file stays as written either way.
+TEST(Writer, AVasFileThatCannotBeWrittenIsSaid) {
+  const struct {
+    const char* what;
+    bool ofTheDatabase;
+    bool failOpen;
+    const char* message;
+    bool writeFailed;
+  } cases[] = {
+      {"a file of the database", true, false, "File OUT.vas is part of the database: the .vas file is not written",
+       false},
+      {"a file that cannot be made", false, true, "File OUT.vas cannot be written: check the name and the disk", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedSession s{"\nY\n\n"};
+    fill(s.session);
+    s.session.dataSource = DataSource::BytePairs;
+    s.folder.write("OUT.VAS", "kept");
+    if (c.failOpen) s.files.faults("OUT.VAS").failOpen = true;
+    openOutput(s, "OUT.DAT");
+    const std::string vasKey = "OUT.VAS";
+    writeDataFile(s.session, [&](std::string_view name) {
+      std::string upper(name);
+      for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      return c.ofTheDatabase && trimName(upper) == vasKey;
+    });
+    EXPECT_FALSE(s.session.output.file.has_value());
+    EXPECT_EQ(s.session.output.writeFailed, c.writeFailed);
+    EXPECT_NE(s.screen().find(c.message), std::string::npos) << s.screen();
+    EXPECT_EQ(s.folder.read("OUT.VAS"), "kept");
+    EXPECT_EQ(s.folder.read("OUT.DAT"), " 3 10\r\n 5  .\r\n");
   }
 }
 
@@ -223,7 +260,7 @@ TEST(Writer, AllVariablesAreWrittenByPosition) {
   s.session.data.setVariableIndex(12, 0);
   openOutput(s, "OUT.DAT");
   writeDataFile(s.session, databaseFiles(s.session));
-  s.session.closeOutput();
+  s.session.output.close();
   EXPECT_EQ(s.folder.read("OUT.DAT").substr(0, 26), " 310       \r\n 5 .       \r\n");
 }
 
@@ -233,7 +270,7 @@ TEST(Writer, VariablesAsRowsWriteTheSameFiles) {
   fill(s.session);
   openOutput(s, "OUT.DAT");
   writeDataFile(s.session, databaseFiles(s.session));
-  s.session.closeOutput();
+  s.session.output.close();
   EXPECT_EQ(s.folder.read("OUT.DAT"), " 310   0170\r\n 5 .   0007\r\n" + Trailer);
 }
 

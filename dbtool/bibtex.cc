@@ -212,6 +212,10 @@ std::string latexToText(std::string_view v) {
     // The letter after an accent command: "a", "{a}" or " a".
     while (k < v.size() && (v[k] == ' ' || v[k] == '{')) ++k;
     if (k >= v.size()) return 0;
+    if (v[k] == '}') {  // an empty group: the accent has no letter
+      while (k < v.size() && v[k] == '}') ++k;
+      return 0;
+    }
     char c = v[k++];
     if (c == '\\' && k < v.size() && (v[k] == 'i' || v[k] == 'j')) c = v[k++];
     while (k < v.size() && v[k] == '}') ++k;
@@ -288,13 +292,17 @@ std::string citation(const BibEntry& e) {
   add(f("title"), " ");
   std::string container = f("journal");
   if (container.empty()) container = f("booktitle");
-  if (!container.empty() && !out.empty() && out.back() != '.' && out.back() != '?' && out.back() != '!') out += '.';
+  // A part ends with a full stop unless it ends a sentence already.
+  auto endSentence = [&] {
+    if (!out.empty() && out.back() != '.' && out.back() != '?' && out.back() != '!') out += '.';
+  };
+  if (!container.empty()) endSentence();
   add(container, " ");
   add(f("volume"), ", ");
   add(f("pages"), ", ");
   std::string place = f("address"), publisher = f("publisher");
   if (!place.empty() || !publisher.empty()) {
-    if (!out.empty() && out.back() != '.') out += '.';
+    endSentence();
     add(place.empty() ? publisher : publisher.empty() ? place : place + ": " + publisher, " ");
   }
   if (out.empty()) out = e.key;

@@ -41,6 +41,12 @@ TEST(Bibtex, MalformedEntriesAreRefusedWithTheirLine) {
       {"@book{a,\n title {x}}\n", 2},
       {"\n\n@book a}\n", 3},
       {"@book{,title={x}}", 1},
+      {"@book{a,\n title = {caf\xe9},\n}\n", 2},  // not UTF-8
+      {"@book{a, title = \"open", 1},
+      {"@book{a, title = ", 1},
+      {"@book{a, title = ,}", 1},
+      {"@book(a, title = {x}", 1},
+      {"@book", 1},
   };
   for (const auto& c : cases) {
     std::vector<BibEntry> entries;
@@ -67,6 +73,9 @@ TEST(Bibtex, LatexBecomesPlainText) {
       {"50\\% of \\&", "50% of &"},
       {"\\v{s}kola", "skola"},
       {"\\unknown{x}", "unknownx"},
+      {"{\\'\\i}ndice and \\c c", "\xC3\xADndice and \xC3\xA7"},
+      {"\\'{}", ""},
+      {"a\\", "a\\"},
   };
   for (const auto& c : cases) EXPECT_EQ(latexToText(c.latex), c.text) << c.latex;
 }
@@ -92,6 +101,10 @@ TEST(Bibtex, CitationOfBookAndArticle) {
                     {"pages", "1--20"}}};
   EXPECT_EQ(citation(article), "Doe, J. (1972) Camps? J. Studies, 12, 1-20");
   EXPECT_EQ(citation(BibEntry{1, "misc", "onlykey", {}}), "onlykey");
+  // A place without a publisher, a publisher without a place, a title that ends its own sentence.
+  EXPECT_EQ(citation(BibEntry{1, "book", "p", {{"author", "Lee, K."}, {"title", "Why?"}, {"address", "Lyon"}}}),
+            "Lee, K. Why? Lyon");
+  EXPECT_EQ(citation(BibEntry{1, "book", "q", {{"title", "Fields"}, {"publisher", "Press"}}}), "Fields. Press");
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include "codebook/book_files.h"
 #include "core/console.h"
 #include "core/format.h"
+#include "core/layout.h"
 #include "core/session.h"
 #include "database/directory.h"
-#include "database/layout.h"
 #include "database/source_tables.h"
 #include "dbtool/charset.h"
 #include "dbtool/coded_cases.h"
@@ -159,29 +159,81 @@ void appendFoldedUtf8(std::string_view utf8, std::string& out) {
   appendFolded(toKorvelText(utf8, ignored), out);
 }
 
+// The datasets asked for: all of KORVEL.DIR's, or the one named (by its
+// number in the list, by its descriptor's name, or by a descriptor the list
+// does not name).
+bool chooseDatasets(FileSystem& files, const std::string& dataset, std::vector<Listed>& chosen, Problem& problem) {
+  std::vector<Listed> listed;
+  if (!listedDatasets(files, listed, problem)) return false;
+  if (dataset.empty()) {
+    chosen = listed;
+    return true;
+  }
+  const bool number = dataset.find_first_not_of("0123456789") == std::string::npos;
+  for (const Listed& l : listed)
+    if (number ? dataset.size() <= 6 && l.number == std::stoi(dataset) : upper(l.name) == upper(dataset))
+      chosen.push_back(l);
+  if (chosen.empty() && !number && files.exists(dataset)) chosen.push_back({0, dataset});
+  if (chosen.empty()) return failWith(problem, {layout::directory::FileName, 0, "has no dataset " + dataset});
+  chosen.resize(1);
+  return true;
+}
+
+// The numbers of the dataset's data variables, in rising order.
+std::vector<int> variableNumbers(const DatasetTables& tables) {
+  std::vector<int> numbers;
+  for (int f = 1; f <= tables.fileCount; ++f) {
+    const DataFileEntry& e = tables.files[static_cast<size_t>(f)];
+    if (e.typeText.starts_with(layout::descriptor::LabelsType)) continue;
+    for (int v = std::max(1, e.lastVariable - e.variableCount + 1); v <= e.lastVariable && v <= MaxVarNumber; ++v)
+      numbers.push_back(v);
+  }
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  return numbers;
+}
+
+// The catalogue's entries of one dataset: each variable with its codebook
+// section's ID, title and words (the source's own where the import kept
+// them), those that hold every word when words are given.
+std::vector<CatalogueEntry> entriesOf(FileSystem& files, const Listed& l, const DatasetTables& tables,
+                                      const std::vector<int>& numbers,
+                                      const std::optional<std::vector<std::string>>& words,
+                                      std::vector<std::string>& notes) {
+  std::map<int, Section> sections;
+  readSections(files, trimName(tables.codebookIndex), std::set<int>(numbers.begin(), numbers.end()), sections, notes);
+  const std::map<int, SourceVariable> source = sourceVariables(files, l.name);
+  std::vector<CatalogueEntry> kept;
+  for (int v : numbers) {
+    CatalogueEntry entry;
+    entry.dataset = l.number;
+    entry.descriptor = l.name;
+    entry.number = v;
+    if (auto s = sections.find(v); s != sections.end()) {
+      entry.sourceId = cp437ToUtf8(s->second.sourceId);
+      entry.title = cp437ToUtf8(s->second.title);
+      entry.words = std::move(s->second.words);
+    }
+    // The source's own ID and whole title, where the import kept them.
+    if (auto s = source.find(v); s != source.end()) {
+      if (!s->second.id.empty()) entry.sourceId = s->second.id;
+      if (!s->second.title.empty()) entry.title = s->second.title;
+      appendFoldedUtf8(s->second.id, entry.words);
+      appendFoldedUtf8(s->second.title, entry.words);
+    }
+    if (words && !holdsEveryWord(entry.words, *words)) continue;
+    kept.push_back(std::move(entry));
+  }
+  return kept;
+}
+
 }  // namespace
 
 bool readCatalogue(FileSystem& files, const std::string& dataset, const std::optional<std::vector<std::string>>& words,
                    Catalogue& out, Problem& problem) {
   out = {};
-  std::vector<Listed> listed;
-  if (!listedDatasets(files, listed, problem)) return false;
   std::vector<Listed> chosen;
-  if (dataset.empty()) {
-    chosen = listed;
-  } else {
-    const bool number = dataset.find_first_not_of("0123456789") == std::string::npos;
-    for (const Listed& l : listed)
-      if (number ? dataset.size() <= 6 && l.number == std::stoi(dataset) : upper(l.name) == upper(dataset))
-        chosen.push_back(l);
-    if (chosen.empty() && !number && files.exists(dataset)) chosen.push_back({0, dataset});
-    if (chosen.empty()) {
-      problem = {layout::directory::FileName, 0, "has no dataset " + dataset};
-      return false;
-    }
-    chosen.resize(1);
-  }
-
+  if (!chooseDatasets(files, dataset, chosen, problem)) return false;
   for (const Listed& l : chosen) {
     auto reader = files.openText(l.name);
     if (!reader) {
@@ -198,43 +250,8 @@ bool readCatalogue(FileSystem& files, const std::string& dataset, const std::opt
     }
     const DatasetTables tables = session.dataset;
     const int cases = session.data.datasetCases;
-
-    std::vector<int> numbers;
-    for (int f = 1; f <= tables.fileCount; ++f) {
-      const DataFileEntry& e = tables.files[static_cast<size_t>(f)];
-      if (e.typeText.starts_with(layout::descriptor::LabelsType)) continue;
-      for (int v = std::max(1, e.lastVariable - e.variableCount + 1); v <= e.lastVariable && v <= MaxVarNumber; ++v)
-        numbers.push_back(v);
-    }
-    std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-
-    std::map<int, Section> sections;
     std::vector<std::string> notes;
-    readSections(files, trimName(tables.codebookIndex), std::set<int>(numbers.begin(), numbers.end()), sections, notes);
-
-    const std::map<int, SourceVariable> source = sourceVariables(files, l.name);
-    std::vector<CatalogueEntry> kept;
-    for (int v : numbers) {
-      CatalogueEntry entry;
-      entry.dataset = l.number;
-      entry.descriptor = l.name;
-      entry.number = v;
-      if (auto s = sections.find(v); s != sections.end()) {
-        entry.sourceId = cp437ToUtf8(s->second.sourceId);
-        entry.title = cp437ToUtf8(s->second.title);
-        entry.words = std::move(s->second.words);
-      }
-      // The source's own ID and whole title, where the import kept them.
-      if (auto s = source.find(v); s != source.end()) {
-        if (!s->second.id.empty()) entry.sourceId = s->second.id;
-        if (!s->second.title.empty()) entry.title = s->second.title;
-        appendFoldedUtf8(s->second.id, entry.words);
-        appendFoldedUtf8(s->second.title, entry.words);
-      }
-      if (words && !holdsEveryWord(entry.words, *words)) continue;
-      kept.push_back(std::move(entry));
-    }
+    std::vector<CatalogueEntry> kept = entriesOf(files, l, tables, variableNumbers(tables), words, notes);
     std::vector<int> keptNumbers;
     for (const auto& entry : kept) keptNumbers.push_back(entry.number);
     std::vector<int> counts = countCodedCases(files, tables, cases, keptNumbers, notes);

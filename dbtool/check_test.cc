@@ -288,6 +288,21 @@ TEST(Check, FindsEachBrokenLine) {
        {"CLDFCBK.IDX:1: columns 1-8 are not two numbers of 4 columns", "CLDFCBK.IDX:2: the range 5-1 is empty",
         "CLDFCBK.IDX:3: no file named in columns 10-23", "CLDFCBK.IDX:4: codebook GONE.TXT not found",
         "CLDFCBK.IDX: variables 1-5 are without a codebook section"}},
+      {"an auxiliary file that is not there",
+       [](const ImportedDatabase& db) { db.replace("CLDF.DSC", "CLDFCRD.DAT", "GONE.DAT"); },
+       {"CLDF.DSC:3: coordinates file GONE.DAT not found"}},
+      {"a bibliography index naming a file that is not there",
+       [](const ImportedDatabase& db) { db.write("CLDFBIB.IDX", "   1   5 GONE.TXT\r\n"); },
+       {"CLDFBIB.IDX:1: bibliography GONE.TXT not found", "CLDFBIB.IDX: cases 1-5 are without a bibliography entry"}},
+      {"a map set naming a negative society, a blank part line, a blank latitude and a negative option",
+       [](const ImportedDatabase& db) {
+         db.write("CLDFMAP.SET", " -1  5  9\r\n");
+         db.write("CLDF01.LST", "1\r\n   \r\n");
+         db.replace("CLDFCRD.DAT", "  12.500", "        ");
+         db.replace("CLDFOPT.LST", "Settlement (1)\r\n 1\r\n", "Settlement (1)\r\n -3\r\n");
+       },
+       {"CLDFOPT.LST:8: a range that does not rise", "CLDF01.LST:2: not a case number",
+        "CLDFCRD.DAT: record 1 is not two numbers of 8 characters", "CLDFMAP.SET:1: society -1 is not one of 1-5"}},
       {"a bibliography whose case number is not a number",
        [](const ImportedDatabase& db) { db.replace("CLDFB01.TXT", "QRSN#  4", "QRSN# x4"); },
        {"CLDFB01.TXT:11: columns 6-8 are neither blank nor a number",

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "core/console.h"
+#include "core/layout.h"
 #include "core/session.h"
-#include "database/layout.h"
 #include "database/retrieval.h"
 
 namespace korvel::db {
@@ -126,7 +126,7 @@ void countRetrieved(FileSystem& files, const DatasetTables& t, int cases, const 
       for (int j = 1; j <= n; ++j) d.caseList[static_cast<size_t>(j)] = c0 + j;
       d.variableCount = m;
       for (int i = 1; i <= m; ++i) d.variableList[static_cast<size_t>(i)] = variables[v0 + static_cast<size_t>(i) - 1];
-      session.keptCount = 0;
+      session.selection.keptCount = 0;
       retrieveVariables(session);
       for (int i = 1; i <= m; ++i) {
         int coded = 0;

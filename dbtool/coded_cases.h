@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "core/dataset.h"
 #include "core/files.h"
-#include "database/dataset.h"
 
 namespace korvel::db {
 

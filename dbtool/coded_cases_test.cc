@@ -23,7 +23,7 @@ std::vector<int> byRetrieval(testing::ScriptedSession& s, int cases, const std::
   for (int j = 1; j <= cases; ++j) d.caseList[static_cast<size_t>(j)] = j;
   d.variableCount = static_cast<int>(variables.size());
   for (size_t i = 0; i < variables.size(); ++i) d.variableList[i + 1] = variables[i];
-  s.session.keptCount = 0;
+  s.session.selection.keptCount = 0;
   retrieveVariables(s.session);
   std::vector<int> counts;
   for (size_t i = 1; i <= variables.size(); ++i) {

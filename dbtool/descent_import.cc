@@ -4,7 +4,7 @@
 #include <cctype>
 #include <map>
 
-#include "database/layout.h"
+#include "core/layout.h"
 
 namespace korvel::db {
 
@@ -28,51 +28,51 @@ std::string freeVariableId(const CldfDataset& in) {
   }
 }
 
-}  // namespace
-
-void addLanguageFamilies(CldfDataset& in, const GlottologCatalogue& catalogue, std::vector<std::string>& changes) {
-  if (!in.glottocodeColumn) return;
-  std::vector<SocietyDescent> descent(in.societies.size());
-  std::map<std::string, size_t> familyAt;
-  std::vector<Family> families;
+// Each society's descent from its glottocode, and the families they fall in.
+struct FamiliesFound {
+  std::vector<SocietyDescent> descent;
+  std::vector<Family> families;  // in the order first met
   size_t none = 0, dialects = 0;
-  std::vector<std::string> unknown;
+  std::vector<std::string> unknown;  // the report's lines on glottocodes Glottolog does not list
+};
+
+FamiliesFound findFamilies(const CldfDataset& in, const GlottologCatalogue& catalogue) {
+  FamiliesFound out;
+  out.descent.resize(in.societies.size());
+  std::map<std::string, size_t> familyAt;
   for (size_t s = 0; s < in.societies.size(); ++s) {
     const Society& society = in.societies[s];
     std::string code = trim(society.glottocode);
     for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    SocietyDescent& d = descent[s];
+    SocietyDescent& d = out.descent[s];
     d.glottocode = code.size() <= 8 ? code : "";
     if (code.empty()) {
-      ++none;
+      ++out.none;
       continue;
     }
     const auto found = catalogue.lookup(code);
     if (!found) {
-      unknown.push_back(in.societiesFile + ":" + std::to_string(society.line) + ": society " + society.id +
-                        " has the glottocode \"" + society.glottocode + "\", which Glottolog does not list: no family");
+      out.unknown.push_back(in.societiesFile + ":" + std::to_string(society.line) + ": society " + society.id +
+                            " has the glottocode \"" + society.glottocode +
+                            "\", which Glottolog does not list: no family");
       continue;
     }
-    if (found->dialect) ++dialects;
+    if (found->dialect) ++out.dialects;
     d.language = found->language;
     d.languageName = found->languageName;
     d.family = found->family;
     d.familyName = found->familyName;
     d.path = found->path;
-    auto [at, added] = familyAt.emplace(d.family, families.size());
-    if (added) families.push_back({d.family, d.familyName, found->ownFamily, {}});
-    families[at->second].societies.push_back(s);
+    auto [at, added] = familyAt.emplace(d.family, out.families.size());
+    if (added) out.families.push_back({d.family, d.familyName, found->ownFamily, {}});
+    out.families[at->second].societies.push_back(s);
   }
-  if (families.empty()) {
-    changes.push_back("no society has a glottocode that Glottolog lists: no language families");
-    return;
-  }
-  in.descent = std::move(descent);
+  return out;
+}
 
-  std::stable_sort(families.begin(), families.end(), [](const Family& a, const Family& b) {
-    if (a.societies.size() != b.societies.size()) return a.societies.size() > b.societies.size();
-    return a.name < b.name;
-  });
+// The report's lines on the families found (the largest first).
+void reportFamilies(const CldfDataset& in, const FamiliesFound& found, std::vector<std::string>& changes) {
+  const std::vector<Family>& families = found.families;
   size_t withFamily = 0, isolates = 0;
   for (const Family& f : families) {
     withFamily += f.societies.size();
@@ -83,12 +83,17 @@ void addLanguageFamilies(CldfDataset& in, const GlottologCatalogue& catalogue, s
       plural(in.societies.size(), "society", "societies") + " in " + plural(families.size(), "family", "families") +
       (isolates ? " (" + plural(isolates, "isolate", "isolates") + " among them)" : "") + ", the largest " +
       families.front().name + " with " + std::to_string(families.front().societies.size()));
-  if (dialects > 0)
-    changes.push_back(plural(dialects, "glottocode of a dialect", "glottocodes of dialects") +
+  if (found.dialects > 0)
+    changes.push_back(plural(found.dialects, "glottocode of a dialect", "glottocodes of dialects") +
                       " counted as the language of the dialect");
-  if (none > 0) changes.push_back(plural(none, "society has", "societies have") + " no glottocode: no family");
-  changes.insert(changes.end(), unknown.begin(), unknown.end());
+  if (found.none > 0)
+    changes.push_back(plural(found.none, "society has", "societies have") + " no glottocode: no family");
+  changes.insert(changes.end(), found.unknown.begin(), found.unknown.end());
+}
 
+// The variable Language family: a code for each family by size (the
+// smallest sharing code 99 past the codes a variable holds).
+void addFamilyVariable(CldfDataset& in, const std::vector<Family>& families, std::vector<std::string>& changes) {
   if (in.variables.size() >= static_cast<size_t>(MaxImportVariables)) {
     changes.push_back("the variable Language family is not added: the dataset has 2,000 variables already");
     return;
@@ -135,6 +140,24 @@ void addLanguageFamilies(CldfDataset& in, const GlottologCatalogue& catalogue, s
       std::to_string(std::min(families.size(), own + (shared ? 1 : 0))) +
       " by family size, the family names as value labels" +
       (shared ? "; the " + std::to_string(families.size() - own) + " smallest families share code 99" : ""));
+}
+
+}  // namespace
+
+void addLanguageFamilies(CldfDataset& in, const GlottologCatalogue& catalogue, std::vector<std::string>& changes) {
+  if (!in.glottocodeColumn) return;
+  FamiliesFound found = findFamilies(in, catalogue);
+  if (found.families.empty()) {
+    changes.push_back("no society has a glottocode that Glottolog lists: no language families");
+    return;
+  }
+  in.descent = std::move(found.descent);
+  std::stable_sort(found.families.begin(), found.families.end(), [](const Family& a, const Family& b) {
+    if (a.societies.size() != b.societies.size()) return a.societies.size() > b.societies.size();
+    return a.name < b.name;
+  });
+  reportFamilies(in, found, changes);
+  addFamilyVariable(in, found.families, changes);
 }
 
 std::string familyFileBytes(const CldfDataset& in, TextLog& log) {

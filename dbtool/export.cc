@@ -11,10 +11,10 @@
 #include "core/console.h"
 #include "core/files.h"
 #include "core/format.h"
+#include "core/layout.h"
 #include "core/session.h"
 #include "database/database_files.h"
 #include "database/directory.h"
-#include "database/layout.h"
 #include "database/record_format.h"
 #include "database/retrieval.h"
 #include "dbtool/write_files.h"
@@ -67,68 +67,48 @@ void readCaseLabels(const FileSystem& files, const DatasetTables& t, const DataF
   labels.resize(static_cast<size_t>(std::max(cases, 0)));
 }
 
-}  // namespace
-
-bool retrieveDataset(const fs::path& dbFolder, const std::string& dataset, bool withLabels, RetrievedDataset& out,
-                     Problem& problem) {
-  out = {};
-  std::error_code ec;
-  if (!fs::is_directory(dbFolder, ec)) {
-    problem = {dbFolder.string(), 0, "is not a folder"};
-    return false;
-  }
-  DiskFileSystem files(dbFolder);
-
-  // The descriptor: by its number in the list of KORVEL.DIR, or by name.
-  std::string name = dataset;
+// The descriptor a dataset names: by its number in the list of KORVEL.DIR,
+// or by name.
+bool descriptorOf(const FileSystem& files, const std::string& dataset, std::string& name, Problem& problem) {
+  name = dataset;
   bool number = !dataset.empty() && dataset.find_first_not_of("0123456789") == std::string::npos;
-  if (number) {
-    auto dir = files.openText(layout::directory::FileName);
-    if (!dir) {
-      problem = {layout::directory::FileName, 0, "not found"};
-      return false;
-    }
-    int wanted = std::stoi(dataset.size() > 6 ? std::string("0") : dataset);
-    int record = 0;
-    name.clear();
-    while (auto line = dir->next()) {
-      if (++record > layout::directory::MaxRecords) break;
-      if (record == wanted + 1) name = trimName(layout::columnsOf(*line, layout::directory::Name));
-    }
-    if (wanted < 1 || name.empty()) {
-      problem = {layout::directory::FileName, 0, "has no dataset number " + dataset};
-      return false;
-    }
+  if (!number) return true;
+  auto dir = files.openText(layout::directory::FileName);
+  if (!dir) return failWith(problem, {layout::directory::FileName, 0, "not found"});
+  int wanted = std::stoi(dataset.size() > 6 ? std::string("0") : dataset);
+  int record = 0;
+  name.clear();
+  while (auto line = dir->next()) {
+    if (++record > layout::directory::MaxRecords) break;
+    if (record == wanted + 1) name = trimName(layout::columnsOf(*line, layout::directory::Name));
   }
-  auto reader = files.openText(name);
-  if (!reader) {
-    problem = {name, 0, "not found"};
-    return false;
-  }
+  if (wanted < 1 || name.empty())
+    return failWith(problem, {layout::directory::FileName, 0, "has no dataset number " + dataset});
+  return true;
+}
 
-  // The program's session, on a console that nobody answers: each retrieval
-  // may ask for the data diskette once, so there is one empty answer for each.
-  std::istringstream in;
-  std::ostringstream screen;
-  Console console(in, screen, false);
-  Session session(console, files);
-  if (!readDescriptor(session, *reader, fit(name, layout::NameWidth))) {
-    problem = {name, 0, "holds more than 24 format lines: KORVEL stops on it"};
-    return false;
-  }
-  const DatasetTables& t = session.dataset;
-  const int cases = session.data.datasetCases;
+// The numbers of the dataset's data variables (the case labels are none),
+// and the labels read when they are wanted.
+std::vector<int> dataVariables(const FileSystem& files, const DatasetTables& t, int cases, bool withLabels,
+                               std::vector<std::string>& labels) {
   std::vector<int> variables;
   for (int f = 1; f <= t.fileCount; ++f) {
     const DataFileEntry& e = t.files[static_cast<size_t>(f)];
     if (e.typeText.starts_with(layout::descriptor::LabelsType)) {
-      if (withLabels && out.labels.empty()) readCaseLabels(files, t, e, cases, out.labels);
+      if (withLabels && labels.empty()) readCaseLabels(files, t, e, cases, labels);
       continue;
     }
     for (int v = e.lastVariable - e.variableCount + 1; v <= e.lastVariable && v <= MaxVarNumber; ++v)
       if (v >= 1) variables.push_back(v);
   }
+  return variables;
+}
 
+// Every case's codes of the variables, retrieved as the program does, a
+// block of the working data's size at a time; `in` is given one empty answer
+// for each retrieval, which may ask for the data diskette once.
+std::vector<Code> retrieveCells(Session& session, std::istringstream& in, const std::vector<int>& variables,
+                                int cases) {
   const size_t width = variables.size();
   std::vector<Code> cells(static_cast<size_t>(std::max(cases, 0)) * width, MISSING);
   const int blocksOfCases = (cases + MaxRows - 1) / MaxRows;
@@ -145,13 +125,40 @@ bool retrieveDataset(const fs::path& dbFolder, const std::string& dataset, bool 
       for (int j = 1; j <= n; ++j) d.caseList[static_cast<size_t>(j)] = c0 + j;
       d.variableCount = m;
       for (int i = 1; i <= m; ++i) d.variableList[static_cast<size_t>(i)] = variables[v0 + static_cast<size_t>(i) - 1];
-      session.keptCount = 0;
+      session.selection.keptCount = 0;
       retrieveVariables(session);
       for (int j = 1; j <= n; ++j)
         for (int i = 1; i <= m; ++i)
           cells[static_cast<size_t>(c0 + j - 1) * width + v0 + static_cast<size_t>(i) - 1] = d.cell(j, i);
     }
   }
+  return cells;
+}
+
+}  // namespace
+
+bool retrieveDataset(const fs::path& dbFolder, const std::string& dataset, bool withLabels, RetrievedDataset& out,
+                     Problem& problem) {
+  out = {};
+  std::error_code ec;
+  if (!fs::is_directory(dbFolder, ec)) return failWith(problem, {dbFolder.string(), 0, "is not a folder"});
+  DiskFileSystem files(dbFolder);
+  std::string name;
+  if (!descriptorOf(files, dataset, name, problem)) return false;
+  auto reader = files.openText(name);
+  if (!reader) return failWith(problem, {name, 0, "not found"});
+
+  // The program's session, on a console that nobody answers.
+  std::istringstream in;
+  std::ostringstream screen;
+  Console console(in, screen, false);
+  Session session(console, files);
+  if (!readDescriptor(session, *reader, fit(name, layout::NameWidth)))
+    return failWith(problem, {name, 0, "holds more than 24 format lines: KORVEL stops on it"});
+  const DatasetTables& t = session.dataset;
+  const int cases = session.data.datasetCases;
+  std::vector<int> variables = dataVariables(files, t, cases, withLabels, out.labels);
+  std::vector<Code> cells = retrieveCells(session, in, variables, cases);
   console.finish();
   collectMessages(screen.str(), out.messages);
   out.tables = t;

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "core/dataset.h"
 #include "core/working_data.h"
-#include "database/dataset.h"
 #include "datafiles/working_export.h"
 #include "dbtool/problem.h"
 #include "dbtool/write_files.h"

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "core/format.h"
+#include "core/layout.h"
 #include "database/descent.h"
-#include "database/layout.h"
 #include "database/variable_types.h"
 #include "dbtool/descent_import.h"
 #include "dbtool/land_mask.h"
@@ -543,79 +543,67 @@ bool importDataset(const ImportOptions& options, std::vector<std::string>& repor
   return writeDataset(options, in, coded, readLine, report, problem);
 }
 
-bool writeDataset(const ImportOptions& options, const CldfDataset& in, const CodedDataset& coded,
-                  const std::string& readLine, std::vector<std::string>& report, Problem& problem) {
+namespace {
+
+// What the database folder holds already: the names taken by its files and
+// by the datasets KORVEL.DIR lists, and the list itself.
+struct DatabaseFolder {
+  std::filesystem::path directoryPath;
+  std::string directory;  // KORVEL.DIR's bytes; empty when there is none
+  int records = 0;        // its records, the title record included
+  std::vector<std::string> taken;
+};
+
+bool readDatabaseFolder(const std::filesystem::path& dbFolder, DatabaseFolder& out, Problem& problem) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  // What the database folder holds already.
-  std::vector<std::string> taken;
-  fs::path directoryPath = options.dbFolder / layout::directory::FileName;
-  for (const auto& entry : fs::directory_iterator(options.dbFolder, ec)) {
+  out.directoryPath = dbFolder / layout::directory::FileName;
+  for (const auto& entry : fs::directory_iterator(dbFolder, ec)) {
     std::string name = entry.path().filename().string();
-    taken.push_back(lower(name));
-    if (lower(name) == lower(layout::directory::FileName)) directoryPath = entry.path();
+    out.taken.push_back(lower(name));
+    if (lower(name) == lower(layout::directory::FileName)) out.directoryPath = entry.path();
   }
-  std::string directory;
-  bool haveDirectory = fs::exists(directoryPath, ec);
+  bool haveDirectory = fs::exists(out.directoryPath, ec);
   std::string why;
-  if (haveDirectory && !readWhole(directoryPath, directory, why)) {
-    problem = {directoryPath.filename().string(), 0, why};
-    return false;
+  if (haveDirectory && !readWhole(out.directoryPath, out.directory, why))
+    return failWith(problem, {out.directoryPath.filename().string(), 0, why});
+  std::istringstream lines(out.directory);
+  std::string line;
+  while (std::getline(lines, line)) {
+    ++out.records;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (out.records > 1) out.taken.push_back(lower(trim(layout::columnsOf(line, layout::directory::Name))));
   }
-  int records = 0;
-  {
-    std::istringstream lines(directory);
-    std::string line;
-    while (std::getline(lines, line)) {
-      ++records;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (records > 1) taken.push_back(lower(trim(layout::columnsOf(line, layout::directory::Name))));
-    }
-  }
-  if (records >= layout::directory::MaxRecords) {
-    problem = {directoryPath.filename().string(), records, "already lists 70 datasets, the most KORVEL reads"};
-    return false;
-  }
+  if (out.records >= layout::directory::MaxRecords)
+    return failWith(problem, {out.directoryPath.filename().string(), out.records,
+                              "already lists 70 datasets, the most KORVEL reads"});
+  return true;
+}
 
-  std::string prefix = choosePrefix(in.filesName.empty() ? in.folderName : in.filesName, taken);
-  if (prefix.empty()) {
-    problem = {options.dbFolder.string(), 0, "no free name prefix for the dataset's files"};
-    return false;
-  }
-  std::string description = options.title;
-  if (description.empty()) description = in.title;
-  if (description.empty())
-    description = in.folderName + ": " + std::to_string(coded.societies) + " societies, " +
-                  std::to_string(coded.variables) + " variables";
-  TextLog log;
-  DatasetFiles files;
-  buildDataset(in, coded, prefix, description, log, files);
-
-  std::string newDirectory = directory;
-  if (records == 0) {
-    std::string title = options.dbFolder.filename().string();
-    if (title.empty() || title == ".") title = fs::absolute(options.dbFolder).lexically_normal().filename().string();
+// KORVEL.DIR with the new dataset's record after the others: a new list
+// takes the folder's name as its title record.
+std::string extendedDirectory(const std::filesystem::path& dbFolder, const DatabaseFolder& folder,
+                              const std::string& record, TextLog& log) {
+  std::string newDirectory = folder.directory;
+  if (folder.records == 0) {
+    std::string title = dbFolder.filename().string();
+    if (title.empty() || title == ".")
+      title = std::filesystem::absolute(dbFolder).lexically_normal().filename().string();
     for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     newDirectory =
         fit(toKorvelText(title, log), layout::directory::Name.width) + "Datasets imported with korvel-db" + LineEnd;
   } else if (!newDirectory.empty() && newDirectory.back() != '\n') {
     newDirectory += LineEnd;
   }
-  newDirectory += files.directoryRecord;
+  newDirectory += record;
   while (newDirectory.back() == ' ') newDirectory.pop_back();
-  newDirectory += LineEnd;
+  return newDirectory + LineEnd;
+}
 
-  if (!writeDataset(options.dbFolder, files, directoryPath, newDirectory, problem,
-                    options.folder ? *options.folder : diskWriteFolder()))
-    return false;
-
-  // The report.
-  report.push_back(readLine);
-  report.push_back("wrote into " + options.dbFolder.string() + ":");
-  for (const auto& file : files.files) report.push_back("  " + fit(file.name, 14) + " " + file.what);
-  report.push_back("  " + fit(directoryPath.filename().string(), 14) + " " +
-                   (records == 0 ? "created with a title record and " : "extended by ") + "the dataset " +
-                   files.descriptor + ", number " + std::to_string(std::max(records, 1)) + " in its list");
+// What had to change on the way in: the coding's, the building's and the
+// texts'.
+std::vector<std::string> importChanges(const CldfDataset& in, const CodedDataset& coded, const DatasetFiles& files,
+                                       const TextLog& log) {
   std::vector<std::string> changes = coded.changes;
   if (coded.extraRows > 0) {
     std::string byVariable;
@@ -628,6 +616,20 @@ bool writeDataset(const ImportOptions& options, const CldfDataset& in, const Cod
   changes.insert(changes.end(), files.changes.begin(), files.changes.end());
   for (const auto& line : log.describe()) changes.push_back(line);
   if (log.cutTexts > 0) changes.push_back(std::to_string(log.cutTexts) + " texts cut to the width of their field");
+  return changes;
+}
+
+// The report: what was read, the files written, how to open the dataset and
+// what had to change.
+void reportImport(const ImportOptions& options, const CldfDataset& in, const DatasetFiles& files,
+                  const DatabaseFolder& folder, const std::vector<std::string>& changes,
+                  std::vector<std::string>& report) {
+  const int records = folder.records;
+  report.push_back("wrote into " + options.dbFolder.string() + ":");
+  for (const auto& file : files.files) report.push_back("  " + fit(file.name, 14) + " " + file.what);
+  report.push_back("  " + fit(folder.directoryPath.filename().string(), 14) + " " +
+                   (records == 0 ? "created with a title record and " : "extended by ") + "the dataset " +
+                   files.descriptor + ", number " + std::to_string(std::max(records, 1)) + " in its list");
   report.push_back("open it with: korvel " + options.dbFolder.string() + "  (dataset " +
                    std::to_string(std::max(records, 1)) + " in the list)");
   // More cases than a session holds without --large.
@@ -642,6 +644,31 @@ bool writeDataset(const ImportOptions& options, const CldfDataset& in, const Cod
     report.push_back("changed (" + std::to_string(changes.size()) + "):");
     for (const auto& c : changes) report.push_back("  " + c);
   }
+}
+
+}  // namespace
+
+bool writeDataset(const ImportOptions& options, const CldfDataset& in, const CodedDataset& coded,
+                  const std::string& readLine, std::vector<std::string>& report, Problem& problem) {
+  DatabaseFolder folder;
+  if (!readDatabaseFolder(options.dbFolder, folder, problem)) return false;
+  std::string prefix = choosePrefix(in.filesName.empty() ? in.folderName : in.filesName, folder.taken);
+  if (prefix.empty())
+    return failWith(problem, {options.dbFolder.string(), 0, "no free name prefix for the dataset's files"});
+  std::string description = options.title;
+  if (description.empty()) description = in.title;
+  if (description.empty())
+    description = in.folderName + ": " + std::to_string(coded.societies) + " societies, " +
+                  std::to_string(coded.variables) + " variables";
+  TextLog log;
+  DatasetFiles files;
+  buildDataset(in, coded, prefix, description, log, files);
+  const std::string newDirectory = extendedDirectory(options.dbFolder, folder, files.directoryRecord, log);
+  if (!writeDataset(options.dbFolder, files, folder.directoryPath, newDirectory, problem,
+                    options.folder ? *options.folder : diskWriteFolder()))
+    return false;
+  report.push_back(readLine);
+  reportImport(options, in, files, folder, importChanges(in, coded, files, log), report);
   return true;
 }
 

@@ -36,7 +36,7 @@
 namespace korvel::db {
 
 // How the writer spreads a dataset over files; the limits of the files
-// themselves are those of database/layout.h.
+// themselves are those of core/layout.h.
 inline constexpr int VariablesPerDataFile = MaxVars;  // what one record can give
 inline constexpr int SocietiesPerBibliographyFile = 100;
 

@@ -73,6 +73,8 @@ std::optional<std::string> jsonString(std::string_view json, size_t& at) {
             at += 6;
           }
         }
+        // A surrogate without its other half is no character: U+FFFD stands for it.
+        if (*v >= 0xD800 && *v < 0xE000) *v = 0xFFFD;
         appendUtf8(out, static_cast<char32_t>(*v));
         break;
       }

@@ -30,6 +30,37 @@ TEST(SourceImport, TopLevelStringsOfTheMetadata) {
   EXPECT_FALSE(topLevelJsonString("{\"dc:title\": \"cut", "dc:title"));
 }
 
+TEST(SourceImport, EscapesOfAJsonString) {
+  const struct {
+    const char* value;  // between the quotes of "dc:title": "..."
+    std::optional<std::string> text;
+  } cases[] = {
+      {"a\\tb\\rc\\nd", "a\tb\rc\nd"},
+      {"form\\ffeed\\bback", "form feed back"},  // no control bytes in a title
+      {"\\/\\\\\\\"", "/\\\""},
+      {"\\u00C9T\\u00e9", "\xc3\x89T\xc3\xa9"},
+      {"\\uD83D\\uDE00", "\xf0\x9f\x98\x80"},
+      // A surrogate without its other half is no character.
+      {"lone \\ud83d high", "lone \xef\xbf\xbd high"},
+      {"\\ud83d\\u0041",
+       "\xef\xbf\xbd"
+       "A"},
+      {"\\ude00 low first", "\xef\xbf\xbd low first"},
+      {"\\u00G1", std::nullopt},
+      {"cut \\u00", std::nullopt},
+      {"ends in \\", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const std::string json =
+        std::string("{\"dc:title\": \"") + c.value + (std::string(c.value).ends_with("\\") ? "" : "\"}");
+    EXPECT_EQ(topLevelJsonString(json, "dc:title"), c.text) << c.value;
+  }
+  // A key is followed by a colon and its value by a quote; anything else is passed over.
+  EXPECT_EQ(topLevelJsonString("{\"tags\": [\"dc:title\", \"x\"], \"dc:title\"  :  \"t\"}", "dc:title"), "t");
+  EXPECT_FALSE(topLevelJsonString("{\"dc:title\"", "dc:title"));
+  EXPECT_FALSE(topLevelJsonString("{\"dc:title\": ", "dc:title"));
+}
+
 // A copy of the CLDF fixture in a folder named cldf, with a metadata file.
 struct Download {
   TempFolder tmp;
@@ -61,6 +92,23 @@ TEST(SourceImport, TheDatasetNamesItsFilesAndItsTitle) {
     ASSERT_TRUE(d.run()) << d.problem.text();
     const std::string dir = d.file("KORVEL.DIR");
     EXPECT_EQ(dir.substr(dir.find("\r\n") + 2), c.directoryLine) << c.metadata;
+  }
+}
+
+TEST(SourceImport, TheFilesAreNamedFromTheLastWordOfTheIdWithALetter) {
+  const struct {
+    const char* id;
+    const char* line;
+  } cases[] = {
+      {"dplace_dataset_sccs", "SCCS.DSC"},
+      {"atlas-2020-12", "ATLA.DSC"},  // the last word with a letter in it
+      {"2020-12", "2020.DSC"},        // none: the whole ID, its first letters and digits
+  };
+  for (const auto& c : cases) {
+    Download d(std::string("{\"rdf:ID\": \"") + c.id + "\"}");
+    ASSERT_TRUE(d.run()) << d.problem.text();
+    const std::string dir = d.file("KORVEL.DIR");
+    EXPECT_EQ(dir.substr(dir.find("\r\n") + 2, 8), c.line) << c.id;
   }
 }
 

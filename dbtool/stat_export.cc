@@ -7,8 +7,8 @@
 #include "core/console.h"
 #include "core/files.h"
 #include "core/format.h"
+#include "core/layout.h"
 #include "database/database_files.h"
-#include "database/layout.h"
 #include "dbtool/stat_files.h"
 #include "map/map_grid.h"
 

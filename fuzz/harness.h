@@ -192,7 +192,7 @@ inline void runProgramOn(const Database& database, const std::map<std::string, s
   } catch (const EndOfInput&) {
     // How every run without its last answers ends.
   }
-  run->session.closeOutput();
+  run->session.output.close();
   run->~Run();
 }
 
@@ -208,7 +208,7 @@ class ChainDone {
       runProgram(run_.session, Step{Next::Directory}, toTheMainMenu);
     } catch (const EndOfInput&) {
     }
-    run_.session.closeOutput();
+    run_.session.output.close();
     // A chain that no longer selects anything on the base database would
     // leave every run of these targets at an empty menu.
     if (run_.session.data.caseCount == 0 || run_.session.data.variableCount == 0) abort();
@@ -231,9 +231,8 @@ class ChainDone {
     to.passCount = from.passCount;
     to.bibliographyMode = from.bibliographyMode;
     to.variant = from.variant;
-    to.findDeleteMode = from.findDeleteMode;
-    to.keptCount = from.keptCount;
-    to.outputName = from.outputName;
+    to.findDelete = from.findDelete;
+    to.output.name = from.output.name;
     to.stats = from.stats;
     to.dataSource = from.dataSource;
   }
@@ -256,7 +255,7 @@ inline void runFromMenu(const Database& database, const ChainDone& chain,
     runProgram(run->session, Step{Next::MainLoop}, filter);
   } catch (const EndOfInput&) {
   }
-  run->session.closeOutput();
+  run->session.output.close();
   run->~Run();
 }
 

@@ -56,7 +56,7 @@ KORVEL_FUZZ_TARGET(layout) {
     d.variableCount = varCount;
     for (int i = 1; i <= varCount; ++i) d.variableList[static_cast<size_t>(i)] = vars[static_cast<size_t>(i)];
     d.orientation = chooseOrientation(d.variableCount, d.caseCount);
-    s.keptCount = 0;
+    s.selection.keptCount = 0;
     try {
       retrieveVariables(s);
     } catch (const EndOfInput&) {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/map_state.h"
 #include "core/working_data.h"
-#include "map/map_state.h"
 
 namespace korvel {
 

@@ -10,7 +10,7 @@
 
 #include "core/format.h"
 #include "core/input.h"
-#include "database/layout.h"
+#include "core/layout.h"
 #include "map/map_grid.h"
 
 namespace korvel {

@@ -50,7 +50,7 @@ const MoranWeights& weightsOf(Session& session) {
   // Many societies (--large) keep their places only: the matrix of their
   // weights would not fit in memory.
   cache.weights =
-      sites.size() <= static_cast<size_t>(MaxDenseSites) ? InverseDistanceWeights(sites) : InverseDistanceWeights{};
+      sites.size() <= static_cast<size_t>(MaxDenseSites) ? inverseDistanceWeights(sites) : InverseDistanceWeights{};
   cache.sites = std::move(sites);
   return cache;
 }

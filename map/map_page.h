@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "codebook/codebook_state.h"
+#include "core/codebook_state.h"
 #include "core/page.h"
 #include "core/working_data.h"
 

@@ -76,8 +76,8 @@ void setUp(testing::ScriptedSession& s) {
       "<i>Ann\x82"
       "e</i>";  // 12 characters, 6 pieces
   for (size_t k = 0; k < 8; ++k) d.caseLabels[1][k] = Code::from(k * 2 < name.size() ? name.substr(k * 2) : "  ");
-  session.output = session.files.create("MAPS.HTML");
-  session.outputName = fit("MAPS.HTML", 14);
+  session.output.file = session.files.create("MAPS.HTML");
+  session.output.name = fit("MAPS.HTML", 14);
 }
 
 // World maps of 12 and 30, then 30 zoomed to 40 N - 0, 0 - 80 E (typed; the
@@ -88,8 +88,8 @@ TEST(MapPage, TheScreenIsThatOfAnyOutputFile) {
   testing::ScriptedSession page(Answers), text(Answers);
   setUp(page);
   setUp(text);
-  text.session.output = text.session.files.create("MAPS.TXT");
-  text.session.outputName = fit("MAPS.TXT", 14);
+  text.session.output.file = text.session.files.create("MAPS.TXT");
+  text.session.output.name = fit("MAPS.TXT", 14);
   mapVariables(page.session, true, codebookLookup(page.session));
   mapVariables(text.session, true, codebookLookup(text.session));
   EXPECT_EQ(page.screen(), text.screen());
@@ -123,7 +123,7 @@ struct FullDisk : ByteSink {
 TEST(MapPage, AFailedWriteIsReported) {
   testing::ScriptedSession s("\n\n\n");
   setUp(s);
-  s.session.output.emplace(std::make_unique<FullDisk>(), "MAPS.HTML");
+  s.session.output.file.emplace(std::make_unique<FullDisk>(), "MAPS.HTML");
   mapVariables(s.session, true, codebookLookup(s.session));
   EXPECT_EQ(s.screen(),
             "Reading coords ...  File NOBASE.MAP     not found\n"
@@ -194,9 +194,8 @@ TEST(MapPage, AFailedWriteIsReported) {
             "                                                                               \n"
             "<Return> to map other Variables; <N> to go back to main Menu; <Y> to zoom.\n"
             " File MAPS.HTML could not be written completely: the disk may be full\n");
-  EXPECT_TRUE(s.session.writeFailed);
-  EXPECT_FALSE(s.session.output.has_value());
-  EXPECT_FALSE(s.session.map.page.has_value());
+  EXPECT_TRUE(s.session.output.writeFailed);
+  EXPECT_FALSE(s.session.output.file.has_value());
 }
 
 TEST(MapPage, TheMapsDrawnBeforeTheInputEndsStayOnThePage) {
@@ -214,11 +213,10 @@ TEST(MapPage, TheMapsDrawnBeforeTheInputEndsStayOnThePage) {
 TEST(MapPage, NotesUnderAMap) {
   testing::ScriptedSession s;
   setUp(s);
-  s.session.map.page.emplace("T");
-  MapPage& page = *s.session.map.page;
+  MapPage page("T");
   page.note("before any figure");
   page.addMap(s.session, 1, 12);
-  noteUnderMap(s.session, " Moran's I <0.5>");
+  noteUnderMap(s.session, &page, " Moran's I <0.5>");
   const std::string html = page.html();
   EXPECT_EQ(html.find("before any figure"), std::string::npos);
   EXPECT_NE(html.find("<p class=\"figure-note\">Moran&#39;s I &lt;0.5&gt;</p>"), std::string::npos);
@@ -226,8 +224,8 @@ TEST(MapPage, NotesUnderAMap) {
 
   testing::ScriptedSession text;
   setUp(text);
-  noteUnderMap(text.session, " Moran's I <0.5>");
-  text.session.closeOutput();
+  noteUnderMap(text.session, nullptr, " Moran's I <0.5>");
+  text.session.output.close();
   EXPECT_EQ(text.folder.read("MAPS.HTML"), " Moran's I <0.5>\r\n");
 }
 

@@ -45,11 +45,11 @@ const char* const HelpText[] = {
     " Press <Return> or <Enter> to continue",
 };
 
-void showHelp(Session& session, bool fileForm) {
+void showHelp(Session& session, bool fileForm, const MapPage* page) {
   if (fileForm) {
     // A page has no room for the character map's key.
-    if (!session.map.page)
-      for (const char* line : HelpText) session.toFile(line);
+    if (!page)
+      for (const char* line : HelpText) session.output.toFile(line);
     return;
   }
   constexpr size_t last = std::size(HelpText) - 1;
@@ -110,7 +110,7 @@ std::optional<std::vector<int>> chooseVariables(Session& session) {
   }
 }
 
-void printMap(Session& session, int variableNumber, bool fileForm) {
+void printMap(Session& session, int variableNumber, bool fileForm, MapPage* page) {
   int v = session.data.variableIndex(variableNumber);
   drawVariable(session, v);
   auto records = mapRecords(session, v, variableNumber);
@@ -122,13 +122,13 @@ void printMap(Session& session, int variableNumber, bool fileForm) {
     for (const auto& record : moran) session.console.line(record);
     return;
   }
-  if (session.map.page) {
-    session.map.page->addMap(session, v, variableNumber);
+  if (page) {
+    page->addMap(session, v, variableNumber);
   } else {
-    for (const auto& record : records) session.toFile(record);
+    for (const auto& record : records) session.output.toFile(record);
   }
-  for (const auto& record : moran) noteUnderMap(session, record);
-  if (!session.map.page) session.toFile(" ");
+  for (const auto& record : moran) noteUnderMap(session, page, record);
+  if (!page) session.output.toFile(" ");
 }
 
 enum class AfterMap { NextVariable, SameVariable, MainMenu };
@@ -212,14 +212,14 @@ std::vector<std::string> mapRecords(Session& session, int v, int variableNumber)
 namespace {
 
 // The map command up to its end; the caller closes the output.
-void drawMaps(Session& session, bool fileForm) {
+void drawMaps(Session& session, bool fileForm, MapPage* page) {
   MapState& map = session.map;
   Console& console = session.console;
   if (map.zoomed) {
     console.line(" Switch back to basemap?");
     if (readYesNo(console) == 'Y') resetToWorld(session);
   }
-  if (!map.zoomed) showHelp(session, fileForm);
+  if (!map.zoomed) showHelp(session, fileForm, page);
   if (!map.loaded && !loadMapData(session)) return;
   if (!map.zoomed) countCells(session);
   auto chosen = chooseVariables(session);
@@ -228,7 +228,7 @@ void drawMaps(Session& session, bool fileForm) {
     bool last = k + 1 == chosen->size();
     AfterMap next = AfterMap::SameVariable;
     while (next == AfterMap::SameVariable) {
-      printMap(session, (*chosen)[k], fileForm);
+      printMap(session, (*chosen)[k], fileForm, page);
       next = askAfterMap(session, last);
     }
     if (next == AfterMap::MainMenu) break;
@@ -245,38 +245,37 @@ std::string pageHeading(const Session& session) {
 }
 
 // Writes the page, if the maps went to one, and closes the output file.
-void finishMaps(Session& session) {
-  MapState& map = session.map;
-  if (map.page && session.output) {
-    session.output->raw(map.page->html());
-    if (session.output->failed()) session.abandonOutput();
+void finishMaps(Session& session, const std::optional<MapPage>& page) {
+  if (page && session.output.file) {
+    session.output.file->raw(page->html());
+    if (session.output.file->failed()) session.output.abandon();
   }
-  map.page.reset();
-  session.closeOutput();
+  session.output.close();
 }
 
 }  // namespace
 
 void mapVariables(Session& session, bool toFile, const CodebookLookup& labels) {
-  bool fileForm = toFile && session.output.has_value();
-  if (fileForm && isPageName(session.outputName))
-    session.map.page.emplace(pageHeading(session), labels, codeOrderLookup(session));
+  bool fileForm = toFile && session.output.file.has_value();
+  // The page the maps of this command go to, when the output file is one.
+  std::optional<MapPage> page;
+  if (fileForm && isPageName(session.output.name)) page.emplace(pageHeading(session), labels, codeOrderLookup(session));
   try {
-    drawMaps(session, fileForm);
+    drawMaps(session, fileForm, page ? &*page : nullptr);
   } catch (const EndOfInput&) {
     // The maps drawn so far stay on the page, as they would in a file.
-    finishMaps(session);
+    finishMaps(session, page);
     throw;
   }
-  finishMaps(session);
+  finishMaps(session, page);
 }
 
-void noteUnderMap(Session& session, std::string_view record) {
+void noteUnderMap(Session& session, MapPage* page, std::string_view record) {
   session.console.line(record);
-  if (session.map.page)
-    session.map.page->note(record.empty() ? record : record.substr(1));
+  if (page)
+    page->note(record.empty() ? record : record.substr(1));
   else
-    session.toFile(record);
+    session.output.toFile(record);
 }
 
 }  // namespace korvel

@@ -24,14 +24,16 @@
 
 namespace korvel {
 
+class MapPage;  // map/map_page.h
+
 // `labels` gives the value labels that the web page shows beside the codes.
 void mapVariables(Session& session, bool toFile, const CodebookLookup& labels);
 
 // A record about the map just printed (a figure computed from it, say): on
 // the screen and, in the file form, into the output file; when the maps go to
-// a page, its text (without the carriage-control character) becomes a line
-// under that map's figure.
-void noteUnderMap(Session& session, std::string_view record);
+// a page (`page`, while the map command makes one), its text (without the
+// carriage-control character) becomes a line under that map's figure.
+void noteUnderMap(Session& session, MapPage* page, std::string_view record);
 
 // Fills map.canvas for the variable at position `v` of the VariableList: the
 // base map (or blanks, when zoomed) with every drawn case's symbol, "*" where

@@ -195,9 +195,9 @@ TEST(MapRender, OneVariableIsMappedWithoutAQuestion) {
 TEST(MapRender, FileFormWritesHelpOnlyIntoTheFileAndEachMapToBoth) {
   testing::ScriptedSession s{"\n\n\n"};
   setUp(s.session, {{15, 9, {{'-', '3'}, {'1', '0'}}}});
-  s.session.output = s.files.create("MAP.TXT");
+  s.session.output.file = s.files.create("MAP.TXT");
   mapVariables(s.session, true, codebookLookup(s.session));
-  EXPECT_FALSE(s.session.output);
+  EXPECT_FALSE(s.session.output.file);
   std::string screen = s.screen();
   EXPECT_EQ(dialogue(screen),
             "<Rtn> for all; <-1> to Exit; <-2> to List Variables\n"

@@ -5,8 +5,8 @@
 
 #include <array>
 
+#include "core/map_state.h"
 #include "core/session.h"
-#include "map/map_state.h"
 
 namespace korvel {
 

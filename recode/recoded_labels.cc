@@ -102,12 +102,6 @@ class Resolver {
 
 }  // namespace
 
-const std::vector<Recording>& RecodeHistory::of(int variable) const {
-  static const std::vector<Recording> none;
-  auto it = byVariable_.find(variable);
-  return it == byVariable_.end() ? none : it->second;
-}
-
 std::string plainCode(Code code) {
   std::string text = trimmed(code.str());
   return text.empty() ? "(blank)" : text;

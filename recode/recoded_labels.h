@@ -30,55 +30,17 @@
 // - Without a recording it gives the codebook entry unchanged (or nothing).
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "codebook/codebook_state.h"
+#include "core/codebook_state.h"
+#include "core/recode_state.h"
 #include "core/working_data.h"
 
 namespace korvel {
 
 struct Session;
-
-enum class RecodeKind { Dichotomy, Polycotomy, Inversion, ValueRecode };
-
-// A code of `variable` as it stood after `stage` of its recordings (0: as
-// retrieved).
-struct LabelOrigin {
-  int variable = 0;
-  int stage = 0;
-  Code code;
-  friend bool operator==(const LabelOrigin&, const LabelOrigin&) = default;
-};
-
-// A code after the recoding and the earlier codes it holds, in code-table
-// order.
-struct RecodedCode {
-  Code code;
-  std::vector<LabelOrigin> origins;
-};
-
-struct Recording {
-  RecodeKind kind = RecodeKind::Dichotomy;
-  std::string how;                 // "dichotomized at 3", "inverted", ...
-  std::vector<RecodedCode> codes;  // every code the variable held afterwards
-};
-
-class RecodeHistory {
- public:
-  // The recordings of `variable`, oldest first (empty when it has none).
-  const std::vector<Recording>& of(int variable) const;
-  int stage(int variable) const { return static_cast<int>(of(variable).size()); }
-  void add(int variable, Recording recording) { byVariable_[variable].push_back(std::move(recording)); }
-  void forget(int variable) { byVariable_.erase(variable); }
-  void forgetAll() { byVariable_.clear(); }
-  bool empty() const { return byVariable_.empty(); }
-
- private:
-  std::map<int, std::vector<Recording>> byVariable_;
-};
 
 // Records a recoding of the target variable (number `target`, position
 // `targetPosition`) whose cells were `before` and are now as the working data

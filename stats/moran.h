@@ -5,7 +5,7 @@
 // Contract:
 // - `greatCircleKm` is the distance between two points given in degrees
 //   (north and east positive) along a sphere of radius 6,371 km (haversine).
-// - `InverseDistanceWeights` holds w(i, j) = 1 / max(d(i, j), 1 km) between
+// - `inverseDistanceWeights` gives w(i, j) = 1 / max(d(i, j), 1 km) between
 //   every two sites, w(i, i) = 0, before any scaling; building it for n sites
 //   takes n (n - 1) / 2 distances, so a map builds it once per selection.
 // - `moransI` takes one value per site of the weights, nothing for a site
@@ -23,29 +23,16 @@
 #include <span>
 #include <vector>
 
+#include "core/distance_weights.h"
+
 namespace korvel {
 
 inline constexpr double EarthRadiusKm = 6371.0;
 
 double greatCircleKm(double latitude1, double longitude1, double latitude2, double longitude2);
 
-struct GeoPoint {
-  double latitude = 0.0;   // degrees, north positive
-  double longitude = 0.0;  // degrees, east positive
-};
-
-class InverseDistanceWeights {
- public:
-  InverseDistanceWeights() = default;
-  explicit InverseDistanceWeights(std::span<const GeoPoint> sites);
-  int size() const { return n_; }
-  // REQUIRES 0 <= i, j < size().
-  double at(int i, int j) const { return w_[static_cast<size_t>(i * n_ + j)]; }
-
- private:
-  int n_ = 0;
-  std::vector<double> w_;  // row-major, n x n
-};
+// The weights among `sites` (the contract above).
+InverseDistanceWeights inverseDistanceWeights(std::span<const GeoPoint> sites);
 
 enum class MoranOutcome {
   Computed,

@@ -39,7 +39,7 @@ Sample makeSample() {
 void MoranOf225SocietiesWithTheirWeights(benchmark::State& state) {
   const Sample s = makeSample();
   for (auto _ : state) {
-    const InverseDistanceWeights weights(s.sites);
+    const InverseDistanceWeights weights = inverseDistanceWeights(s.sites);
     benchmark::DoNotOptimize(moransI(weights, s.values));
   }
 }
@@ -47,7 +47,7 @@ BENCHMARK(MoranOf225SocietiesWithTheirWeights)->Unit(benchmark::kMillisecond);
 
 void MoranOf225SocietiesOnBuiltWeights(benchmark::State& state) {
   const Sample s = makeSample();
-  const InverseDistanceWeights weights(s.sites);
+  const InverseDistanceWeights weights = inverseDistanceWeights(s.sites);
   for (auto _ : state) benchmark::DoNotOptimize(moransI(weights, s.values));
 }
 BENCHMARK(MoranOf225SocietiesOnBuiltWeights)->Unit(benchmark::kMillisecond);

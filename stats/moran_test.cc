@@ -22,7 +22,7 @@ TEST(Moran, GreatCircle) {
 
 TEST(Moran, WeightsAreInverseDistanceFromOneKm) {
   const GeoPoint sites[] = {{0, 0}, {0, 1}, {0, 0}, {0, 0.001}};
-  const InverseDistanceWeights w(sites);
+  const InverseDistanceWeights w = inverseDistanceWeights(sites);
   ASSERT_EQ(w.size(), 4);
   EXPECT_EQ(w.at(0, 0), 0.0);
   EXPECT_NEAR(w.at(0, 1), 1.0 / greatCircleKm(0, 0, 0, 1), 1e-15);
@@ -71,7 +71,7 @@ TEST(Moran, AgreesWithApeOnTheSample) {
       else
         values.emplace_back(std::stoi(code.str()));
     }
-    const MoranResult got = moransI(InverseDistanceWeights(sites), values);
+    const MoranResult got = moransI(inverseDistanceWeights(sites), values);
     ASSERT_TRUE(got.computed());
     ASSERT_TRUE(got.sdDefined);
     EXPECT_EQ(got.n, std::stoi(want[2]));
@@ -84,7 +84,7 @@ TEST(Moran, AgreesWithApeOnTheSample) {
 
 TEST(Moran, TooFewOrAllEqual) {
   const GeoPoint sites[] = {{0, 0}, {10, 10}, {20, 5}, {-5, 40}};
-  const InverseDistanceWeights w(sites);
+  const InverseDistanceWeights w = inverseDistanceWeights(sites);
   const std::optional<double> two[] = {1.0, std::nullopt, 2.0, std::nullopt};
   EXPECT_EQ(moransI(w, two).outcome, MoranOutcome::FewSites);
   const std::optional<double> same[] = {3.0, 3.0, std::nullopt, 3.0};
@@ -117,7 +117,7 @@ TEST(Moran, WithoutTheMatrixAgreesWithIt) {
       values.emplace_back(std::floor(sites.back().latitude / 20 + 4 * next()));
   }
   sites[5] = sites[4];  // two societies at one place
-  const InverseDistanceWeights w(sites);
+  const InverseDistanceWeights w = inverseDistanceWeights(sites);
   const MoranResult dense = moransI(w, values);
   ASSERT_TRUE(dense.computed());
   ASSERT_TRUE(dense.sdDefined);

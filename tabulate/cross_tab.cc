@@ -212,16 +212,16 @@ class Table {
         const std::string title = " FREQUENCY TABLE OF VARIABLE" + rjust(rowVar_, 4) + " (ROWS)      BY VARIABLE " +
                                   rjust(colVar_, 4) + " (COLS)";
         session_.console.line(title);
-        session_.toFile(" ");
-        session_.toFile(title);
+        session_.output.toFile(" ");
+        session_.output.toFile(title);
       } else {
-        session_.both(" 100% OF EACH       VARIABLE" + rjust(rowVar_, 4) + "  ROW  %AGED BY VARIABLE " +
-                      rjust(colVar_, 4) + "  COLS ");
+        session_.output.both(" 100% OF EACH       VARIABLE" + rjust(rowVar_, 4) + "  ROW  %AGED BY VARIABLE " +
+                             rjust(colVar_, 4) + "  COLS ");
       }
     }
     if (controlVar_)
-      session_.both(" Var " + rjust(controlVar_, 4) +
-                    " Control =" + cache_.distinctCodes[k_][static_cast<size_t>(controlCategory)].str());
+      session_.output.both(" Var " + rjust(controlVar_, 4) +
+                           " Control =" + cache_.distinctCodes[k_][static_cast<size_t>(controlCategory)].str());
     // Counts of 1000 and more (--large) widen every cell of the table.
     cellWidth_ = CountCell;
     if (grid && format == TableFormat::Frequencies && session_.data.capacity.large) {
@@ -232,7 +232,7 @@ class Table {
       cellWidth_ = countCellWidth(true, largest);
     }
     if (format == TableFormat::RowMeans) {
-      session_.both("       MEAN   STD.DEV.");
+      session_.output.both("       MEAN   STD.DEV.");
     } else if (grid) {
       printHeading(c0, cols);
     }
@@ -260,7 +260,7 @@ class Table {
       *end++ = ' ';
       if (format == TableFormat::RowMeans) {
         const std::string meanSd = fixed2(stats.mean, 7) + fixed2(stats.sd, 7);
-        session_.both(std::string(line_.data(), end) + meanSd);
+        session_.output.both(std::string(line_.data(), end) + meanSd);
         continue;
       }
       if (!grid) continue;
@@ -271,10 +271,10 @@ class Table {
         for (int n : counts) end = putRjust4(end, roundedPercent(n, denominator), cellWidth_);
       }
       const auto length = static_cast<size_t>(end - line_.data());
-      session_.toFile(std::string_view(line_.data(), length));
+      session_.output.toFile(std::string_view(line_.data(), length));
       if (settings_.sameTable) {
         const std::string meanSd = fixed2(stats.mean, 6) + fixed2(stats.sd, 6);
-        session_.toFile(meanSd);
+        session_.output.toFile(meanSd);
         session_.console.line(std::string(line_.data(), length) + meanSd);
       } else {
         *end++ = ' ';
@@ -379,7 +379,7 @@ class Table {
     char header[8 + MaxColumnCodes * WideCountCell];
     char* end = std::fill_n(header, 8, ' ');
     for (int c = c0; c <= cols; ++c) end = std::copy(cell.begin(), cell.end(), end);
-    session_.both(std::string_view(header, static_cast<size_t>(end - header)));
+    session_.output.both(std::string_view(header, static_cast<size_t>(end - header)));
     // The labels: eight blanks, a piece per column and the bar, shown as one
     // text that stays on the line (as its pieces one after the other would).
     char labels[8 + MaxColumnCodes * WideCountCell + 2];
@@ -396,14 +396,14 @@ class Table {
     console.line(settings_.sameTable ? " MEAN  S.D." : " ");
     if (cols - c0 + 1 == MaxColumnCodes) {
       // A full row of labels fills the record; the bar goes on the next one.
-      session_.toFile(std::string_view(labels, length));
-      session_.toFile(" |");
+      session_.output.toFile(std::string_view(labels, length));
+      session_.output.toFile(" |");
     } else {
       labels[length] = ' ';
       labels[length + 1] = '|';
-      session_.toFile(std::string_view(labels, length + 2));
+      session_.output.toFile(std::string_view(labels, length + 2));
     }
-    if (settings_.sameTable) session_.toFile(" MEAN  S.D.");
+    if (settings_.sameTable) session_.output.toFile(" MEAN  S.D.");
   }
 
   Session& session_;
@@ -439,7 +439,7 @@ PageMarginal pageMarginal(const Session& session, int variable) {
   return m;
 }
 
-void produceTables(Session& session, const Settings& settings, const Batch& batch) {
+void produceTables(Session& session, const Settings& settings, const Batch& batch, TablesPage* page) {
   const auto columns = static_cast<int>(batch.columns.size());
   const auto rows = static_cast<int>(batch.rows.size());
   const int controlCategories =
@@ -460,24 +460,24 @@ void produceTables(Session& session, const Settings& settings, const Batch& batc
     return indexes[vi];
   };
   std::optional<CrossTabStatistics> statistics;
-  if (session.stats) statistics.emplace(session);
+  if (session.stats) statistics.emplace(session, page);
   std::optional<WithinStrata> withinStrata;
-  if (session.stats) withinStrata.emplace(session);
+  if (session.stats) withinStrata.emplace(session, page);
   std::optional<WithinFamilies> withinFamilies;
-  if (session.stats) withinFamilies.emplace(session);
+  if (session.stats) withinFamilies.emplace(session, page);
   for (int i = 0; i < columns - (batch.triangle ? 1 : 0); ++i) {
     for (int j = batch.triangle ? i + 1 : 0; j < rows; ++j) {
       const int col = batch.columns[static_cast<size_t>(i)];
       const int row = batch.rows[static_cast<size_t>(j)];
       if (col == row) continue;
       Table table(session, settings, row, col, batch.control, indexesOf(row), indexesOf(col));
-      if (session.tablesPage) {
+      if (page) {
         for (int variable : {row, col, batch.control})
-          if (variable) session.tablesPage->addMarginal(pageMarginal(session, variable));
+          if (variable) page->addMarginal(pageMarginal(session, variable));
       }
       for (int k = 1; k <= controlCategories; ++k) {
         table.count(k);
-        if (session.tablesPage) session.tablesPage->addTable(table.pageTable(k));
+        if (page) page->addTable(table.pageTable(k));
         table.print(settings.primary, k);
         if (second) table.print(*settings.second, k);
         if (statistics) statistics->afterTable(table.grid(), table.leftOutRows(), table.leftOutColumns());
@@ -529,7 +529,7 @@ RowStatistics rowStatistics(std::span<const Code> codes, std::span<const int> co
 
 namespace {
 
-void tabulateBatches(Session& session) {
+void tabulateBatches(Session& session, TablesPage* page) {
   const Settings settings = askSettings(session.console);
   while (true) {
     auto batch = askVariables(session);
@@ -539,32 +539,30 @@ void tabulateBatches(Session& session) {
     console.line(" ");
     console.line("                                  NUMBER OF OBSERVATIONS =" +
                  rjustWide(session.data.caseCount, 5, session.data.capacity.large));
-    produceTables(session, settings, *batch);
+    produceTables(session, settings, *batch, page);
   }
 }
 
 }  // namespace
 
 void crossTabulate(Session& session) {
-  if (!session.output || !isPageName(session.outputName)) {
-    tabulateBatches(session);
+  if (!session.output.file || !isPageName(session.output.name)) {
+    tabulateBatches(session, nullptr);
     return;
   }
   // The tables go to a page: the file receives no record, the page is
   // written when the tables end (also when the input ends part way).
   TablesPage page(pageHeadingOf(session, "tables"), pageAboutOf(session), currentLabels(session),
                   codeOrderLookup(session));
-  std::optional<OutputFile> file = std::move(session.output);
-  session.output.reset();
-  session.tablesPage = &page;
+  std::optional<OutputFile> file = std::move(session.output.file);
+  session.output.file.reset();
   auto finish = [&] {
-    session.tablesPage = nullptr;
-    session.output = std::move(file);
-    session.output->raw(page.html());
-    if (session.output->failed()) session.abandonOutput();
+    session.output.file = std::move(file);
+    session.output.file->raw(page.html());
+    if (session.output.file->failed()) session.output.abandon();
   };
   try {
-    tabulateBatches(session);
+    tabulateBatches(session, &page);
   } catch (...) {
     finish();
     throw;

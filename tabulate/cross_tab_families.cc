@@ -55,7 +55,7 @@ void WithinFamilies::afterPair(int rowVar, int colVar, std::span<const std::uint
   std::vector<std::string> records;
   const CmhResult within = cochranMantelHaenszel(countWithinStrata(rowCodes, columnCodes, rowOf, columnOf, strata));
   appendStratifiedRecords(within, StrataSource::LanguageFamilies, records);
-  if (session_.tablesPage) session_.tablesPage->addStatistics(pageStatistics(within, StrataSource::LanguageFamilies));
+  if (page_) page_->addStatistics(pageStatistics(within, StrataSource::LanguageFamilies));
 
   // The cases that enter: a row and a column code that are not missing, a family.
   std::vector<int> row, column, family;
@@ -74,8 +74,8 @@ void WithinFamilies::afterPair(int rowVar, int colVar, std::span<const std::uint
   const OnePerFamilyResult resampled =
       onePerFamily(row, column, family, static_cast<int>(rowCodes.size()), static_cast<int>(columnCodes.size()));
   appendOnePerFamilyRecords(resampled, records);
-  if (session_.tablesPage) session_.tablesPage->addStatistics(pageStatistics(resampled));
-  for (const std::string& record : records) session_.both(record);
+  if (page_) page_->addStatistics(pageStatistics(resampled));
+  for (const std::string& record : records) session_.output.both(record);
 }
 
 }  // namespace korvel

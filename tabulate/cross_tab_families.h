@@ -32,15 +32,19 @@
 
 namespace korvel {
 
+class TablesPage;  // tabulate/tables_page.h
+
 class WithinFamilies {
  public:
-  explicit WithinFamilies(Session& session) : session_(session) {}
+  // `page`: the page the tables go to, if they go to one.
+  WithinFamilies(Session& session, TablesPage* page) : session_(session), page_(page) {}
 
   // As WithinStrata::afterPair, without the control variable.
   void afterPair(int rowVar, int colVar, std::span<const std::uint8_t> rowOf, std::span<const std::uint8_t> columnOf);
 
  private:
   Session& session_;
+  TablesPage* page_;
   std::optional<SelectionDescent> descent_;
 };
 

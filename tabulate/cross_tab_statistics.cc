@@ -17,13 +17,13 @@ std::string leftOutRecord(int cases, const char* side, int shown) {
 
 void CrossTabStatistics::afterTable(const CountGrid& grid, int leftOutRows, int leftOutColumns) {
   writeBlock(grid);
-  if (leftOutRows > 0) session_.both(leftOutRecord(leftOutRows, "row", MaxGridRows));
-  if (leftOutColumns > 0) session_.both(leftOutRecord(leftOutColumns, "column", MaxGridColumns));
+  if (leftOutRows > 0) session_.output.both(leftOutRecord(leftOutRows, "row", MaxGridRows));
+  if (leftOutColumns > 0) session_.output.both(leftOutRecord(leftOutColumns, "column", MaxGridColumns));
 }
 
 void CrossTabStatistics::writeBlock(const CountGrid& grid) {
   const TableStatistics statistics = computeStatistics(grid, PValues::AsPrinted);
-  if (session_.tablesPage) session_.tablesPage->addStatistics(pageStatistics(statistics));
+  if (page_) page_->addStatistics(pageStatistics(statistics));
   const StatisticsRecords records(statistics);
   // The block goes to each sink in one piece, with the same bytes as record
   // by record: on the screen a record whose carriage control is a blank is
@@ -32,7 +32,7 @@ void CrossTabStatistics::writeBlock(const CountGrid& grid) {
   bool blanks = true;
   for (size_t k = 1; k < records.size(); ++k) blanks = blanks && records[k][0] == ' ';
   if (!blanks || records.size() < 2) {
-    for (size_t k = 0; k < records.size(); ++k) session_.both(records[k]);
+    for (size_t k = 0; k < records.size(); ++k) session_.output.both(records[k]);
     return;
   }
   screen_.assign(records[0]);
@@ -44,7 +44,7 @@ void CrossTabStatistics::writeBlock(const CountGrid& grid) {
     file_.append(records[k]);
   }
   session_.console.line(screen_);
-  session_.toFile(file_);
+  session_.output.toFile(file_);
 }
 
 }  // namespace korvel

@@ -15,9 +15,12 @@
 
 namespace korvel {
 
+class TablesPage;  // tabulate/tables_page.h
+
 class CrossTabStatistics {
  public:
-  explicit CrossTabStatistics(Session& session) : session_(session) {}
+  // `page`: the page the tables go to, if they go to one.
+  CrossTabStatistics(Session& session, TablesPage* page) : session_(session), page_(page) {}
 
   // `leftOutRows` and `leftOutColumns`: the cases with codes the statistics
   // would count but that the table has no row (past its 30th code) or column
@@ -29,6 +32,7 @@ class CrossTabStatistics {
   void writeBlock(const CountGrid& grid);
 
   Session& session_;
+  TablesPage* page_;
   std::string screen_, file_;  // a table's block as each sink gets it
 };
 

@@ -35,13 +35,13 @@ void WithinStrata::afterPair(int rowVar, int colVar, int controlVar, std::span<c
     }
   }
   if (!controlVar && !partsRecords_.empty()) {
-    for (const std::string& record : partsRecords_) session_.both(record);
-    if (session_.tablesPage) {
+    for (const std::string& record : partsRecords_) session_.output.both(record);
+    if (page_) {
       CmhResult none;
       none.outcome = CmhOutcome::OneStratum;
       PageStatistics page = pageStatistics(none, StrataSource::SampleParts);
       if (parts_->count == 1) page.notes = {"Not computed: the dataset's list of sample parts names no part."};
-      session_.tablesPage->addStatistics(std::move(page));
+      page_->addStatistics(std::move(page));
     }
     return;
   }
@@ -50,12 +50,11 @@ void WithinStrata::afterPair(int rowVar, int colVar, int controlVar, std::span<c
   const CaseStrata& strata = controlVar ? byControl : *parts_;
   const CmhResult result = cochranMantelHaenszel(
       countWithinStrata(codesOf(session_, rowVar, false), codesOf(session_, colVar, true), rowOf, columnOf, strata));
-  if (session_.tablesPage)
-    session_.tablesPage->addStatistics(
-        pageStatistics(result, controlVar ? StrataSource::ControlCodes : StrataSource::SampleParts));
+  if (page_)
+    page_->addStatistics(pageStatistics(result, controlVar ? StrataSource::ControlCodes : StrataSource::SampleParts));
   std::vector<std::string> records;
   appendStratifiedRecords(result, controlVar ? StrataSource::ControlCodes : StrataSource::SampleParts, records);
-  for (const std::string& record : records) session_.both(record);
+  for (const std::string& record : records) session_.output.both(record);
 }
 
 }  // namespace korvel

@@ -19,9 +19,12 @@
 
 namespace korvel {
 
+class TablesPage;  // tabulate/tables_page.h
+
 class WithinStrata {
  public:
-  explicit WithinStrata(Session& session) : session_(session) {}
+  // `page`: the page the tables go to, if they go to one.
+  WithinStrata(Session& session, TablesPage* page) : session_(session), page_(page) {}
 
   // The pair of row variable `rowVar` and column variable `colVar`, with
   // `controlVar` (0 = none). `rowOf`, `columnOf` and `controlOf` give each
@@ -33,6 +36,7 @@ class WithinStrata {
 
  private:
   Session& session_;
+  TablesPage* page_;
   std::optional<CaseStrata> parts_;
   // The records of every table without a control variable when the parts
   // give no two strata to compare; empty otherwise.

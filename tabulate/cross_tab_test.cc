@@ -66,9 +66,9 @@ Output tabulate(const std::string& answers, bool toFile = true) {
   testing::ScriptedSession s{answers};
   fillWorkingData(s.session.data, {1, 2, 3}, Columns);
   for (int v = 1; v <= 3; ++v) countVariable(s.session.data, s.session.marginals, v);
-  if (toFile) s.session.output = s.files.create("xt.txt");
+  if (toFile) s.session.output.file = s.files.create("xt.txt");
   crossTabulate(s.session);
-  s.session.closeOutput();
+  s.session.output.close();
   Output r{s.screen(), {}};
   std::string bytes = toFile ? s.folder.read("xt.txt") : "";
   for (size_t pos = 0; pos < bytes.size();) {
@@ -343,9 +343,9 @@ TEST(CrossTab, EighteenColumnsPutTheBarOnItsOwnRecord) {
   }
   fillWorkingData(s.session.data, {1, 2}, {cols, rows});
   for (int v = 1; v <= 2; ++v) countVariable(s.session.data, s.session.marginals, v);
-  s.session.output = s.files.create("xt.txt");
+  s.session.output.file = s.files.create("xt.txt");
   crossTabulate(s.session);
-  s.session.closeOutput();
+  s.session.output.close();
   std::string labels = "        ";
   for (int n = 10; n < 28; ++n) labels += "|_" + std::to_string(n);
   std::string values = "      1 ";
@@ -367,9 +367,9 @@ TEST(CrossTab, ColumnVariableWithoutCategories) {
   testing::ScriptedSession s{"1\n\n\n\n2\n1\n\n-1\n"};
   fillWorkingData(s.session.data, {1, 2}, {{" 1", " 2", " 1"}, {"1 ", "1 ", "1 "}});
   for (int v = 1; v <= 2; ++v) countVariable(s.session.data, s.session.marginals, v);
-  s.session.output = s.files.create("xt.txt");
+  s.session.output.file = s.files.create("xt.txt");
   crossTabulate(s.session);
-  s.session.closeOutput();
+  s.session.output.close();
   EXPECT_EQ(s.folder.read("xt.txt"),
             " \r\n FREQUENCY TABLE OF VARIABLE   1 (ROWS)      BY VARIABLE    2 (COLS)\r\n        \r\n         |\r\n"
             "      1 \r\n      2 \r\n");
@@ -394,9 +394,9 @@ TEST(CrossTab, StatisticsSayHowManyCasesThePastEighteenthColumnsLeaveOut) {
   cols[59] = " .";  // missing: never counted, so not left out either; it takes the first of the 18 columns
   fillWorkingData(s.session.data, {1, 2}, {cols, rows});
   for (int v = 1; v <= 2; ++v) countVariable(s.session.data, s.session.marginals, v);
-  s.session.output = s.files.create("xt.txt");
+  s.session.output.file = s.files.create("xt.txt");
   crossTabulate(s.session);
-  s.session.closeOutput();
+  s.session.output.close();
   const std::string file = s.folder.read("xt.txt");
   EXPECT_NE(file.find(" Statistics: N =  34 in  2 rows x 17 columns\r\n"), std::string::npos) << file;
   EXPECT_NE(file.find("\r\n   Left out:   25 cases with a column code past the table's first 18\r\n"),

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "core/format.h"
-#include "database/layout.h"
+#include "core/layout.h"
 #include "stats/table_statistics.h"
 
 namespace korvel {

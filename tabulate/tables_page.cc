@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/layout.h"
 #include "core/marginals_cache.h"
 #include "core/session.h"
-#include "database/layout.h"
 #include "tabulate/statistics_records.h"
 
 namespace korvel {

@@ -34,7 +34,7 @@
 #include <string>
 #include <vector>
 
-#include "codebook/codebook_state.h"
+#include "core/codebook_state.h"
 #include "core/page.h"
 #include "core/working_data.h"
 #include "stats/one_per_family.h"

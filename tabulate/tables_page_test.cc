@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/format.h"
 #include "core/marginals_cache.h"
 #include "tabulate/cross_tab.h"
+#include "tabulate/cross_tab_families.h"
 #include "tests/scripted_session.h"
 #include "tests/xml_tree.h"
 
@@ -52,8 +54,8 @@ void setUp(testing::ScriptedSession& s, const char* output) {
     d.caseList[static_cast<size_t>(i)] = i;
     for (int v = 1; v <= 3; ++v) d.cell(i, v) = Code::from(std::string(rows[i - 1]).substr(2 * (v - 1), 2));
   }
-  session.output = session.files.create(output);
-  session.outputName = fit(output, 14);
+  session.output.file = session.files.create(output);
+  session.output.name = fit(output, 14);
   countMarginals(session);
 }
 
@@ -68,8 +70,8 @@ TEST(TablesPage, TheScreenIsThatOfAnyOutputFileAndTheFileIsOnePage) {
   crossTabulate(page.session);
   crossTabulate(text.session);
   EXPECT_EQ(page.screen(), text.screen());
-  page.session.closeOutput();
-  text.session.closeOutput();
+  page.session.output.close();
+  text.session.output.close();
   const std::string html = page.folder.read("TABLES.HTML");
   EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_EQ(html.substr(html.size() - 8), "</html>\n");
@@ -84,7 +86,7 @@ TEST(TablesPage, NoDatabaseTextOpensMarkup) {
   testing::ScriptedSession s(Answers);
   setUp(s, "TABLES.HTML");
   crossTabulate(s.session);
-  s.session.closeOutput();
+  s.session.output.close();
   const std::string html = s.folder.read("TABLES.HTML");
   for (const char* raw : {"<script", "<b>", "<test>", "& more", "\"game\"", "'x'"})
     EXPECT_EQ(html.find(raw), std::string::npos) << raw;
@@ -97,12 +99,11 @@ TEST(TablesPage, TheTablesBeforeTheInputEndsStayOnThePage) {
   testing::ScriptedSession s("2\n3\nn\nn\n2\n1\n\n");  // one table, then no answer
   setUp(s, "TABLES.HTML");
   EXPECT_THROW(crossTabulate(s.session), EndOfInput);
-  s.session.closeOutput();
+  s.session.output.close();
   const std::string html = s.folder.read("TABLES.HTML");
   EXPECT_NE(html.find("id=\"table-3\""), std::string::npos);  // after the marginals of 1 and 2
   EXPECT_EQ(html.find("id=\"table-4\""), std::string::npos);
   EXPECT_EQ(html.substr(html.size() - 8), "</html>\n");
-  EXPECT_EQ(s.session.tablesPage, nullptr);
 }
 
 // A disk that takes no byte.
@@ -114,9 +115,9 @@ struct FullDisk : ByteSink {
 TEST(TablesPage, AFailedWriteIsReported) {
   testing::ScriptedSession s(Answers);
   setUp(s, "TABLES.HTML");
-  s.session.output.emplace(std::make_unique<FullDisk>(), "TABLES.HTML");
+  s.session.output.file.emplace(std::make_unique<FullDisk>(), "TABLES.HTML");
   crossTabulate(s.session);
-  s.session.closeOutput();  // as the menu step closes it
+  s.session.output.close();  // as the menu step closes it
   EXPECT_EQ(s.screen(),
             "...computing marginals for...\n"
             "   1    2    3 \n"
@@ -189,8 +190,8 @@ TEST(TablesPage, AFailedWriteIsReported) {
             "Column Variable Number(s) / Ranges (e.g., 27, 8,-15)\n"
             "?-1\n"
             " File TABLES.HTML could not be written completely: the disk may be full\n");
-  EXPECT_TRUE(s.session.writeFailed);
-  EXPECT_FALSE(s.session.output.has_value());
+  EXPECT_TRUE(s.session.output.writeFailed);
+  EXPECT_FALSE(s.session.output.file.has_value());
 }
 
 TEST(TablesPage, StatisticsSayWhatTheyMean) {
@@ -243,6 +244,190 @@ TEST(TablesPage, StatisticsSayWhatTheyMean) {
   EXPECT_EQ(resampled.rows[1].value, "12.5%");
 }
 
+// Each way a statistic can fail to be computed gives its own note on the
+// page, and the figures that are computed read as the screen's.
+TEST(TablesPage, EveryOutcomeOfTheStatisticsHasItsNote) {
+  struct TableCase {
+    NoStatisticsReason reason;
+    std::string note;
+  } tables[] = {
+      {NoStatisticsReason::FewRows, "No statistics: fewer than two rows have cases with codes that are not missing."},
+      {NoStatisticsReason::FewColumns,
+       "No statistics: fewer than two columns have cases with codes that are not missing."},
+      {NoStatisticsReason::FewRowsAndColumns,
+       "No statistics: fewer than two rows and fewer than two columns have cases with codes that are not missing."},
+  };
+  for (const auto& c : tables) {
+    TableStatistics s;
+    s.reason = c.reason;
+    const PageStatistics page = pageStatistics(s);
+    EXPECT_EQ(page.title, "Statistics");
+    EXPECT_TRUE(page.rows.empty());
+    EXPECT_EQ(page.notes, std::vector<std::string>{c.note});
+  }
+
+  struct GammaCase {
+    double gamma;
+    std::optional<double> ase;
+    std::string value, says;
+  } gammas[] = {
+      {0.5, 0.125, "0.500 (ASE 0.125)", "higher row codes go with higher column codes"},
+      {-0.25, std::nullopt, "-0.250", "higher row codes go with lower column codes"},
+      {0.0, std::nullopt, "0.000", "the order of the row codes tells nothing of the column codes"},
+  };
+  for (const auto& c : gammas) {
+    TableStatistics s;
+    s.n = 30;
+    s.rows = s.columns = 3;
+    s.df = 4;
+    s.gamma = c.gamma;
+    s.gammaAse = c.ase;
+    const PageStatistics page = pageStatistics(s);
+    EXPECT_EQ(page.title, "Statistics: N = 30 in 3 rows x 3 columns (missing codes left out)");
+    ASSERT_EQ(page.rows.size(), 4u);
+    EXPECT_EQ(page.rows[2].figure, "Cramer's V");
+    EXPECT_EQ(page.rows[3].figure, "Gamma");
+    EXPECT_EQ(page.rows[3].value, c.value);
+    EXPECT_NE(page.rows[3].sentence.find(c.says), std::string::npos) << page.rows[3].sentence;
+    EXPECT_TRUE(page.notes.empty());
+  }
+
+  auto cmh = [](CmhOutcome outcome, std::optional<double> odds = std::nullopt, int leftOut = 0) {
+    CmhResult r;
+    r.outcome = outcome;
+    r.n = 57;
+    r.strata = 4;
+    r.df = 1;
+    r.m2 = 3;
+    r.p = 0.08;
+    r.commonOddsRatio = odds;
+    r.leftOut = leftOut;
+    return r;
+  };
+  struct StrataCase {
+    CmhResult result;
+    StrataSource source;
+    std::string title;
+    std::vector<std::string> values, notes;
+  } strata[] = {
+      {cmh(CmhOutcome::FewRows),
+       StrataSource::SampleParts,
+       "Within the sample parts (Cochran-Mantel-Haenszel)",
+       {},
+       {"Not computed: fewer than two rows have cases in the strata."}},
+      {cmh(CmhOutcome::FewColumns),
+       StrataSource::LanguageFamilies,
+       "Within language families (Cochran-Mantel-Haenszel)",
+       {},
+       {"Not computed: fewer than two columns have cases in the strata."}},
+      {cmh(CmhOutcome::OneStratum),
+       StrataSource::ControlCodes,
+       "Within the control's codes (Cochran-Mantel-Haenszel)",
+       {},
+       {"Not computed: fewer than two strata hold two cases or more."}},
+      {cmh(CmhOutcome::Computed, std::nan(""), 1),
+       StrataSource::ControlCodes,
+       "Within the control's codes (Cochran-Mantel-Haenszel): N = 57 in 4 strata",
+       {"3.000 (df 1, p = 0.0800)", "undefined"},
+       {"Left out: 1 stratum of a single case."}},
+      {cmh(CmhOutcome::Computed, INFINITY, 2),
+       StrataSource::SampleParts,
+       "Within the sample parts (Cochran-Mantel-Haenszel): N = 57 in 4 strata",
+       {"3.000 (df 1, p = 0.0800)", "infinite"},
+       {"Left out: 2 strata of a single case."}},
+      {cmh(CmhOutcome::Computed, 2.5),
+       StrataSource::LanguageFamilies,
+       "Within language families (Cochran-Mantel-Haenszel): N = 57 in 4 strata",
+       {"3.000 (df 1, p = 0.0800)", "2.500"},
+       {}},
+  };
+  for (const auto& c : strata) {
+    const PageStatistics page = pageStatistics(c.result, c.source);
+    EXPECT_EQ(page.title, c.title);
+    std::vector<std::string> values;
+    for (const auto& row : page.rows) values.push_back(row.value);
+    EXPECT_EQ(values, c.values) << c.title;
+    EXPECT_EQ(page.notes, c.notes) << c.title;
+  }
+
+  // One society per family: the record under the table and the page's note say the same.
+  auto resampled = [](OnePerFamilyOutcome outcome, int leftOut) {
+    OnePerFamilyResult r;
+    r.outcome = outcome;
+    r.samples = 1000;
+    r.families = 12;
+    r.medianP = 0.01;
+    r.shareBelow05 = 0.75;
+    r.leftOut = leftOut;
+    return r;
+  };
+  struct FamilyCase {
+    OnePerFamilyResult result;
+    std::vector<std::string> records, notes;
+  } families[] = {
+      {resampled(OnePerFamilyOutcome::FewFamilies, 0),
+       {" One per family: not computed, fewer than 2 families"},
+       {"Not computed: fewer than 2 families."}},
+      {resampled(OnePerFamilyOutcome::NoSample, 0),
+       {" One per family: not computed, every sample has fewer than 2 rows or columns"},
+       {"Not computed: every sample has fewer than 2 rows or columns."}},
+      {resampled(OnePerFamilyOutcome::Computed, 1),
+       {" One per family (1000 samples of   12): median p =  0.0100, p < 0.05 in  75.0%",
+        "   Left out:    1 sample with fewer than 2 rows or columns"},
+       {"Left out: 1 sample with fewer than 2 rows or columns."}},
+      {resampled(OnePerFamilyOutcome::Computed, 40),
+       {" One per family (1000 samples of   12): median p =  0.0100, p < 0.05 in  75.0%",
+        "   Left out:   40 samples with fewer than 2 rows or columns"},
+       {"Left out: 40 samples with fewer than 2 rows or columns."}},
+  };
+  for (const auto& c : families) {
+    std::vector<std::string> records;
+    appendOnePerFamilyRecords(c.result, records);
+    EXPECT_EQ(records, c.records);
+    const PageStatistics page = pageStatistics(c.result);
+    EXPECT_EQ(page.notes, c.notes);
+    EXPECT_EQ(page.rows.size(), c.result.computed() ? 2u : 0u);
+    if (c.result.computed()) {
+      EXPECT_NE(page.rows[0].sentence.find("it is not only shared descent"), std::string::npos);
+    }
+  }
+}
+
+// What the page cannot show of the data it says in a note.
+TEST(TablesPage, CasesAndRowsThatAreNotShownAreSaid) {
+  TablesPage page("Tables", "about");
+  page.addMarginal({4, 10, {Code{' ', '1'}, Code{' ', '2'}}, {3, 4}});
+  page.addMarginal({5, 7, {Code{' ', '1'}}, {7}});
+  page.addTable({4, 5, 0, Code{}, {Code{' ', '1'}}, {}, {}});
+  PageCrossTable means{5, 4, 0, Code{}, {Code{' ', '1'}, Code{' ', '2'}}, {}, {}};
+  PageTableRow row;
+  row.code = Code{' ', '1'};
+  row.counts = {2, 0};
+  row.total = 2;
+  row.means = true;  // no case with a number: a dash
+  means.rows.push_back(row);
+  row.code = Code{' ', '2'};
+  row.meanDefined = true;
+  row.mean = 1.5f;
+  row.sd = 0.25f;
+  means.rows.push_back(row);
+  page.addTable(means);
+  const std::string html = page.html();
+  auto count = [&](const std::string& text) {
+    size_t n = 0;
+    for (size_t at = html.find(text); at != std::string::npos; at = html.find(text, at + 1)) ++n;
+    return n;
+  };
+  // Of 10 cases only 7 have codes listed; all 7 of the other variable do.
+  EXPECT_EQ(count("3 of the cases have codes beyond those listed (not in the code table, or past the 30th code)."), 1u);
+  EXPECT_EQ(count("of the cases have codes beyond those listed"), 1u);
+  EXPECT_EQ(count("No row of this table has cases to show."), 1u);
+  EXPECT_EQ(count("<td class=\"count mean\">&#8211;</td><td class=\"count sd\">&#8211;</td>"), 1u);
+  EXPECT_EQ(count("<td class=\"count mean\">1.50</td><td class=\"count sd\">0.25</td>"), 1u);
+  EXPECT_EQ(count("<th>Mean</th><th>S.D.</th>"), 1u);
+  EXPECT_EQ(count("(a dash where no case of the row has such a code)"), 1u);
+}
+
 #ifdef KORVEL_HAVE_EXPAT
 
 using testing::Node;
@@ -270,7 +455,7 @@ TEST(TablesPage, ThePageParsesWithEveryTableItsCountsChartsAndLabels) {
   s.session.stats = true;
   setUp(s, "TABLES.HTML");
   crossTabulate(s.session);
-  s.session.closeOutput();
+  s.session.output.close();
   auto root = testing::parseXml(s.folder.read("TABLES.HTML"));
   ASSERT_TRUE(root) << "the page is not well-formed XML";
   auto figures = root->all("figure");

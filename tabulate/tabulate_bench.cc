@@ -53,9 +53,9 @@ void triangleOf149(benchmark::State& state, const char* answers, bool stats = fa
   for (auto _ : state) {
     s.answers(answers);
     s.out.str("");
-    s.session.output = s.files.create("triangle.txt");
+    s.session.output.file = s.files.create("triangle.txt");
     crossTabulate(s.session);
-    s.session.closeOutput();
+    s.session.output.close();
   }
 }
 

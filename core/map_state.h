@@ -10,14 +10,12 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/distance_weights.h"
 #include "core/working_data.h"
-#include "map/map_page.h"
-#include "stats/moran.h"
 
 namespace korvel {
 
@@ -111,7 +109,7 @@ struct MoranWeights {
   std::vector<int> societies;
   std::vector<int> placed;
   std::vector<GeoPoint> sites;     // the places of `placed`
-  InverseDistanceWeights weights;  // among `sites`, up to MaxDenseSites of them
+  InverseDistanceWeights weights;  // among `sites`, up to MaxDenseSites of them (stats/moran.h)
 };
 
 struct MapState {
@@ -135,9 +133,6 @@ struct MapState {
   std::array<int, 6> latitudeScale{};    // 1..5
 
   MoranWeights weights;
-  // The page that the maps of the current map command go to, when its output
-  // file is a page (map/map_page.h); nothing otherwise and between commands.
-  std::optional<MapPage> page;
 
   void clear() {
     loaded = false;
