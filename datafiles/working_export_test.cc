@@ -256,6 +256,96 @@ TEST(WorkingExport, BinaryFilesReadBack) {
   }
 }
 
+// A one-column table of two rows: a number column with `label`, under a
+// file label.
+StatTable labelled(const std::string& label, const std::string& fileLabel) {
+  StatTable t;
+  t.rows = 2;
+  t.fileLabel = fileLabel;
+  StatColumn c;
+  c.name = "v1";
+  c.label = label;
+  c.values.resize(2);
+  c.values[0].kind = c.values[1].kind = StatValue::Kind::Number;
+  c.values[0].number = 1;
+  c.values[1].number = 2;
+  t.columns.push_back(c);
+  return t;
+}
+
+// What a format cannot hold of a label is cut at a character boundary or
+// replaced, said in a note, and what is left reads back as it was written.
+TEST(StatFileBytes, LabelsAreCutOrReplacedAsTheFormatNeeds) {
+  const std::string e = "\xc3\xa9";         // e acute: Latin-1, not ASCII
+  const std::string euro = "\xe2\x82\xac";  // neither
+  std::string longLabel;
+  for (int k = 0; k < 150; ++k) longLabel += e;  // 300 bytes
+  const struct {
+    const char* what;
+    StatFormat format;
+    std::string label, fileLabel;
+    std::string labelBack, fileLabelBack;
+    std::vector<std::string> notes;
+  } cases[] = {
+      {"a label over the SPSS length",
+       StatFormat::Sav,
+       longLabel,
+       "File",
+       longLabel.substr(0, 254),
+       "File",
+       {"1 texts cut to the length the format holds"}},
+      {"Latin-1 in a Stata file", StatFormat::Dta, "Caf" + e, "Fil" + e, "Caf" + e, "Fil" + e, {}},
+      {"outside Latin-1 in a Stata file",
+       StatFormat::Dta,
+       "Cost " + euro,
+       "Data",
+       "Cost ?",
+       "Data",
+       {"1 character outside Latin-1 written as \"?\" (the format holds Latin-1)"}},
+      {"outside ASCII in a portable file",
+       StatFormat::Por,
+       "Caf" + e + " " + euro,
+       "",
+       "Caf? ?",
+       "",
+       {"2 characters outside ASCII written as \"?\" (the format holds ASCII)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes, why;
+    std::vector<std::string> notes;
+    StatWriteOptions options;
+    options.stataVersion = 115;
+    ASSERT_TRUE(statFileBytes(labelled(c.label, c.fileLabel), c.format, options, bytes, notes, why)) << why;
+    EXPECT_EQ(notes, c.notes);
+    StatTable back;
+    db::Problem problem;
+    db::StatKeep keep;
+    keep.names.push_back(c.format == StatFormat::Por ? "V1" : "v1");
+    ASSERT_TRUE(db::readStatBytes(bytes, c.format, "f", keep, back, problem)) << problem.text();
+    ASSERT_EQ(back.columns.size(), 1u);
+    EXPECT_EQ(back.columns[0].label, c.labelBack);
+    EXPECT_EQ(back.fileLabel.substr(0, c.fileLabelBack.size()), c.fileLabelBack);
+    EXPECT_EQ(back.columns[0].values[1].number, 2);
+  }
+}
+
+// A table the library cannot write (a variable name no format allows) is
+// refused with the library's reason, and nothing is made of it.
+TEST(StatFileBytes, ATableTheLibraryRefusesSaysWhy) {
+  for (const StatFormat format : {StatFormat::Sav, StatFormat::Dta, StatFormat::Xpt}) {
+    StatTable t = labelled("", "");
+    t.columns[0].name = "1 x";
+    std::string bytes, why;
+    std::vector<std::string> notes;
+    StatWriteOptions options;
+    options.stataVersion = 115;
+    EXPECT_FALSE(statFileBytes(t, format, options, bytes, notes, why)) << statFormatName(format);
+    EXPECT_FALSE(why.empty()) << statFormatName(format);
+    EXPECT_TRUE(bytes.empty()) << statFormatName(format);
+  }
+}
+
 // The writer of choice 3 with the name of a binary format: the report names
 // the format and says what the format could not hold; a failed write says
 // so and reports nothing as written.
