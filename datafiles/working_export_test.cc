@@ -131,6 +131,34 @@ TEST(WorkingExport, CsvWithTheSourceTables) {
   EXPECT_EQ(t.columns[7].label, "Dependence on fishing (full title)");
 }
 
+// A column is numeric when every code is a whole number in its plain form
+// (" 5", "12", "-3") or blank; "05", "-0", " A" make it a text column. In a
+// CSV file the missing codes -1 to -9 are left empty, in either kind.
+TEST(WorkingExport, CodesMakeANumberOrATextColumn) {
+  const struct {
+    std::vector<std::string> codes;
+    bool numeric;
+    std::vector<std::string> csv;  // the rows after the header
+  } cases[] = {
+      {{" 5", "12", " ."}, true, {"1,5", "2,12", "3,"}},   {{"-3", " 1", " 2"}, true, {"1,", "2,1", "3,2"}},
+      {{"  ", " 1", "99"}, true, {"1,", "2,1", "3,99"}},   {{"05", " 1", " 2"}, false, {"1,05", "2,1", "3,2"}},
+      {{"-0", " 1", " ."}, false, {"1,-0", "2,1", "3,"}},  {{" A", "-9", " 1"}, false, {"1,A", "2,", "3,1"}},
+      {{"1x", " 1", " 1"}, false, {"1,1x", "2,1", "3,1"}}, {{"--", " 1", " 1"}, false, {"1,--", "2,1", "3,1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.codes[0]);
+    ScriptedSession s;
+    testing::fillWorkingData(s.session.data, {3}, {c.codes});
+    const std::vector<int> numbers = {3}, positions = {1};
+    const StatTable t = workingTable(s.session, numbers, positions, currentLabels(s.session), *exportTargetOf("w.csv"));
+    ASSERT_EQ(names(t), (std::vector<std::string>{"case", "V3"}));
+    EXPECT_EQ(t.columns[1].numeric, c.numeric);
+    std::vector<std::string> rows = csvRecords(t);
+    rows.erase(rows.begin());
+    EXPECT_EQ(rows, c.csv);
+  }
+}
+
 TEST(WorkingExport, MissingCodesAndLabelsByFormat) {
   for (const char* name : {"w.sav", "w.por", "w.dta", "w.xpt"}) {
     Exported e(false);
