@@ -78,6 +78,29 @@ TEST(MemoryFiles, ReadFaults) {
   EXPECT_TRUE(r->failed());
 }
 
+// Record numbers start at 1: a number below it, or records of no length,
+// read nothing and are no read error; the record after a refused one is
+// still the next.
+TEST(MemoryFiles, RecordsBelowTheFirstOrOfNoLengthReadNothing) {
+  MemoryFileSystem files;
+  files.add("R.DAT", "aabb");
+  auto r = files.openRecords("R.DAT", 2);
+  ASSERT_TRUE(r);
+  std::string record = "old";
+  for (long number : {0L, -1L, -40000L}) {
+    EXPECT_FALSE(r->read(number, record)) << number;
+    EXPECT_EQ(record, "") << number;
+  }
+  EXPECT_FALSE(r->failed());
+  EXPECT_FALSE(r->read(0, record));
+  EXPECT_TRUE(r->readNext(record));
+  EXPECT_EQ(record, "aa");
+  auto empty = files.openRecords("R.DAT", 0);
+  ASSERT_TRUE(empty);
+  EXPECT_FALSE(empty->read(1, record));
+  EXPECT_EQ(record, "");
+}
+
 TEST(MemoryFiles, LongLinesAreCutAndToldOncePerFile) {
   MemoryFileSystem files;
   const std::string exact(MaxLineLength, 'e');
