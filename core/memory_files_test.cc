@@ -101,6 +101,29 @@ TEST(MemoryFiles, RecordsBelowTheFirstOrOfNoLengthReadNothing) {
   EXPECT_EQ(record, "");
 }
 
+// Sizes and moves are of regular files only, as on the disk: a folder, a
+// FIFO or a missing name has no size and cannot be moved; a file keeps its
+// bytes under its new name, and a second name of it has its size.
+TEST(MemoryFiles, SizesAndMovesAreOfFilesOnly) {
+  MemoryFileSystem files;
+  files.add("A.TXT", "abcd");
+  files.link("B.TXT", "A.TXT");
+  files.addFolder("DIR");
+  files.addOther("PIPE");
+  const auto at = [&](const char* name) { return files.root() / name; };
+  EXPECT_EQ(files.sizeOf(at("A.TXT")), 4u);
+  EXPECT_EQ(files.sizeOf(at("B.TXT")), 4u);
+  for (const char* name : {"DIR", "PIPE", "NONE"}) {
+    EXPECT_EQ(files.sizeOf(at(name)), std::nullopt) << name;
+    EXPECT_FALSE(files.move(at(name), at("MOVED"))) << name;
+  }
+  EXPECT_FALSE(files.has("MOVED"));
+  EXPECT_TRUE(files.move(at("A.TXT"), at("C.TXT")));
+  EXPECT_FALSE(files.has("A.TXT"));
+  EXPECT_EQ(files.contents("C.TXT"), "abcd");
+  EXPECT_EQ(files.contents("A.TXT"), "");
+}
+
 TEST(MemoryFiles, LongLinesAreCutAndToldOncePerFile) {
   MemoryFileSystem files;
   const std::string exact(MaxLineLength, 'e');
