@@ -34,12 +34,22 @@ std::string shortNumber(double value) {
 
 namespace {
 
-bool isMissingText(const std::string& value) { return value.empty() || value == "NA"; }
+bool isMissingText(std::string_view value) { return value.empty() || value == "NA"; }
 
 std::string codeLabel(const CodeEntry& c) {
   if (c.description.empty() || c.description == c.name) return c.name;
   if (c.name.empty() || c.description.rfind(c.name, 0) == 0) return c.description;
   return c.name + ": " + c.description;
+}
+
+// How many societies ahead a variable's rows are fetched.
+constexpr int Ahead = 8;
+inline void prefetch(const void* at) {
+#if defined(__GNUC__)
+  __builtin_prefetch(at);
+#else
+  (void)at;
+#endif
 }
 
 // The candidates for renumbered codes, in order.
@@ -51,68 +61,52 @@ std::vector<Code> freeNumbers() {
   return out;
 }
 
-// A categorical or ordinal variable: its source codes and what each became.
-struct CodeSet {
-  std::vector<std::string> values;  // source code texts, in order
-  std::vector<std::string> labels;
-  std::map<std::string, size_t> byValue;
-  std::vector<Code> codes;
-};
-
 // The chosen row of every (society, variable) pair: the first with a value.
-// Also lists the sources each society cites and counts the rows not used.
-// Only the rows of the variables from..to-1 are taken; chosen[] is by
-// society and variable of that range.
+// Also counts the rows not used (with those the reader left out). Only the rows of the variables
+// from..to-1 are taken; chosen[] is by variable of that range, then by
+// society (a variable's rows side by side, as they are coded).
 std::vector<int> chooseRows(const CldfDataset& in, int from, int to, CodedDataset& out) {
   const size_t width = static_cast<size_t>(to - from);
   const size_t pairs = static_cast<size_t>(out.societies) * width;
   std::vector<int> chosen(pairs, -1);
-  std::vector<int> rowCount(pairs, 0);
-  std::vector<std::set<std::string>> seenSources(in.societies.size());
-  for (size_t s = 0; s < out.societySources.size() && s < seenSources.size(); ++s)
-    seenSources[s].insert(out.societySources[s].begin(), out.societySources[s].end());
+  std::vector<bool> seen(pairs, false);
   auto pairOf = [&](const DataRow& d) {
-    return static_cast<size_t>(d.society) * width + static_cast<size_t>(d.variable - from);
+    return static_cast<size_t>(d.variable - from) * static_cast<size_t>(out.societies) + static_cast<size_t>(d.society);
   };
   auto hasValue = [&](const DataRow& d) {
     if (d.code >= 0) return !in.codes[static_cast<size_t>(d.code)].missing;
-    return !isMissingText(d.value);
+    return !isMissingText(in.data.value(d));
   };
   for (size_t r = 0; r < in.data.size(); ++r) {
     const DataRow& d = in.data[r];
     if (d.variable < from || d.variable >= to) continue;
     size_t p = pairOf(d);
-    ++rowCount[p];
+    if (seen[p]) ++out.extraRows;
+    seen[p] = true;
     if (chosen[p] < 0 && hasValue(d)) chosen[p] = static_cast<int>(r);
-    for (const auto& key : d.sources) {
-      std::string k = key.substr(0, key.find('['));  // "key[12-15]" cites pages of key
-      if (seenSources[static_cast<size_t>(d.society)].insert(k).second)
-        out.societySources[static_cast<size_t>(d.society)].push_back(k);
-    }
   }
-  for (size_t p = 0; p < pairs; ++p) {
-    int extra = rowCount[p] - 1;
-    if (extra <= 0) continue;
-    out.extraRows += extra;
-  }
+  for (int v = from; v < to && static_cast<size_t>(v) < in.unusedRows.size(); ++v)
+    out.extraRows += in.unusedRows[static_cast<size_t>(v)];
   return chosen;
 }
 
 // A continuous variable: its numbers binned into 1..9 by rank, the ranges in
 // the codebook.
-void codeContinuous(const CldfDataset& in, const std::vector<int>& chosen, int from, size_t width, int v,
-                    CodedDataset& out) {
+void codeContinuous(const CldfDataset& in, const std::vector<int>& chosen, int from, int v, CodedDataset& out) {
   const Variable& var = in.variables[static_cast<size_t>(v)];
-  auto column = [&](int s) -> int { return chosen[static_cast<size_t>(s) * width + static_cast<size_t>(v - from)]; };
+  const int* column = chosen.data() + static_cast<size_t>(v - from) * static_cast<size_t>(out.societies);
   std::vector<std::pair<double, int>> numbers;  // value, society
   for (int s = 0; s < out.societies; ++s) {
-    int r = column(s);
+    if (s + Ahead < out.societies && column[s + Ahead] >= 0) prefetch(&in.data[static_cast<size_t>(column[s + Ahead])]);
+    int r = column[s];
     if (r < 0) continue;
     const DataRow& d = in.data[static_cast<size_t>(r)];
-    auto x = parseNumber(d.value);
+    const std::string_view text = in.data.value(d);
+    auto x = parseNumber(text);
     if (!x) {
-      out.changes.push_back("data.csv:" + std::to_string(d.line) + ": value \"" + d.value + "\" of " + var.id +
-                            " for " + in.societies[static_cast<size_t>(s)].id + " is not a number: written as missing");
+      out.changes.push_back("data.csv:" + std::to_string(d.line) + ": value \"" + std::string(text) + "\" of " +
+                            var.id + " for " + in.societies[static_cast<size_t>(s)].id +
+                            " is not a number: written as missing");
       continue;
     }
     numbers.emplace_back(*x, s);
@@ -159,67 +153,70 @@ void binNumbers(const Variable& var, int v, std::vector<std::pair<double, int>> 
 
 namespace {
 
-// A categorical or ordinal variable: the codes of codes.csv first, then values
-// met only in data.csv; codes that do not fit two characters are renumbered.
-bool codeCategorical(const CldfDataset& in, const std::vector<size_t>& ownCodes, const std::vector<int>& chosen,
-                     int from, size_t width, int v, CodedDataset& out, Problem& problem) {
-  const Variable& var = in.variables[static_cast<size_t>(v)];
-  VariableCoding& coding = out.coding[static_cast<size_t>(v)];
-  std::string missingLabel = "Missing data";
-  auto column = [&](int s) -> int { return chosen[static_cast<size_t>(s) * width + static_cast<size_t>(v - from)]; };
-  CodeSet set;
-  auto addCode = [&](const std::string& value, const std::string& label) {
-    set.byValue.emplace(value, set.values.size());
-    set.values.push_back(value);
-    set.labels.push_back(label);
-  };
-  std::map<std::string, std::string> valueOfName;
-  for (size_t k : ownCodes) {
-    const CodeEntry& c = in.codes[k];
-    if (!c.missing) valueOfName.emplace(c.name, c.value);
-    if (c.missing) {
-      if (!c.name.empty()) missingLabel = codeLabel(c);
-      continue;
-    }
-    if (!set.byValue.count(c.value)) addCode(c.value, codeLabel(c));
+// A categorical or ordinal variable: its source codes and what each became.
+struct CodeSet {
+  std::vector<std::string> values;  // source code texts, in order
+  std::vector<std::string> labels;
+  std::map<std::string, size_t, std::less<>> byValue;
+  std::vector<Code> codes;
+
+  void add(std::string_view value, const std::string& label) {
+    byValue.emplace(value, values.size());
+    values.emplace_back(value);
+    labels.push_back(label);
   }
-  // Each society's code as its place in the set; the place of a row's code
-  // entry is looked up once per entry.
+};
+
+// Each society's code of variable v as its place in `set`, -1 for none;
+// values met only in data.csv join the set.
+std::vector<int> placesOfCells(const CldfDataset& in, const std::vector<int>& chosen, int from, int v,
+                               const std::map<std::string, std::string, std::less<>>& valueOfName, CodeSet& set,
+                               CodedDataset& out) {
+  const Variable& var = in.variables[static_cast<size_t>(v)];
   std::vector<int> cellCode(static_cast<size_t>(out.societies), -1);
-  std::unordered_map<int, int> placeOfEntry;
+  const int* column = chosen.data() + static_cast<size_t>(v - from) * static_cast<size_t>(out.societies);
+  // The place of a code entry, and of a value's stored text, is found once.
+  std::unordered_map<int, int> placeOfEntry, placeOfText;
   for (int s = 0; s < out.societies; ++s) {
-    int r = column(s);
+    // The rows of one variable lie far apart: the next ones are fetched early.
+    if (s + Ahead < out.societies && column[s + Ahead] >= 0) prefetch(&in.data[static_cast<size_t>(column[s + Ahead])]);
+    const int r = column[s];
     if (r < 0) continue;
     const DataRow& d = in.data[static_cast<size_t>(r)];
-    if (d.code >= 0) {
-      if (auto known = placeOfEntry.find(d.code); known != placeOfEntry.end()) {
-        cellCode[static_cast<size_t>(s)] = known->second;
-        continue;
-      }
+    auto& known = d.code >= 0 ? placeOfEntry : placeOfText;
+    const int key = d.code >= 0 ? d.code : static_cast<int>(d.valueAt);
+    if (auto k = known.find(key); k != known.end()) {
+      cellCode[static_cast<size_t>(s)] = k->second;
+      continue;
     }
-    std::string value;
+    const std::string_view text = in.data.value(d);
+    std::string_view value;
     if (d.code >= 0) {
       value = in.codes[static_cast<size_t>(d.code)].value;
-    } else if (set.byValue.count(d.value)) {
-      value = d.value;
+    } else if (set.byValue.count(text)) {
+      value = text;
+    } else if (auto named = valueOfName.find(text); named != valueOfName.end() && !named->second.empty()) {
+      value = named->second;
     } else {
-      if (auto named = valueOfName.find(d.value); named != valueOfName.end()) value = named->second;
-      if (value.empty()) {
-        value = d.value;
-        if (!set.byValue.count(value)) {
-          addCode(value, value);
-          out.changes.push_back("data.csv:" + std::to_string(d.line) + ": value \"" + value + "\" of " + var.id +
-                                " is not among its codes in codes.csv: taken as a code of its own");
-        }
+      value = text;
+      if (!value.empty() && !set.byValue.count(value)) {
+        set.add(value, std::string(value));
+        out.changes.push_back("data.csv:" + std::to_string(d.line) + ": value \"" + std::string(value) + "\" of " +
+                              var.id + " is not among its codes in codes.csv: taken as a code of its own");
       }
     }
     if (value.empty()) continue;
     const auto place = set.byValue.find(value);
     if (place == set.byValue.end()) continue;
     cellCode[static_cast<size_t>(s)] = static_cast<int>(place->second);
-    if (d.code >= 0) placeOfEntry.emplace(d.code, static_cast<int>(place->second));
+    known.emplace(key, static_cast<int>(place->second));
   }
-  // Codes that fit stay; the others take the free numbers in order.
+  return cellCode;
+}
+
+// Codes that fit two characters stay; the others take the free numbers in
+// order, and their labels say what they were.
+bool assignCodes(const Variable& var, CodeSet& set, VariableCoding& coding, CodedDataset& out, Problem& problem) {
   set.codes.assign(set.values.size(), MISSING);
   std::set<Code> used;
   std::vector<bool> kept(set.values.size(), false);
@@ -246,6 +243,29 @@ bool codeCategorical(const CldfDataset& in, const std::vector<size_t>& ownCodes,
     out.changes.push_back(var.id + ": code \"" + set.values[k] + "\" written as \"" + set.codes[k].str() + "\"");
     set.labels[k] = "was " + set.values[k] + ": " + set.labels[k];
   }
+  return true;
+}
+
+// A categorical or ordinal variable: the codes of codes.csv first, then values
+// met only in data.csv; codes that do not fit two characters are renumbered.
+bool codeCategorical(const CldfDataset& in, const std::vector<size_t>& ownCodes, const std::vector<int>& chosen,
+                     int from, int v, CodedDataset& out, Problem& problem) {
+  const Variable& var = in.variables[static_cast<size_t>(v)];
+  VariableCoding& coding = out.coding[static_cast<size_t>(v)];
+  std::string missingLabel = "Missing data";
+  CodeSet set;
+  std::map<std::string, std::string, std::less<>> valueOfName;
+  for (size_t k : ownCodes) {
+    const CodeEntry& c = in.codes[k];
+    if (!c.missing) valueOfName.emplace(c.name, c.value);
+    if (c.missing) {
+      if (!c.name.empty()) missingLabel = codeLabel(c);
+      continue;
+    }
+    if (!set.byValue.count(c.value)) set.add(c.value, codeLabel(c));
+  }
+  const std::vector<int> cellCode = placesOfCells(in, chosen, from, v, valueOfName, set, out);
+  if (!assignCodes(var, set, coding, out, problem)) return false;
   for (int s = 0; s < out.societies; ++s) {
     const int place = cellCode[static_cast<size_t>(s)];
     if (place < 0) continue;
@@ -265,6 +285,7 @@ void startCoding(const CldfDataset& in, CodedDataset& out) {
   out.variables = static_cast<int>(in.variables.size());
   out.cells.assign(static_cast<size_t>(out.societies) * static_cast<size_t>(out.variables), MISSING);
   out.coding.resize(in.variables.size());
+  out.societySources = in.societySources;
   out.societySources.resize(in.societies.size());
 }
 
@@ -272,7 +293,6 @@ bool codeVariables(const CldfDataset& in, int from, int to, CodedDataset& out, P
   from = std::max(from, 0);
   to = std::min(to, out.variables);
   if (from >= to) return true;
-  const size_t width = static_cast<size_t>(to - from);
   const std::vector<int> chosen = chooseRows(in, from, to, out);
 
   // The codes of each variable, in the order of codes.csv.
@@ -282,8 +302,8 @@ bool codeVariables(const CldfDataset& in, int from, int to, CodedDataset& out, P
   for (int v = from; v < to; ++v) {
     const Variable& var = in.variables[static_cast<size_t>(v)];
     if (var.type == VariableType::Continuous) {
-      codeContinuous(in, chosen, from, width, v, out);
-    } else if (!codeCategorical(in, codesOf[var.id], chosen, from, width, v, out, problem)) {
+      codeContinuous(in, chosen, from, v, out);
+    } else if (!codeCategorical(in, codesOf[var.id], chosen, from, v, out, problem)) {
       return false;
     }
   }

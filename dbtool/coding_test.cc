@@ -36,7 +36,7 @@ struct Fixture {
     in.codes.push_back(CodeEntry{0, var + "-" + value, var, name, "", value, value == "NA"});
   }
   void row(int society, int variable, const std::string& value, int code = -1) {
-    in.data.push_back(DataRow{static_cast<int>(in.data.size()) + 2, society, variable, value, code, {}});
+    in.data.add(static_cast<int>(in.data.size()) + 2, society, variable, code, value);
   }
   CodedDataset run() {
     CodedDataset out;

@@ -127,12 +127,7 @@ void addFamilyVariable(CldfDataset& in, const std::vector<Family>& families, std
     }
     const int codeIndex = static_cast<int>(in.codes.size()) - 1;
     for (size_t s : families[k].societies) {
-      DataRow row;
-      row.society = static_cast<int>(s);
-      row.variable = variable;
-      row.value = std::to_string(number);
-      row.code = codeIndex;
-      in.data.push_back(row);
+      in.data.add(0, static_cast<int>(s), variable, codeIndex, std::to_string(number));
     }
   }
   changes.push_back(

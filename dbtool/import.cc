@@ -537,7 +537,7 @@ bool importDataset(const ImportOptions& options, std::vector<std::string>& repor
   coded.changes.insert(coded.changes.end(), familyChanges.begin(), familyChanges.end());
   std::string readLine = "read " + options.cldfFolder.string() + ": " + std::to_string(coded.societies) +
                          " societies, " + std::to_string(coded.variables) + " variables, " +
-                         std::to_string(in.codes.size()) + " codes, " + std::to_string(in.data.size()) +
+                         std::to_string(in.codes.size()) + " codes, " + std::to_string(in.dataRowCount()) +
                          " data rows, " +
                          (in.hasSources ? std::to_string(in.sources.size()) + " sources" : "no sources.bib");
   return writeDataset(options, in, coded, readLine, report, problem);

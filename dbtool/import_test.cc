@@ -8,6 +8,7 @@
 #include "core/memory_files.h"
 #include "dbtool/export.h"
 #include "dbtool/write_files.h"
+#include "tests/memory_write_folder.h"
 #include "tests/scripted_session.h"
 
 namespace korvel::db {
@@ -259,47 +260,32 @@ TEST(Import, CountsAndSizesBeyondTheLimitsAreRefused) {
     EXPECT_TRUE(fs::is_empty(im.db));
   }
   {
-    // A file larger than what korvel-db reads whole (sparse: nothing is written to the disk).
+    // A data.csv larger than korvel-db reads (sparse: nothing is written to the disk).
+    Imported im;
+    fs::path cldf = brokenCopy(im.tmp, "data.csv", "Soc_ID,Var_ID,Value\n");
+    fs::resize_file(cldf / "data.csv", MaxCldfDataBytes + 1);
+    EXPECT_FALSE(im.run(cldf));
+    EXPECT_EQ(im.problem.text(),
+              "data.csv: is larger than 1 GiB (1073741825 bytes), the most korvel-db reads of data.csv");
+    EXPECT_TRUE(fs::is_empty(im.db));
+  }
+  {
+    // data.csv is read a piece at a time, not whole: one larger than a file
+    // read whole is read to its end (its second line is one field of NULs).
     Imported im;
     fs::path cldf = brokenCopy(im.tmp, "data.csv", "Soc_ID,Var_ID,Value\n");
     fs::resize_file(cldf / "data.csv", MaxWholeFileBytes + 1);
     EXPECT_FALSE(im.run(cldf));
-    EXPECT_EQ(im.problem.text(),
-              "data.csv: is larger than 64 MiB (67108865 bytes), the most korvel-db reads of one file");
+    EXPECT_EQ(im.problem.text(), "data.csv:2: 1 fields where the header has 3");
     EXPECT_TRUE(fs::is_empty(im.db));
   }
 }
 
-// korvel-db's writes on files in memory: a disk that fills up part of the
-// way, a folder that lets no file be made, a file that cannot be put in
-// place. The import and the export say the cause and leave nothing behind.
-class MemoryWriteFolder : public WriteFolder {
- public:
-  explicit MemoryWriteFolder(const fs::path& root) : files(root) {}
-  FileKind kindAfterLinks(const fs::path& path) const override { return files.kindOf(path); }
-  std::unique_ptr<ByteSink> create(const fs::path& path) override {
-    if (refuseCreate) {
-      error = "Permission denied";
-      return nullptr;
-    }
-    error = "No space left on device";
-    return files.openForWriting(path);
-  }
-  bool rename(const fs::path& from, const fs::path& to) override {
-    if (refuseRename) {
-      error = "Device or resource busy";
-      return false;
-    }
-    return files.move(from, to);
-  }
-  void remove(const fs::path& path) override { files.erase(path); }
-  std::string lastError() const override { return error; }
-
-  MemoryFileSystem files;
-  bool refuseCreate = false;
-  bool refuseRename = false;
-  std::string error;
-};
+// korvel-db's writes on files in memory (tests/memory_write_folder.h): a
+// disk that fills up part of the way, a folder that lets no file be made, a
+// file that cannot be put in place. The import and the export say the cause
+// and leave nothing behind.
+using testing::MemoryWriteFolder;
 
 TEST(Import, AFailedWriteSaysItsCauseAndLeavesNothingBehind) {
   const struct {

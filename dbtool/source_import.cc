@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -179,10 +180,26 @@ bool readSocietyColumns(const std::filesystem::path& folder, CldfDataset& datase
   return true;
 }
 
-std::vector<BuiltFile> sourceTableFiles(const CldfDataset& in, const CodedDataset& coded,
-                                        const std::string& descriptor) {
-  std::vector<BuiltFile> files;
-  const std::string end = "\r\n";
+namespace {
+
+// Sorts `rows` by a key from 0 to keys-1, keeping the order of equal keys.
+template <typename Key>
+void sortRows(std::vector<std::uint32_t>& rows, size_t keys, const Key& keyOf) {
+  std::vector<size_t> start(keys + 1, 0);
+  for (std::uint32_t r : rows) ++start[static_cast<size_t>(keyOf(r)) + 1];
+  for (size_t k = 1; k <= keys; ++k) start[k] += start[k - 1];
+  std::vector<std::uint32_t> sorted(rows.size());
+  for (std::uint32_t r : rows) sorted[start[static_cast<size_t>(keyOf(r))]++] = r;
+  rows.swap(sorted);
+}
+
+}  // namespace
+
+namespace {
+
+const std::string LineEnd = "\r\n";
+
+BuiltFile societiesTable(const CldfDataset& in, const std::string& name) {
   // The columns of the source that the fixed ones do not already hold.
   std::vector<int> others;
   for (size_t k = 0; k < in.societyHeader.size(); ++k) {
@@ -191,112 +208,149 @@ std::vector<BuiltFile> sourceTableFiles(const CldfDataset& in, const CodedDatase
     if (h == "id" || h == "name" || h == "glottocode" || h == "region" || h == "latitude" || h == "longitude") continue;
     others.push_back(static_cast<int>(k));
   }
-  if (auto name = sourceTableName(descriptor, SourceTable::Societies)) {
-    std::vector<std::string> header = csvFields(SocietiesHeader);
-    for (int k : others) header.push_back(in.societyHeader[static_cast<size_t>(k)]);
-    std::string bytes = csvRecord(header) + end;
-    for (size_t s = 0; s < in.societies.size(); ++s) {
-      const Society& society = in.societies[s];
-      // The case numbers of another kind of source are no IDs of its own.
-      const std::string id = in.sourceKind == "CLDF" ? society.id : "";
-      std::vector<std::string> f = {
-          std::to_string(s + 1), id, society.name, society.glottocode, society.region, society.latitudeText,
-          society.longitudeText};
-      for (int k : others) f.push_back(s < in.societyFields.size() ? fieldOf(in.societyFields[s], k) : "");
-      bytes += csvRecord(f) + end;
-    }
-    files.push_back({*name, std::move(bytes),
-                     "societies table: " + std::to_string(in.societies.size()) + " societies, " +
-                         std::to_string(header.size()) + " columns"});
+  std::vector<std::string> header = csvFields(SocietiesHeader);
+  for (int k : others) header.push_back(in.societyHeader[static_cast<size_t>(k)]);
+  std::string bytes = csvRecord(header) + LineEnd;
+  for (size_t s = 0; s < in.societies.size(); ++s) {
+    const Society& society = in.societies[s];
+    // The case numbers of another kind of source are no IDs of its own.
+    const std::string id = in.sourceKind == "CLDF" ? society.id : "";
+    std::vector<std::string> f = {
+        std::to_string(s + 1), id, society.name, society.glottocode, society.region, society.latitudeText,
+        society.longitudeText};
+    for (int k : others) f.push_back(s < in.societyFields.size() ? fieldOf(in.societyFields[s], k) : "");
+    bytes += csvRecord(f) + LineEnd;
   }
-  if (auto name = sourceTableName(descriptor, SourceTable::Variables)) {
-    std::string bytes = std::string(VariablesHeader) + end;
-    for (size_t v = 0; v < in.variables.size(); ++v) {
-      const bool binned = v < coded.coding.size() && coded.coding[v].binned;
-      bytes += csvRecord({std::to_string(v + 1), in.variables[v].id, in.variables[v].name, binned ? "1" : "0"}) + end;
-    }
-    files.push_back(
-        {*name, std::move(bytes),
-         "variables table: the source IDs and titles of " + std::to_string(in.variables.size()) + " variables"});
+  return {name, std::move(bytes),
+          "societies table: " + std::to_string(in.societies.size()) + " societies, " + std::to_string(header.size()) +
+              " columns"};
+}
+
+BuiltFile variablesTable(const CldfDataset& in, const CodedDataset& coded, const std::string& name) {
+  std::string bytes = std::string(VariablesHeader) + LineEnd;
+  for (size_t v = 0; v < in.variables.size(); ++v) {
+    const bool binned = v < coded.coding.size() && coded.coding[v].binned;
+    bytes += csvRecord({std::to_string(v + 1), in.variables[v].id, in.variables[v].name, binned ? "1" : "0"}) + LineEnd;
   }
-  // The raw values of binned variables: the row each society's code was made from.
-  if (auto name = sourceTableName(descriptor, SourceTable::Raw)) {
-    // The first row with a value of each (variable, society), in that order;
-    // a variable binned from numbers without rows gives its numbers.
-    struct Raw {
-      int variable, society;
-      size_t row;
-    };
-    std::vector<Raw> rows;
-    for (size_t r = 0; r < in.data.size(); ++r) {
-      const DataRow& d = in.data[r];
-      const auto v = static_cast<size_t>(d.variable);
-      if (v >= coded.coding.size() || !coded.coding[v].binned) continue;
-      if (d.code >= 0 && in.codes[static_cast<size_t>(d.code)].missing) continue;
-      const std::string value = trim(d.value);
-      if (value.empty() || value == "NA") continue;
-      rows.push_back({d.variable, d.society, r});
+  return {name, std::move(bytes),
+          "variables table: the source IDs and titles of " + std::to_string(in.variables.size()) + " variables"};
+}
+
+// The records of the raw values, handed to `put` a block at a time.
+class RawRecords {
+ public:
+  explicit RawRecords(const std::function<bool(std::string_view)>& put) : put_(put) {
+    bytes_ = std::string(RawHeader) + LineEnd;
+  }
+  bool add(size_t society, size_t variable, std::string_view value) {
+    if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
+      numbers(society, variable);
+      bytes_ += value;
+      bytes_ += LineEnd;
+    } else {
+      bytes_ += csvRecord({std::to_string(society + 1), std::to_string(variable + 1), std::string(value)}) + LineEnd;
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const Raw& a, const Raw& b) {
-      return a.variable != b.variable ? a.variable < b.variable : a.society < b.society;
-    });
-    // Kept whole, the raw values of a large file of numbers would take many
-    // times the memory of their codes: the file is made as it is written.
-    size_t count = 0;
-    for (size_t at = 0; at < rows.size(); ++at)
-      if (at == 0 || rows[at - 1].variable != rows[at].variable || rows[at - 1].society != rows[at].society) ++count;
-    for (const auto& coding : coded.coding)
-      for (double x : coding.rawNumbers) count += std::isnan(x) ? 0 : 1;
-    FilePieces pieces = [&in, &coded, rows = std::move(rows), end](const std::function<bool(std::string_view)>& put) {
-      std::string bytes = std::string(RawHeader) + end;
-      auto record = [&](int society, int variable, const std::string& value) {
-        bytes += csvRecord({std::to_string(society + 1), std::to_string(variable + 1), value}) + end;
-        if (bytes.size() < (1u << 20)) return true;
-        const bool ok = put(bytes);
-        bytes.clear();
-        return ok;
-      };
-      size_t at = 0;
-      for (size_t v = 0; v < coded.coding.size(); ++v) {
-        for (size_t s = 0; s < coded.coding[v].rawNumbers.size(); ++s) {
-          const double x = coded.coding[v].rawNumbers[s];
-          if (std::isnan(x)) continue;
-          // Numbers need no quotes: the record made directly.
-          char line[96];
-          char* to = std::to_chars(line, line + 24, s + 1).ptr;
-          *to++ = ',';
-          to = std::to_chars(to, to + 24, v + 1).ptr;
-          *to++ = ',';
-          to = std::to_chars(to, to + 40, x, std::chars_format::general, 17).ptr;
-          bytes.append(line, to);
-          bytes += end;
-          if (bytes.size() >= (1u << 20)) {
-            if (!put(bytes)) return false;
-            bytes.clear();
-          }
-        }
-        for (; at < rows.size() && rows[at].variable == static_cast<int>(v); ++at) {
-          if (at > 0 && rows[at - 1].variable == rows[at].variable && rows[at - 1].society == rows[at].society)
-            continue;
-          if (!record(rows[at].society, rows[at].variable, trim(in.data[rows[at].row].value))) return false;
-        }
+    return flush(false);
+  }
+  bool add(size_t society, size_t variable, double x) {
+    numbers(society, variable);
+    char text[40];
+    bytes_.append(text, std::to_chars(text, text + sizeof text, x, std::chars_format::general, 17).ptr);
+    bytes_ += LineEnd;
+    return flush(false);
+  }
+  bool flush(bool last) {
+    if (!last && bytes_.size() < (1u << 20)) return true;
+    const bool ok = put_(bytes_);
+    bytes_.clear();
+    return ok;
+  }
+
+ private:
+  // "society,variable," (numbers need no quotes).
+  void numbers(size_t society, size_t variable) {
+    char text[48];
+    char* to = std::to_chars(text, text + 20, society + 1).ptr;
+    *to++ = ',';
+    to = std::to_chars(to, to + 20, variable + 1).ptr;
+    *to++ = ',';
+    bytes_.append(text, to);
+  }
+
+  const std::function<bool(std::string_view)>& put_;
+  std::string bytes_;
+};
+
+// The raw values of binned variables: the row each society's code was made
+// from. Kept whole, the raw values of a large file of numbers would take many
+// times the memory of their codes: the file is made as it is written.
+BuiltFile rawValuesFile(const CldfDataset& in, const CodedDataset& coded, const std::string& name) {
+  // The first row with a value of each (variable, society), in that order;
+  // a variable binned from numbers without rows gives its numbers.
+  std::vector<std::uint32_t> rows;  // by row number
+  for (size_t r = 0; r < in.data.size(); ++r) {
+    const DataRow& d = in.data[r];
+    const auto v = static_cast<size_t>(d.variable);
+    if (v >= coded.coding.size() || !coded.coding[v].binned) continue;
+    if (d.code >= 0 && in.codes[static_cast<size_t>(d.code)].missing) continue;
+    const std::string_view value = trimmed(in.data.value(d));
+    if (value.empty() || value == "NA") continue;
+    rows.push_back(static_cast<std::uint32_t>(r));
+  }
+  // In order of variable and society, rows of one pair in their order: by
+  // society, then by variable, each a stable counting sort.
+  sortRows(rows, in.societies.size(), [&in](std::uint32_t r) { return in.data[r].society; });
+  sortRows(rows, in.variables.size(), [&in](std::uint32_t r) { return in.data[r].variable; });
+  auto pairOf = [&in](std::uint32_t r) { return std::pair(in.data[r].variable, in.data[r].society); };
+  size_t count = 0;
+  for (size_t at = 0; at < rows.size(); ++at)
+    if (at == 0 || pairOf(rows[at - 1]) != pairOf(rows[at])) ++count;
+  for (const auto& coding : coded.coding)
+    for (double x : coding.rawNumbers) count += std::isnan(x) ? 0 : 1;
+  FilePieces pieces = [&in, &coded, rows = std::move(rows), pairOf](const std::function<bool(std::string_view)>& put) {
+    RawRecords records(put);
+    size_t at = 0;
+    for (size_t v = 0; v < coded.coding.size(); ++v) {
+      const std::vector<double>& numbers = coded.coding[v].rawNumbers;
+      for (size_t s = 0; s < numbers.size(); ++s)
+        if (!std::isnan(numbers[s]) && !records.add(s, v, numbers[s])) return false;
+      for (; at < rows.size() && in.data[rows[at]].variable == static_cast<int>(v); ++at) {
+        if (at > 0 && pairOf(rows[at - 1]) == pairOf(rows[at])) continue;
+        const DataRow& d = in.data[rows[at]];
+        if (!records.add(static_cast<size_t>(d.society), v, trimmed(in.data.value(d)))) return false;
       }
-      return put(bytes);
-    };
-    files.push_back(
-        {*name, {}, "raw values of the binned variables: " + std::to_string(count) + " values", std::move(pieces)});
-  }
+    }
+    return records.flush(true);
+  };
+  return {name, {}, "raw values of the binned variables: " + std::to_string(count) + " values", std::move(pieces)};
+}
+
+}  // namespace
+
+std::vector<BuiltFile> sourceTableFiles(const CldfDataset& in, const CodedDataset& coded,
+                                        const std::string& descriptor) {
+  std::vector<BuiltFile> files;
+  if (auto name = sourceTableName(descriptor, SourceTable::Societies)) files.push_back(societiesTable(in, *name));
+  if (auto name = sourceTableName(descriptor, SourceTable::Variables))
+    files.push_back(variablesTable(in, coded, *name));
+  if (auto name = sourceTableName(descriptor, SourceTable::Raw)) files.push_back(rawValuesFile(in, coded, *name));
   return files;
 }
 
 std::vector<std::pair<std::string, int>> unusedRowsByVariable(const CldfDataset& in) {
-  std::map<std::pair<int, int>, int> rows;  // (variable, society) -> rows
-  for (const DataRow& d : in.data) ++rows[{d.variable, d.society}];
-  std::map<int, int> unused;
-  for (const auto& [pair, n] : rows)
-    if (n > 1) unused[pair.first] += n - 1;
+  // The rows kept after the first of their society and variable, and those
+  // the reader left out for that.
+  std::vector<int> unused = in.unusedRows;
+  unused.resize(in.variables.size(), 0);
+  std::vector<bool> seen(in.societies.size() * in.variables.size(), false);
+  for (const DataRow& d : in.data) {
+    const size_t pair = static_cast<size_t>(d.society) * in.variables.size() + static_cast<size_t>(d.variable);
+    if (seen[pair]) ++unused[static_cast<size_t>(d.variable)];
+    seen[pair] = true;
+  }
   std::vector<std::pair<std::string, int>> out;
-  for (const auto& [v, n] : unused) out.emplace_back(in.variables[static_cast<size_t>(v)].id, n);
+  for (size_t v = 0; v < unused.size(); ++v)
+    if (unused[v] > 0) out.emplace_back(in.variables[v].id, unused[v]);
   return out;
 }
 

@@ -80,29 +80,25 @@ struct ColumnPlan {
 };
 
 // The data rows of one column, after those already in `data`.
-void rowsOf(const StatTable& t, const ColumnPlan& plan, const CldfDataset& out, std::vector<DataRow>& data) {
+void rowsOf(const StatTable& t, const ColumnPlan& plan, const CldfDataset& out, DataRows& data) {
   const StatColumn& c = t.columns[plan.column];
   for (size_t r = 0; r < c.values.size(); ++r) {
     const StatValue::Kind kind = c.values[r].kind;
-    DataRow d;
-    d.line = static_cast<int>(r + 1);
-    d.society = static_cast<int>(r);
-    d.variable = plan.variable;
+    const int line = static_cast<int>(r + 1), society = static_cast<int>(r);
     if (plan.kind == ColumnPlan::Kind::Texts) {
       if (kind != StatValue::Kind::Text || missingText(c.texts[r])) continue;
-      d.code = plan.textCode.at(trim(c.texts[r]));
-      d.value = out.codes[static_cast<size_t>(d.code)].value;
+      const int code = plan.textCode.at(trim(c.texts[r]));
+      data.add(line, society, plan.variable, code, out.codes[static_cast<size_t>(code)].value);
     } else {
       if (kind != StatValue::Kind::Number) continue;
       const double x = c.values[r].number;
       if (plan.kind == ColumnPlan::Kind::Binned) {
-        d.value = exactNumber(x);
+        data.add(line, society, plan.variable, -1, exactNumber(x));
       } else {
-        d.code = plan.numberCode.at(x);
-        d.value = out.codes[static_cast<size_t>(d.code)].value;
+        const int code = plan.numberCode.at(x);
+        data.add(line, society, plan.variable, code, out.codes[static_cast<size_t>(code)].value);
       }
     }
-    data.push_back(std::move(d));
   }
 }
 
@@ -512,7 +508,7 @@ bool statImport(const StatImportOptions& options, std::vector<std::string>& repo
   if (!statSkeleton(table, options, dataset, changes, problem, plans)) return false;
   const int statVariables = static_cast<int>(dataset.variables.size());
   addLanguageFamilies(dataset, glottolog(), changes);
-  std::vector<DataRow> familyRows = std::move(dataset.data);
+  DataRows familyRows = std::move(dataset.data);
   CodedDataset coded;
   startCoding(dataset, coded);
   const std::string readLine = statReadLine(table, options, dataset);
@@ -520,13 +516,13 @@ bool statImport(const StatImportOptions& options, std::vector<std::string>& repo
     problem.file = options.file.string();
     return false;
   }
-  std::vector<DataRow>().swap(dataset.data);
+  dataset.data.clear();
   dataset.data = std::move(familyRows);
   if (!codeVariables(dataset, statVariables, coded.variables, coded, problem)) {
     problem.file = options.file.string();
     return false;
   }
-  std::vector<DataRow>().swap(dataset.data);
+  dataset.data.clear();
   coded.changes.insert(coded.changes.end(), changes.begin(), changes.end());
   std::string title = options.title;
   if (title.empty()) title = trim(table.fileLabel);

@@ -133,30 +133,18 @@ void onThreads(int threads, Body body) {
   for (auto& thread : running) thread.join();
 }
 
-}  // namespace
+// The rows' sums of the weights, for the weights scaled by row (each row
+// summing to 1).
+struct RowSums {
+  std::vector<double> scale;   // 1 / the row's sum of weights (1 for a row of none)
+  std::vector<double> rowSum;  // the scaled row's sum: 1, or 0 for a row of none
+  double cross = 0.0;          // sum over the pairs of w(a, b) y(a) y(b), scaled
+  double s0 = 0.0;             // the sum of the scaled weights
+};
 
-void moranFromSums(MoranResult& result, double n, double v, double y4, double s0, double s1, double s2, double cross) {
-  finish(result, n, v, y4, s0, s1, s2, cross);
-}
-
-MoranResult moransIOf(std::span<const GeoPoint> sites, std::span<const std::optional<double>> values, int threads) {
-  MoranResult result;
-  auto d = deviationsOf(values, result);
-  if (!d) return result;
-  const auto count = d->sites.size();
-  std::vector<UnitPoint> p(count);
-  for (size_t a = 0; a < count; ++a) {
-    const GeoPoint& g = sites[static_cast<size_t>(d->sites[a])];
-    const double phi = g.latitude * Radians, lambda = g.longitude * Radians;
-    p[a] = {std::cos(phi) * std::cos(lambda), std::cos(phi) * std::sin(lambda), std::sin(phi)};
-  }
-  if (threads <= 0) threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 16U));
-  // Few sites are not worth a thread.
-  threads = static_cast<int>(std::min<size_t>(static_cast<size_t>(threads), std::max<size_t>(1, count / 500)));
-  const auto parts = static_cast<size_t>(threads);
-  const std::vector<double>& y = d->y;
-
-  // First pass: each row's sum of weights (R) and its weighted sum of y.
+// First pass: each row's sum of weights (R) and its weighted sum of y.
+RowSums rowSumsOf(const std::vector<UnitPoint>& p, const std::vector<double>& y, int threads) {
+  const size_t count = p.size(), parts = static_cast<size_t>(threads);
   std::vector<std::vector<double>> rowParts(parts, std::vector<double>(count, 0.0));
   std::vector<std::vector<double>> wyParts(parts, std::vector<double>(count, 0.0));
   onThreads(threads, [&](int first, int step, int part) {
@@ -177,27 +165,33 @@ MoranResult moransIOf(std::span<const GeoPoint> sites, std::span<const std::opti
       wy[a] += wya;
     }
   });
-  std::vector<double> scale(count), rowSum(count);
-  double cross = 0.0, s0 = 0.0;
+  RowSums out;
+  out.scale.resize(count);
+  out.rowSum.resize(count);
   for (size_t a = 0; a < count; ++a) {
     double r = 0.0, wy = 0.0;
     for (size_t t = 0; t < parts; ++t) {
       r += rowParts[t][a];
       wy += wyParts[t][a];
     }
-    scale[a] = r > 0.0 ? 1.0 / r : 1.0;
-    rowSum[a] = r * scale[a];
-    cross += y[a] * wy * scale[a];
-    s0 += rowSum[a];
+    out.scale[a] = r > 0.0 ? 1.0 / r : 1.0;
+    out.rowSum[a] = r * out.scale[a];
+    out.cross += y[a] * wy * out.scale[a];
+    out.s0 += out.rowSum[a];
   }
+  return out;
+}
 
-  // Second pass: the column sums of the scaled weights and S1, the sum over
-  // the pairs of (w(a, b) + w(b, a))^2.
+// Second pass: the column sums of the scaled weights and S1, the sum over
+// the pairs of (w(a, b) + w(b, a))^2; S2 from the row and column sums.
+void squareSumsOf(const std::vector<UnitPoint>& p, const RowSums& rows, int threads, double& s1, double& s2) {
+  const size_t count = p.size(), parts = static_cast<size_t>(threads);
+  const std::vector<double>& scale = rows.scale;
   std::vector<std::vector<double>> columnParts(parts, std::vector<double>(count, 0.0));
   std::vector<double> s1Parts(parts, 0.0);
   onThreads(threads, [&](int first, int step, int part) {
     auto& column = columnParts[static_cast<size_t>(part)];
-    double s1 = 0.0;
+    double partS1 = 0.0;
     for (size_t a = static_cast<size_t>(first); a < count; a += static_cast<size_t>(step)) {
       double ca = 0.0;
       const UnitPoint pa = p[a];
@@ -207,20 +201,46 @@ MoranResult moransIOf(std::span<const GeoPoint> sites, std::span<const std::opti
         const double wab = w * sa, wba = w * scale[b];
         ca += wba;
         column[b] += wab;
-        s1 += (wab + wba) * (wab + wba);
+        partS1 += (wab + wba) * (wab + wba);
       }
       column[a] += ca;
     }
-    s1Parts[static_cast<size_t>(part)] = s1;
+    s1Parts[static_cast<size_t>(part)] = partS1;
   });
-  double s1 = 0.0, s2 = 0.0;
+  s1 = 0.0;
+  s2 = 0.0;
   for (size_t t = 0; t < parts; ++t) s1 += s1Parts[t];
   for (size_t a = 0; a < count; ++a) {
     double column = 0.0;
     for (size_t t = 0; t < parts; ++t) column += columnParts[t][a];
-    s2 += (rowSum[a] + column) * (rowSum[a] + column);
+    s2 += (rows.rowSum[a] + column) * (rows.rowSum[a] + column);
   }
-  finish(result, static_cast<double>(count), d->v, d->y4, s0, s1, s2, cross);
+}
+
+}  // namespace
+
+void moranFromSums(MoranResult& result, double n, double v, double y4, double s0, double s1, double s2, double cross) {
+  finish(result, n, v, y4, s0, s1, s2, cross);
+}
+
+MoranResult moransIOf(std::span<const GeoPoint> sites, std::span<const std::optional<double>> values, int threads) {
+  MoranResult result;
+  auto d = deviationsOf(values, result);
+  if (!d) return result;
+  const auto count = d->sites.size();
+  std::vector<UnitPoint> p(count);
+  for (size_t a = 0; a < count; ++a) {
+    const GeoPoint& g = sites[static_cast<size_t>(d->sites[a])];
+    const double phi = g.latitude * Radians, lambda = g.longitude * Radians;
+    p[a] = {std::cos(phi) * std::cos(lambda), std::cos(phi) * std::sin(lambda), std::sin(phi)};
+  }
+  if (threads <= 0) threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 16U));
+  // Few sites are not worth a thread.
+  threads = static_cast<int>(std::min<size_t>(static_cast<size_t>(threads), std::max<size_t>(1, count / 500)));
+  const RowSums rows = rowSumsOf(p, d->y, threads);
+  double s1 = 0.0, s2 = 0.0;
+  squareSumsOf(p, rows, threads, s1, s2);
+  finish(result, static_cast<double>(count), d->v, d->y4, rows.s0, s1, s2, rows.cross);
   return result;
 }
 

@@ -145,37 +145,34 @@ double fisherExactTwoSided(int a, int b, int c, int d) {
   return std::min(p, 1.0);
 }
 
-TableStatistics computeStatistics(const CountGrid& g, PValues precision) {
-  TableStatistics st;
-  st.rows = g.rows;
-  st.columns = g.columns;
-  st.rowsNumeric = g.rowsNumeric;
-  st.columnsNumeric = g.columnsNumeric;
+namespace {
+
+// The sums of a table that the tests of independence are made of.
+struct TableSums {
+  double squares = 0.0;  // sum over the cells of O^2 / (row total x column total)
+  double lr = 0.0;       // sum O ln O - sum R ln R - sum C ln C + N ln N
+  int small = 0;         // cells whose expected count is below 5
+  int smallestRow = 0, smallestColumn = 0;
+};
+
+// Pearson's chi-square as N (sum of O^2 / (row total x column total) - 1),
+// the likelihood ratio as 2 (sum O ln O - sum R ln R - sum C ln C + N ln N):
+// the same figures as the sums over (O - E)^2 / E and O ln (O / E), with one
+// product per cell and no logarithm but from the table of n ln n.
+TableSums sumsOf(const CountGrid& g, int all) {
   const auto rows = static_cast<size_t>(g.rows);
   const auto cols = static_cast<size_t>(g.columns);
   const auto& rowTotal = g.rowTotal;
   const auto& columnTotal = g.columnTotal;
-  int all = 0;
-  for (size_t i = 0; i < rows; ++i) all += rowTotal[i];
-  st.n = all;
-  if (g.rows < 2 || g.columns < 2) {
-    st.reason = g.rows < 2 && g.columns < 2 ? NoStatisticsReason::FewRowsAndColumns
-                : g.rows < 2                ? NoStatisticsReason::FewRows
-                                            : NoStatisticsReason::FewColumns;
-    return st;
-  }
-
-  // Pearson's chi-square as N (sum of O^2 / (row total x column total) - 1),
-  // the likelihood ratio as 2 (sum O ln O - sum R ln R - sum C ln C + N ln N):
-  // the same figures as the sums over (O - E)^2 / E and O ln (O / E), with one
-  // product per cell and no logarithm but from the table of n ln n.
-  const double n = all;
+  TableSums s;
   // The squares are summed per column (sum over rows of O^2 / R), which the
   // compiler turns into vector arithmetic, and then over the columns.
-  double squares = 0.0, lr = xLogX(all);
-  int smallestRow = all, smallestColumn = all, largestColumn = 0, small = 0;
+  s.lr = xLogX(all);
+  s.smallestRow = all;
+  s.smallestColumn = all;
+  int largestColumn = 0;
   for (size_t j = 0; j < cols; ++j) {
-    smallestColumn = std::min(smallestColumn, columnTotal[j]);
+    s.smallestColumn = std::min(s.smallestColumn, columnTotal[j]);
     largestColumn = std::max(largestColumn, columnTotal[j]);
   }
   // With at most MaxRows cases every count is in the table of n ln n.
@@ -187,33 +184,55 @@ TableStatistics computeStatistics(const CountGrid& g, PValues precision) {
     // The cells go into the running total one by one, in order (a row's
     // own sum added at once would round differently).
     if (inTable) {
-      for (size_t j = 0; j < cols; ++j) lr += XLogXTable[static_cast<size_t>(g.n[i][j])];
+      for (size_t j = 0; j < cols; ++j) s.lr += XLogXTable[static_cast<size_t>(g.n[i][j])];
     } else {
-      for (size_t j = 0; j < cols; ++j) lr += xLogX(g.n[i][j]);
+      for (size_t j = 0; j < cols; ++j) s.lr += xLogX(g.n[i][j]);
     }
     // The expected count R C / N is below 5 where R C < 5 N (whole numbers):
     // in the whole row when it is so for the largest column, in none of it
     // when not for the smallest.
     const long r = rowTotal[i], limit = 5L * all;
     if (r * largestColumn < limit) {
-      small += g.columns;
-    } else if (r * smallestColumn < limit) {
-      for (size_t j = 0; j < cols; ++j) small += r * columnTotal[j] < limit ? 1 : 0;
+      s.small += g.columns;
+    } else if (r * s.smallestColumn < limit) {
+      for (size_t j = 0; j < cols; ++j) s.small += r * columnTotal[j] < limit ? 1 : 0;
     }
-    lr -= xLogX(rowTotal[i]);
-    smallestRow = std::min(smallestRow, rowTotal[i]);
+    s.lr -= xLogX(rowTotal[i]);
+    s.smallestRow = std::min(s.smallestRow, rowTotal[i]);
   }
   for (size_t j = 0; j < cols; ++j) {
-    squares += perColumn[j] / columnTotal[j];
-    lr -= xLogX(columnTotal[j]);
+    s.squares += perColumn[j] / columnTotal[j];
+    s.lr -= xLogX(columnTotal[j]);
   }
-  st.smallExpected = small;
-  const double pearson = std::max(0.0, n * (squares - 1.0));
-  st.minimumExpected = static_cast<double>(smallestRow) * smallestColumn / n;
+  return s;
+}
+
+}  // namespace
+
+TableStatistics computeStatistics(const CountGrid& g, PValues precision) {
+  TableStatistics st;
+  st.rows = g.rows;
+  st.columns = g.columns;
+  st.rowsNumeric = g.rowsNumeric;
+  st.columnsNumeric = g.columnsNumeric;
+  int all = 0;
+  for (size_t i = 0; i < static_cast<size_t>(g.rows); ++i) all += g.rowTotal[i];
+  st.n = all;
+  if (g.rows < 2 || g.columns < 2) {
+    st.reason = g.rows < 2 && g.columns < 2 ? NoStatisticsReason::FewRowsAndColumns
+                : g.rows < 2                ? NoStatisticsReason::FewRows
+                                            : NoStatisticsReason::FewColumns;
+    return st;
+  }
+  const double n = all;
+  const TableSums sums = sumsOf(g, all);
+  st.smallExpected = sums.small;
+  const double pearson = std::max(0.0, n * (sums.squares - 1.0));
+  st.minimumExpected = static_cast<double>(sums.smallestRow) * sums.smallestColumn / n;
   st.df = (g.rows - 1) * (g.columns - 1);
   st.pearson = pearson;
   st.pearsonP = upperP(pearson, st.df, precision);
-  st.likelihoodRatio = std::max(0.0, 2.0 * lr);
+  st.likelihoodRatio = std::max(0.0, 2.0 * sums.lr);
   st.likelihoodRatioP = upperP(st.likelihoodRatio, st.df, precision);
 
   // Phi (2 x 2) and Cramer's V are the same figure, without a sign.
