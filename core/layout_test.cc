@@ -16,9 +16,21 @@ TEST(PartFiles, TheCaseNumberStartsTheLine) {
     const char* line;
     std::optional<int> number;
   } cases[] = {
-      {"170", 170},      {"  12", 12},      {"\t7 Abrani", 7}, {"5,6", 5},      {"9/ note", 9},  {"+4", 4},
-      {"-3", -3},        {"8\tx", 8},       {"", std::nullopt}, {"   ", std::nullopt}, {"x12", std::nullopt},
-      {"12x", std::nullopt}, {"-", std::nullopt}, {"1.5", std::nullopt}, {"+ 4", std::nullopt},
+      {"170", 170},
+      {"  12", 12},
+      {"\t7 Abrani", 7},
+      {"5,6", 5},
+      {"9/ note", 9},
+      {"+4", 4},
+      {"-3", -3},
+      {"8\tx", 8},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"x12", std::nullopt},
+      {"12x", std::nullopt},
+      {"-", std::nullopt},
+      {"1.5", std::nullopt},
+      {"+ 4", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(layout::parts::caseNumberOf(c.line), c.number) << '"' << c.line << '"';
 }
