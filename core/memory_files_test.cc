@@ -251,5 +251,40 @@ TEST(MemoryFiles, NamesResolveToTheSpellingOfTheirFolder) {
   EXPECT_EQ(files.namesIn("/m"), (std::vector<std::string>{"Data.txt", "Folder", "data.TXT.bak"}));
 }
 
+// Runs that start from the same files get copies: what one run writes, links
+// or removes is not in the base nor in the next copy, and a link of the base
+// is a link of the copy.
+TEST(MemoryFiles, CopiesOfTheSameFilesAreIndependent) {
+  MemoryFileSystem base{"/m"};
+  base.add("A.TXT", "a\n");
+  base.add("B.TXT", "b\n");
+  base.link("LINK.TXT", "A.TXT");
+  base.addFolder("SUB");
+  base.faults("B.TXT").readErrorAfter = 1;
+  for (int run = 0; run < 2; ++run) {
+    MemoryFileSystem files{"/m"};
+    files.copyFrom(base);
+    EXPECT_EQ(files.contents("A.TXT"), "a\n");
+    EXPECT_EQ(files.kind("SUB"), FileKind::Folder);
+    EXPECT_EQ(files.identity("LINK.TXT"), files.identity("A.TXT"));
+    EXPECT_NE(files.identity("B.TXT"), files.identity("A.TXT"));
+    auto reader = files.openText("B.TXT");
+    ASSERT_TRUE(reader);
+    EXPECT_FALSE(reader->next());
+    EXPECT_TRUE(reader->failed());
+    // What the run does to its copy.
+    auto out = files.create("LINK.TXT");
+    ASSERT_TRUE(out);
+    out->record("written");
+    out->close();
+    EXPECT_EQ(files.contents("A.TXT"), "written\r\n");
+    files.add("NEW.TXT", "n");
+    files.erase("/m/B.TXT");
+  }
+  EXPECT_EQ(base.contents("A.TXT"), "a\n");
+  EXPECT_EQ(base.contents("B.TXT"), "b\n");
+  EXPECT_FALSE(base.has("NEW.TXT"));
+}
+
 }  // namespace
 }  // namespace korvel

@@ -11,8 +11,8 @@
 #include "core/console.h"
 #include "core/format.h"
 #include "core/layout.h"
+#include "database/coordinates.h"
 #include "database/source_tables.h"
-#include "map/map_grid.h"
 
 namespace korvel {
 

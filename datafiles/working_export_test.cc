@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "core/format.h"
 #include "datafiles/writer.h"
 #include "recode/recode.h"
