@@ -29,8 +29,8 @@ TEST(WriteFiles, AFailedWriteLeavesNothingAndSaysWhy) {
     WriteResult result;
     std::string why;
   } cases[] = {
-      {"a name already taken", [](MemoryWriteFolder& f) { f.files.add("OUT.TXT", "old"); }, false,
-       WriteResult::Exists, ""},
+      {"a name already taken", [](MemoryWriteFolder& f) { f.files.add("OUT.TXT", "old"); }, false, WriteResult::Exists,
+       ""},
       {"a folder in the way of a replacement", [](MemoryWriteFolder& f) { f.files.addFolder("OUT.TXT"); }, true,
        WriteResult::Exists, ""},
       {"every temporary name taken",
