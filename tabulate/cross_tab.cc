@@ -12,7 +12,6 @@
 #include "core/format.h"
 #include "core/input.h"
 #include "database/variable_types.h"
-#include "recode/recoded_labels.h"
 #include "stats/table_statistics.h"
 #include "tabulate/cross_tab_families.h"
 #include "tabulate/cross_tab_statistics.h"
@@ -556,15 +555,14 @@ void tabulateBatches(Session& session, TablesPage* page) {
 
 }  // namespace
 
-void crossTabulate(Session& session) {
+void crossTabulate(Session& session, const CodebookLookup& labels) {
   if (!session.output.file || !isPageName(session.output.name)) {
     tabulateBatches(session, nullptr);
     return;
   }
   // The tables go to a page: the file receives no record, the page is
   // written when the tables end (also when the input ends part way).
-  TablesPage page(pageHeadingOf(session, "tables"), pageAboutOf(session), currentLabels(session),
-                  codeOrderLookup(session));
+  TablesPage page(pageHeadingOf(session, "tables"), pageAboutOf(session), labels, codeOrderLookup(session));
   std::optional<OutputFile> file = std::move(session.output.file);
   session.output.file.reset();
   auto finish = [&] {
