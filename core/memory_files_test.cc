@@ -78,6 +78,52 @@ TEST(MemoryFiles, ReadFaults) {
   EXPECT_TRUE(r->failed());
 }
 
+// Record numbers start at 1: a number below it, or records of no length,
+// read nothing and are no read error; the record after a refused one is
+// still the next.
+TEST(MemoryFiles, RecordsBelowTheFirstOrOfNoLengthReadNothing) {
+  MemoryFileSystem files;
+  files.add("R.DAT", "aabb");
+  auto r = files.openRecords("R.DAT", 2);
+  ASSERT_TRUE(r);
+  std::string record = "old";
+  for (long number : {0L, -1L, -40000L}) {
+    EXPECT_FALSE(r->read(number, record)) << number;
+    EXPECT_EQ(record, "") << number;
+  }
+  EXPECT_FALSE(r->failed());
+  EXPECT_FALSE(r->read(0, record));
+  EXPECT_TRUE(r->readNext(record));
+  EXPECT_EQ(record, "aa");
+  auto empty = files.openRecords("R.DAT", 0);
+  ASSERT_TRUE(empty);
+  EXPECT_FALSE(empty->read(1, record));
+  EXPECT_EQ(record, "");
+}
+
+// Sizes and moves are of regular files only, as on the disk: a folder, a
+// FIFO or a missing name has no size and cannot be moved; a file keeps its
+// bytes under its new name, and a second name of it has its size.
+TEST(MemoryFiles, SizesAndMovesAreOfFilesOnly) {
+  MemoryFileSystem files;
+  files.add("A.TXT", "abcd");
+  files.link("B.TXT", "A.TXT");
+  files.addFolder("DIR");
+  files.addOther("PIPE");
+  const auto at = [&](const char* name) { return files.root() / name; };
+  EXPECT_EQ(files.sizeOf(at("A.TXT")), 4u);
+  EXPECT_EQ(files.sizeOf(at("B.TXT")), 4u);
+  for (const char* name : {"DIR", "PIPE", "NONE"}) {
+    EXPECT_EQ(files.sizeOf(at(name)), std::nullopt) << name;
+    EXPECT_FALSE(files.move(at(name), at("MOVED"))) << name;
+  }
+  EXPECT_FALSE(files.has("MOVED"));
+  EXPECT_TRUE(files.move(at("A.TXT"), at("C.TXT")));
+  EXPECT_FALSE(files.has("A.TXT"));
+  EXPECT_EQ(files.contents("C.TXT"), "abcd");
+  EXPECT_EQ(files.contents("A.TXT"), "");
+}
+
 TEST(MemoryFiles, LongLinesAreCutAndToldOncePerFile) {
   MemoryFileSystem files;
   const std::string exact(MaxLineLength, 'e');
