@@ -38,6 +38,11 @@ void showBanner(Console& console, const Capacity& capacity) {
                  " Cases");
 }
 
+CodebookLookup currentLabels(const Session& session) {
+  CodebookLookup codebook = codebookLookup(session);
+  return [&session, codebook](int variable) { return labelsAfterRecodes(session.recodes, variable, codebook); };
+}
+
 namespace {
 
 // The names no output may replace, for the writers.
@@ -54,7 +59,7 @@ void analyse(Session& session, Action action) {
       showMarginals(session);
       break;
     case Action::CrossTabs:
-      crossTabulate(session);
+      crossTabulate(session, currentLabels(session));
       break;
     default:
       runRecoding(session, action);

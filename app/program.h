@@ -21,6 +21,12 @@ namespace korvel {
 // The start-up banner, with the maxima of the capacity in force.
 void showBanner(Console& console, const Capacity& capacity = Capacity::normal());
 
+// The labels of a session's variables as they stand now: the codebook
+// entries (codebook/value_labels.h) through the session's recordings
+// (recode/recoded_labels.h). The program's top hands them to the outputs
+// that show labels.
+CodebookLookup currentLabels(const Session& session);
+
 // Carries out one choice of the main menu and says where to go next.
 Step dispatch(Session& session, MenuChoice choice);
 

@@ -11,6 +11,7 @@
 #include "core/files.h"
 #include "core/format.h"
 #include "core/session.h"
+#include "tests/scripted_session.h"
 
 namespace korvel {
 namespace {
@@ -67,6 +68,31 @@ TEST(ValueLabels, NothingForAVariableTheCodebookLacks) {
   s.session.dataset.codebookIndex = fit("NOINDEX.NDX", 14);
   EXPECT_FALSE(findCodebookEntry(s.session, 1));
   EXPECT_EQ(s.shown(), "");
+}
+
+// A broken line (no number in columns 1-4) ends the values it stands among
+// and the search for a header after it; an index line naming a file that is
+// missing gives nothing. None of it shows on the screen.
+TEST(ValueLabels, ABrokenCodebookGivesWhatStandsBeforeTheBreak) {
+  testing::ScriptedSession s;
+  s.session.dataset.codebookIndex = fit("CB.NDX", 14);
+  s.folder.write("CB.NDX", "   1   9 CB1.TXT\r\n  10  19 GONE.TXT\r\n");
+  s.folder.write("CB1.TXT",
+                 "   1 V1-1      One\r\n"
+                 "           1   yes\r\n"
+                 "  x2 broken\r\n"
+                 "           2   no\r\n"
+                 "   3 V1-3      Three\r\n"
+                 "           1   a\r\n");
+  const auto one = findCodebookEntry(s.session, 1);
+  ASSERT_TRUE(one);
+  EXPECT_NE(one->title.find("One"), std::string::npos) << one->title;
+  ASSERT_EQ(one->values.size(), 1u);
+  EXPECT_EQ(one->values[0].code, Code(' ', '1'));
+  EXPECT_EQ(trimName(one->values[0].label), "yes");
+  EXPECT_FALSE(findCodebookEntry(s.session, 3));   // behind the broken line
+  EXPECT_FALSE(findCodebookEntry(s.session, 12));  // in a file that is missing
+  EXPECT_EQ(s.screen(), "");
 }
 
 }  // namespace

@@ -33,6 +33,12 @@ TEST(Fields, FollowTheColumnAndCommaRules) {
       {"5-", 4, 1, std::nullopt},
       {"40000", 6, 1, std::nullopt},  // beyond 16 bits
       {"-32768", 6, 1, std::vector<int>{-32768}},
+      {"32767", 6, 1, std::vector<int>{32767}},
+      {"-32769", 6, 1, std::nullopt},
+      {"999999999", 9, 1, std::nullopt},  // far beyond, without overflow
+      {"--5", 4, 1, std::nullopt},        // one sign only
+      {"+-5", 4, 1, std::nullopt},
+      {"- 5", 4, 1, std::vector<int>{-5}},
       {"3,x", 4, 1, std::vector<int>{3}},  // fields beyond the count are ignored
       {"3,x", 4, 2, std::nullopt},
   };

@@ -68,7 +68,7 @@ class CellCount {
 
 // Where one selected case stands: its coordinates in tenths of a degree, its
 // cell on the world map, and the cell it is drawn in now. `usable` is clear
-// when the place is no real place (usablePlace in map/map_grid.h: a blank
+// when the place is no real place (usablePlace in database/coordinates.h: a blank
 // coordinate, one beyond 90 degrees of latitude or 180 of longitude, or the
 // 90 N 0 E of a society whose place is not known); the character map still
 // places such a case by its cell.

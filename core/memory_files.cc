@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace korvel {
 
@@ -34,6 +36,26 @@ std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::make(const std::string
 void MemoryFileSystem::add(const std::string& name, std::string bytes) {
   make(name, FileKind::Regular)->bytes = std::move(bytes);
 }
+void MemoryFileSystem::copyFrom(const MemoryFileSystem& base) {
+  // The nodes of base that more than one name shares, with their copies.
+  std::vector<std::pair<const Node*, std::shared_ptr<Node>>> shared;
+  for (const auto& [name, n] : base.nodes_) {
+    const Node* original = n.get();
+    const bool linked = n.use_count() > 1;
+    std::shared_ptr<Node> copy;
+    if (linked) {
+      auto it = std::find_if(shared.begin(), shared.end(), [original](const auto& s) { return s.first == original; });
+      if (it != shared.end()) copy = it->second;
+    }
+    if (!copy) {
+      copy = std::make_shared<Node>(*original);
+      copy->number = ++numbers_;
+      if (linked) shared.emplace_back(original, copy);
+    }
+    nodes_.insert_or_assign(nodes_.end(), name, std::move(copy));
+  }
+}
+
 void MemoryFileSystem::addFolder(const std::string& name) { make(name, FileKind::Folder); }
 void MemoryFileSystem::addOther(const std::string& name) { make(name, FileKind::Other); }
 

@@ -29,6 +29,11 @@ class MemoryFileSystem : public FileSystem {
   explicit MemoryFileSystem(std::filesystem::path root = "memory");
 
   void add(const std::string& name, std::string bytes);
+  // Every name of `base` (which has the same root) with a copy of its file:
+  // bytes, kind and faults, under an identity of its own; names that are
+  // links of one file in `base` are links of one copy. Quicker than adding
+  // the files one by one, for runs that all start from the same files.
+  void copyFrom(const MemoryFileSystem& base);
   void addFolder(const std::string& name);
   // A name that is neither a file nor a folder (a FIFO, a device).
   void addOther(const std::string& name);

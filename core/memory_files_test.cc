@@ -78,6 +78,52 @@ TEST(MemoryFiles, ReadFaults) {
   EXPECT_TRUE(r->failed());
 }
 
+// Record numbers start at 1: a number below it, or records of no length,
+// read nothing and are no read error; the record after a refused one is
+// still the next.
+TEST(MemoryFiles, RecordsBelowTheFirstOrOfNoLengthReadNothing) {
+  MemoryFileSystem files;
+  files.add("R.DAT", "aabb");
+  auto r = files.openRecords("R.DAT", 2);
+  ASSERT_TRUE(r);
+  std::string record = "old";
+  for (long number : {0L, -1L, -40000L}) {
+    EXPECT_FALSE(r->read(number, record)) << number;
+    EXPECT_EQ(record, "") << number;
+  }
+  EXPECT_FALSE(r->failed());
+  EXPECT_FALSE(r->read(0, record));
+  EXPECT_TRUE(r->readNext(record));
+  EXPECT_EQ(record, "aa");
+  auto empty = files.openRecords("R.DAT", 0);
+  ASSERT_TRUE(empty);
+  EXPECT_FALSE(empty->read(1, record));
+  EXPECT_EQ(record, "");
+}
+
+// Sizes and moves are of regular files only, as on the disk: a folder, a
+// FIFO or a missing name has no size and cannot be moved; a file keeps its
+// bytes under its new name, and a second name of it has its size.
+TEST(MemoryFiles, SizesAndMovesAreOfFilesOnly) {
+  MemoryFileSystem files;
+  files.add("A.TXT", "abcd");
+  files.link("B.TXT", "A.TXT");
+  files.addFolder("DIR");
+  files.addOther("PIPE");
+  const auto at = [&](const char* name) { return files.root() / name; };
+  EXPECT_EQ(files.sizeOf(at("A.TXT")), 4u);
+  EXPECT_EQ(files.sizeOf(at("B.TXT")), 4u);
+  for (const char* name : {"DIR", "PIPE", "NONE"}) {
+    EXPECT_EQ(files.sizeOf(at(name)), std::nullopt) << name;
+    EXPECT_FALSE(files.move(at(name), at("MOVED"))) << name;
+  }
+  EXPECT_FALSE(files.has("MOVED"));
+  EXPECT_TRUE(files.move(at("A.TXT"), at("C.TXT")));
+  EXPECT_FALSE(files.has("A.TXT"));
+  EXPECT_EQ(files.contents("C.TXT"), "abcd");
+  EXPECT_EQ(files.contents("A.TXT"), "");
+}
+
 TEST(MemoryFiles, LongLinesAreCutAndToldOncePerFile) {
   MemoryFileSystem files;
   const std::string exact(MaxLineLength, 'e');
@@ -203,6 +249,41 @@ TEST(MemoryFiles, NamesResolveToTheSpellingOfTheirFolder) {
     EXPECT_EQ(path->generic_string(), c.path) << c.name;
   }
   EXPECT_EQ(files.namesIn("/m"), (std::vector<std::string>{"Data.txt", "Folder", "data.TXT.bak"}));
+}
+
+// Runs that start from the same files get copies: what one run writes, links
+// or removes is not in the base nor in the next copy, and a link of the base
+// is a link of the copy.
+TEST(MemoryFiles, CopiesOfTheSameFilesAreIndependent) {
+  MemoryFileSystem base{"/m"};
+  base.add("A.TXT", "a\n");
+  base.add("B.TXT", "b\n");
+  base.link("LINK.TXT", "A.TXT");
+  base.addFolder("SUB");
+  base.faults("B.TXT").readErrorAfter = 1;
+  for (int run = 0; run < 2; ++run) {
+    MemoryFileSystem files{"/m"};
+    files.copyFrom(base);
+    EXPECT_EQ(files.contents("A.TXT"), "a\n");
+    EXPECT_EQ(files.kind("SUB"), FileKind::Folder);
+    EXPECT_EQ(files.identity("LINK.TXT"), files.identity("A.TXT"));
+    EXPECT_NE(files.identity("B.TXT"), files.identity("A.TXT"));
+    auto reader = files.openText("B.TXT");
+    ASSERT_TRUE(reader);
+    EXPECT_FALSE(reader->next());
+    EXPECT_TRUE(reader->failed());
+    // What the run does to its copy.
+    auto out = files.create("LINK.TXT");
+    ASSERT_TRUE(out);
+    out->record("written");
+    out->close();
+    EXPECT_EQ(files.contents("A.TXT"), "written\r\n");
+    files.add("NEW.TXT", "n");
+    files.erase("/m/B.TXT");
+  }
+  EXPECT_EQ(base.contents("A.TXT"), "a\n");
+  EXPECT_EQ(base.contents("B.TXT"), "b\n");
+  EXPECT_FALSE(base.has("NEW.TXT"));
 }
 
 }  // namespace

@@ -66,6 +66,25 @@ std::vector<Code> codes(std::initializer_list<const char*> texts) {
   return out;
 }
 
+// A code on a page stands without its blanks, a blank code as "(blank)";
+// " ." and -1 to -9 are the missing codes.
+TEST(PageText, CodesAsAPageShowsThem) {
+  const struct {
+    Code code;
+    const char* shown;
+    bool missing;
+  } cases[] = {
+      {Code(' ', '5'), "5", false},       {Code('1', '2'), "12", false}, {Code('5', ' '), "5", false},
+      {Code(' ', ' '), "(blank)", false}, {Code(' ', '.'), ".", true},   {Code('-', '1'), "-1", true},
+      {Code('-', '9'), "-9", true},       {Code('-', '0'), "-0", false}, {Code('-', 'A'), "-A", false},
+      {Code('-', ' '), "-", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(codeOnPage(c.code), c.shown) << c.code.str();
+    EXPECT_EQ(isMissingCode(c.code), c.missing) << c.code.str();
+  }
+}
+
 TEST(PageColours, OrderedCodesRunFromLightToDarkInTheirOrderAndMissingCodesAreGrey) {
   // Given out of order, with missing codes and repeats.
   const auto all = codes({" 3", " .", " 1", "-9", "10", " 2", " 1", " 9"});

@@ -193,15 +193,18 @@ bool setContains(DatabaseFileSet& set, const FileSystem& files, std::string_view
   const std::string targetKey = pathKey(*target);
   const auto targetId = files.idOf(*target);
   for (DatabaseFileSet::Known& k : set.known) {
+    // By name: another spelling of a file (come since the set was read)
+    // differs from its name in letter case only, which the key leaves out.
+    if (k.key == targetKey) return true;
+    // By identity, only where the name asked about is an existing file.
+    if (!targetId) continue;
     if (!k.path) {
       // Missing when the set was read: looked for again, as it may have come.
       auto path = files.resolve(k.name);
-      if (path && pathKey(*path) == targetKey) return true;
-      if (path && targetId && files.idOf(*path) == targetId) return true;
+      if (path && files.idOf(*path) == targetId) return true;
       continue;
     }
-    if (k.key == targetKey) return true;
-    if (targetId && files.idOf(*k.path) == targetId) return true;
+    if (files.idOf(*k.path) == targetId) return true;
   }
   return false;
 }

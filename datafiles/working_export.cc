@@ -11,8 +11,8 @@
 #include "core/console.h"
 #include "core/format.h"
 #include "core/layout.h"
+#include "database/coordinates.h"
 #include "database/source_tables.h"
-#include "map/map_grid.h"
 
 namespace korvel {
 
@@ -278,12 +278,14 @@ void addSocietyColumns(const FileSystem& files, const DatasetTables& dataset, co
 }
 
 // The codes of variable k: numbers where every code is one, texts otherwise.
+// A blank code is no value in either kind, so it leaves a column of numbers
+// numeric.
 void fillCodes(const ExportRows& input, size_t k, const ExportTarget& target, StatColumn& c) {
   const size_t rows = input.cases.size();
   bool numeric = true;
   for (size_t r = 0; r < rows && numeric; ++r) {
     const Code code = input.cell(r, k);
-    numeric = code == MISSING || codeNumber(code).has_value();
+    numeric = code == MISSING || trimmed(code.str()).empty() || codeNumber(code).has_value();
   }
   c.numeric = numeric;
   c.integer = numeric;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "core/format.h"
 #include "datafiles/writer.h"
 #include "recode/recode.h"
@@ -131,6 +132,34 @@ TEST(WorkingExport, CsvWithTheSourceTables) {
   EXPECT_EQ(t.columns[7].label, "Dependence on fishing (full title)");
 }
 
+// A column is numeric when every code is a whole number in its plain form
+// (" 5", "12", "-3") or blank; "05", "-0", " A" make it a text column. In a
+// CSV file the missing codes -1 to -9 are left empty, in either kind.
+TEST(WorkingExport, CodesMakeANumberOrATextColumn) {
+  const struct {
+    std::vector<std::string> codes;
+    bool numeric;
+    std::vector<std::string> csv;  // the rows after the header
+  } cases[] = {
+      {{" 5", "12", " ."}, true, {"1,5", "2,12", "3,"}},   {{"-3", " 1", " 2"}, true, {"1,", "2,1", "3,2"}},
+      {{"  ", " 1", "99"}, true, {"1,", "2,1", "3,99"}},   {{"05", " 1", " 2"}, false, {"1,05", "2,1", "3,2"}},
+      {{"-0", " 1", " ."}, false, {"1,-0", "2,1", "3,"}},  {{" A", "-9", " 1"}, false, {"1,A", "2,", "3,1"}},
+      {{"1x", " 1", " 1"}, false, {"1,1x", "2,1", "3,1"}}, {{"--", " 1", " 1"}, false, {"1,--", "2,1", "3,1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.codes[0]);
+    ScriptedSession s;
+    testing::fillWorkingData(s.session.data, {3}, {c.codes});
+    const std::vector<int> numbers = {3}, positions = {1};
+    const StatTable t = workingTable(s.session, numbers, positions, currentLabels(s.session), *exportTargetOf("w.csv"));
+    ASSERT_EQ(names(t), (std::vector<std::string>{"case", "V3"}));
+    EXPECT_EQ(t.columns[1].numeric, c.numeric);
+    std::vector<std::string> rows = csvRecords(t);
+    rows.erase(rows.begin());
+    EXPECT_EQ(rows, c.csv);
+  }
+}
+
 TEST(WorkingExport, MissingCodesAndLabelsByFormat) {
   for (const char* name : {"w.sav", "w.por", "w.dta", "w.xpt"}) {
     Exported e(false);
@@ -184,6 +213,7 @@ TEST(WorkingExport, TheWriterAsksOnlyForTheVariables) {
   e.s.session.output.name = fit("work.csv", 14);
   writeDataFile(e.s.session, {}, currentLabels(e.s.session));
   e.s.session.output.close();
+  // Said incomplete, and not reported as written.
   EXPECT_EQ(e.s.screen(),
             "Variables to Save ?\n"
             "<Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
@@ -202,9 +232,12 @@ TEST(WorkingExport, AFailedCsvWriteIsNotReportedAsWritten) {
   e.s.session.output.name = fit("work.csv", 14);
   writeDataFile(e.s.session, {}, currentLabels(e.s.session));
   e.s.session.output.close();
-  const std::string screen = e.s.screen();
-  EXPECT_EQ(screen.find("Wrote"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("File work.csv could not be written completely: the disk may be full"), std::string::npos);
+  EXPECT_EQ(e.s.screen(),
+            "Variables to Save ?\n"
+            "<Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
+            " Variables\n"
+            "   3    7\n"
+            "File work.csv could not be written completely: the disk may be full\n");
   EXPECT_TRUE(e.s.session.output.writeFailed);
   EXPECT_EQ(e.s.folder.read("work.csv"), "case,name,region,lat");
 }
@@ -253,6 +286,96 @@ TEST(WorkingExport, BinaryFilesReadBack) {
     if (target.format == StatFormat::Sav || target.format == StatFormat::Dta) {
       EXPECT_EQ(back.columns[2].texts[0], "F\xc3\xbcnf") << name;
     }
+  }
+}
+
+// A one-column table of two rows: a number column with `label`, under a
+// file label.
+StatTable labelled(const std::string& label, const std::string& fileLabel) {
+  StatTable t;
+  t.rows = 2;
+  t.fileLabel = fileLabel;
+  StatColumn c;
+  c.name = "v1";
+  c.label = label;
+  c.values.resize(2);
+  c.values[0].kind = c.values[1].kind = StatValue::Kind::Number;
+  c.values[0].number = 1;
+  c.values[1].number = 2;
+  t.columns.push_back(c);
+  return t;
+}
+
+// What a format cannot hold of a label is cut at a character boundary or
+// replaced, said in a note, and what is left reads back as it was written.
+TEST(StatFileBytes, LabelsAreCutOrReplacedAsTheFormatNeeds) {
+  const std::string e = "\xc3\xa9";         // e acute: Latin-1, not ASCII
+  const std::string euro = "\xe2\x82\xac";  // neither
+  std::string longLabel;
+  for (int k = 0; k < 150; ++k) longLabel += e;  // 300 bytes
+  const struct {
+    const char* what;
+    StatFormat format;
+    std::string label, fileLabel;
+    std::string labelBack, fileLabelBack;
+    std::vector<std::string> notes;
+  } cases[] = {
+      {"a label over the SPSS length",
+       StatFormat::Sav,
+       longLabel,
+       "File",
+       longLabel.substr(0, 254),
+       "File",
+       {"1 texts cut to the length the format holds"}},
+      {"Latin-1 in a Stata file", StatFormat::Dta, "Caf" + e, "Fil" + e, "Caf" + e, "Fil" + e, {}},
+      {"outside Latin-1 in a Stata file",
+       StatFormat::Dta,
+       "Cost " + euro,
+       "Data",
+       "Cost ?",
+       "Data",
+       {"1 character outside Latin-1 written as \"?\" (the format holds Latin-1)"}},
+      {"outside ASCII in a portable file",
+       StatFormat::Por,
+       "Caf" + e + " " + euro,
+       "",
+       "Caf? ?",
+       "",
+       {"2 characters outside ASCII written as \"?\" (the format holds ASCII)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes, why;
+    std::vector<std::string> notes;
+    StatWriteOptions options;
+    options.stataVersion = 115;
+    ASSERT_TRUE(statFileBytes(labelled(c.label, c.fileLabel), c.format, options, bytes, notes, why)) << why;
+    EXPECT_EQ(notes, c.notes);
+    StatTable back;
+    db::Problem problem;
+    db::StatKeep keep;
+    keep.names.push_back(c.format == StatFormat::Por ? "V1" : "v1");
+    ASSERT_TRUE(db::readStatBytes(bytes, c.format, "f", keep, back, problem)) << problem.text();
+    ASSERT_EQ(back.columns.size(), 1u);
+    EXPECT_EQ(back.columns[0].label, c.labelBack);
+    EXPECT_EQ(back.fileLabel.substr(0, c.fileLabelBack.size()), c.fileLabelBack);
+    EXPECT_EQ(back.columns[0].values[1].number, 2);
+  }
+}
+
+// A table the library cannot write (a variable name no format allows) is
+// refused with the library's reason, and nothing is made of it.
+TEST(StatFileBytes, ATableTheLibraryRefusesSaysWhy) {
+  for (const StatFormat format : {StatFormat::Sav, StatFormat::Dta, StatFormat::Xpt}) {
+    StatTable t = labelled("", "");
+    t.columns[0].name = "1 x";
+    std::string bytes, why;
+    std::vector<std::string> notes;
+    StatWriteOptions options;
+    options.stataVersion = 115;
+    EXPECT_FALSE(statFileBytes(t, format, options, bytes, notes, why)) << statFormatName(format);
+    EXPECT_FALSE(why.empty()) << statFormatName(format);
+    EXPECT_TRUE(bytes.empty()) << statFormatName(format);
   }
 }
 

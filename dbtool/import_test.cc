@@ -8,6 +8,7 @@
 #include "core/memory_files.h"
 #include "dbtool/export.h"
 #include "dbtool/write_files.h"
+#include "tests/memory_write_folder.h"
 #include "tests/scripted_session.h"
 
 namespace korvel::db {
@@ -175,6 +176,15 @@ TEST(Import, MalformedInputIsRefusedAndNothingIsWritten) {
       {"variables.csv", "ID,Name,type\nV1,x,Nominal\n",
        "variables.csv:2: variable type \"Nominal\" is none of Categorical, Ordinal, Continuous"},
       {"sources.bib", "@book{a,\n  title = {open\n", "sources.bib:2: the value of title in entry a is not closed"},
+      {"societies.csv", "ID,Name\nS1,A\n,B\n", "societies.csv:3: a society without an ID"},
+      {"societies.csv", "ID,Name\n", "societies.csv: no societies"},
+      {"variables.csv", "ID,Name\nV1,x\n,y\n", "variables.csv:3: a variable without an ID"},
+      {"variables.csv", "ID,Name\nV1,x\nV1,y\n", "variables.csv:3: variable V1 is listed twice"},
+      {"variables.csv", "ID,Name\n", "variables.csv: no variables"},
+      {"codes.csv", "ID,Var_ID,Name\nV9-1,V9,x\n", "codes.csv:2: variable V9 is not in variables.csv"},
+      {"codes.csv", "ID,Var_ID,Name\n,V1,x\n", "codes.csv:2: a code without an ID"},
+      {"codes.csv", "ID,Var_ID,Name\nV1-1,V1,x\nV1-1,V1,y\n", "codes.csv:3: code V1-1 is listed twice"},
+      {"sources.bib", "@book{a, title = {caf\xe9}}\n", "sources.bib:1: not UTF-8 text"},
   };
   for (const auto& c : cases) {
     Imported im;
@@ -259,6 +269,16 @@ TEST(Import, CountsAndSizesBeyondTheLimitsAreRefused) {
     EXPECT_TRUE(fs::is_empty(im.db));
   }
   {
+    // A dataset holds at most 2,000 variables.
+    Imported im;
+    std::string variables = "ID,Name\n";
+    for (int k = 1; k <= 2001; ++k) variables += "V" + std::to_string(k) + ",n\n";
+    fs::path cldf = brokenCopy(im.tmp, "variables.csv", variables);
+    EXPECT_FALSE(im.run(cldf));
+    EXPECT_EQ(im.problem.text(), "variables.csv:2002: more than 2,000 variables: a dataset holds at most 2,000");
+    EXPECT_TRUE(fs::is_empty(im.db));
+  }
+  {
     // A data.csv larger than korvel-db reads (sparse: nothing is written to the disk).
     Imported im;
     fs::path cldf = brokenCopy(im.tmp, "data.csv", "Soc_ID,Var_ID,Value\n");
@@ -280,36 +300,11 @@ TEST(Import, CountsAndSizesBeyondTheLimitsAreRefused) {
   }
 }
 
-// korvel-db's writes on files in memory: a disk that fills up part of the
-// way, a folder that lets no file be made, a file that cannot be put in
-// place. The import and the export say the cause and leave nothing behind.
-class MemoryWriteFolder : public WriteFolder {
- public:
-  explicit MemoryWriteFolder(const fs::path& root) : files(root) {}
-  FileKind kindAfterLinks(const fs::path& path) const override { return files.kindOf(path); }
-  std::unique_ptr<ByteSink> create(const fs::path& path) override {
-    if (refuseCreate) {
-      error = "Permission denied";
-      return nullptr;
-    }
-    error = "No space left on device";
-    return files.openForWriting(path);
-  }
-  bool rename(const fs::path& from, const fs::path& to) override {
-    if (refuseRename) {
-      error = "Device or resource busy";
-      return false;
-    }
-    return files.move(from, to);
-  }
-  void remove(const fs::path& path) override { files.erase(path); }
-  std::string lastError() const override { return error; }
-
-  MemoryFileSystem files;
-  bool refuseCreate = false;
-  bool refuseRename = false;
-  std::string error;
-};
+// korvel-db's writes on files in memory (tests/memory_write_folder.h): a
+// disk that fills up part of the way, a folder that lets no file be made, a
+// file that cannot be put in place. The import and the export say the cause
+// and leave nothing behind.
+using testing::MemoryWriteFolder;
 
 TEST(Import, AFailedWriteSaysItsCauseAndLeavesNothingBehind) {
   const struct {

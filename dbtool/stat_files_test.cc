@@ -403,6 +403,60 @@ std::string incomplete(size_t size, uint64_t need) {
          std::to_string(need) + " or more";
 }
 
+// A whole tagged Stata file (formats 117 to 119) of `variables` numeric
+// columns and no rows, in either byte order; `name` fills the first variable
+// name's entry.
+std::string taggedDta(unsigned version, uint64_t variables, bool bigEndian = false, const std::string& name = "") {
+  auto n = [&](uint64_t v, size_t width) { return bigEndian ? be(v, width) : le(v, width); };
+  const size_t nameWidth = version >= 118 ? 129 : 33;
+  std::string names = name + std::string(variables * nameWidth - name.size(), '\0');
+  return "<stata_dta><header><release>" + std::to_string(version) + "</release><byteorder>" +
+         (bigEndian ? "MSF" : "LSF") + "</byteorder><K>" + n(variables, version >= 119 ? 4 : 2) + "</K><N>" +
+         n(0, version >= 118 ? 8 : 4) + "</N><label>" + n(0, version >= 118 ? 2 : 1) + "</label><timestamp>" +
+         std::string(1, '\0') + "</timestamp></header><map>" + std::string(14 * 8, '\0') + "</map><variable_types>" +
+         std::string(variables * 2, '\0') + "</variable_types><varnames>" + names + "</varnames><sortlist>" +
+         std::string((variables + 1) * (version >= 119 ? 4 : 2), '\0') + "</sortlist><formats>" +
+         std::string(variables * (version >= 118 ? 57 : 49), '\0') + "</formats><value_label_names>" +
+         std::string(variables * nameWidth, '\0') + "</value_label_names><variable_labels></variable_labels>" +
+         "<data></data><value_labels></value_labels></stata_dta>";
+}
+
+// The tagged sections are walked to the value-label names; a file whose
+// sections are not where they belong is left to the library, which says what
+// it cannot read.
+TEST(StatHeader, TaggedStataFilesAreWalkedToTheirValueLabelNames) {
+  auto without = [](std::string b, const std::string& tag) { return b.replace(b.find(tag), tag.size(), "<x>"); };
+  const std::string unterminated(129, 'v');
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string problem;
+  } cases[] = {
+      {"format 117", taggedDta(117, 2), ""},
+      {"format 118", taggedDta(118, 3), ""},
+      {"format 119, big-endian", taggedDta(119, 2, true), ""},
+      {"a variable name that fills its entry", taggedDta(118, 2, false, unterminated),
+       "has a variable name without its terminating zero (variable 1)"},
+      {"names cut short", taggedDta(117, 3).substr(0, taggedDta(117, 3).find("<varnames>") + 20) + "</stata_dta>",
+       "ends inside its dictionary (the variable names of its 3 variables)"},
+      {"no closing tag", taggedDta(118, 1).substr(0, taggedDta(118, 1).size() - 1),
+       "is incomplete: it does not end with the closing tag </stata_dta> of a Stata file"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(statHeaderProblem(c.bytes, StatFormat::Dta), c.problem) << c.what;
+  for (const char* tag : {"<label>", "</label>", "<timestamp>", "</timestamp>", "</header>", "<map>", "</map>",
+                          "<variable_types>", "</variable_types>", "<varnames>", "</varnames>", "<sortlist>",
+                          "</sortlist>", "<formats>", "</formats>", "<value_label_names>"})
+    EXPECT_EQ(statHeaderProblem(without(taggedDta(118, 2, false, unterminated.substr(0, 10)), tag), StatFormat::Dta),
+              "")
+        << tag;
+  // The value-label names are checked last of all.
+  std::string lastName = taggedDta(117, 1);
+  const size_t at = lastName.find("<value_label_names>") + 19;
+  lastName.replace(at, 33, std::string(33, 'x'));
+  EXPECT_EQ(statHeaderProblem(lastName, StatFormat::Dta),
+            "has a value-label name without its terminating zero (variable 1)");
+}
+
 // Headers made byte by byte: each count that the file cannot hold, each
 // format that is not read, and each place where an old Stata file can end.
 TEST(StatHeader, MadeHeadersAreMeasuredAgainstTheirFile) {

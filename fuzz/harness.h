@@ -62,10 +62,14 @@ inline std::string readWhole(const std::filesystem::path& path) {
   return s.str();
 }
 
+// Where the file system of every run is, in memory: an absolute root, so
+// that no name of it needs the working folder to be made whole.
+inline constexpr const char* MemoryRoot = "/memory";
+
 // A database held in memory for the whole fuzzing process: the base files
 // are read from the disk once, and every run gets a file system of its own
-// that holds them (with the input's pieces in place of some), so a run
-// touches no disk and leaves nothing behind for the next one.
+// that holds copies of them (with the input's pieces in place of some), so
+// a run touches no disk and leaves nothing behind for the next one.
 class Database {
  public:
   // `base`: a folder whose regular files make up the base database ("" for none).
@@ -74,8 +78,9 @@ class Database {
     if (base.empty()) return;
     for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
       if (!entry.is_regular_file()) continue;
-      base_[entry.path().filename().string()] = readWhole(entry.path());
-      bytes_ += base_.rbegin()->second.size();
+      std::string bytes = readWhole(entry.path());
+      bytes_ += bytes.size();
+      base_.add(entry.path().filename().string(), std::move(bytes));
     }
   }
   Database(const Database&) = delete;
@@ -86,13 +91,15 @@ class Database {
   static constexpr size_t WriteRoom = 16u << 20;
 
   // The base database with `replaced` in place: a name whose bytes are "!"
-  // is left out. `files` is made anew.
+  // is left out. `files` is made anew, at MemoryRoot.
   void fill(MemoryFileSystem& files, const std::map<std::string, std::string>& replaced) const {
     size_t total = bytes_ + WriteRoom;
-    for (const auto& [name, bytes] : base_)
-      if (!replaced.count(name)) files.add(name, bytes);
+    files.copyFrom(base_);
     for (const auto& [name, bytes] : replaced) {
-      if (bytes == "!") continue;
+      if (bytes == "!") {
+        files.erase(files.root() / name);
+        continue;
+      }
       files.add(name, bytes);
       total += bytes.size();
     }
@@ -100,7 +107,7 @@ class Database {
   }
 
  private:
-  std::map<std::string, std::string> base_;
+  MemoryFileSystem base_{MemoryRoot};
   size_t bytes_ = 0;
 };
 
@@ -112,11 +119,10 @@ class Discard : public std::streambuf {
 };
 
 // A session with answers from a string, the screen thrown away.
-// The file system is the run's own, in memory, at an absolute root (so that
-// no name of it needs the working folder to be made whole).
+// The file system is the run's own, in memory, at MemoryRoot.
 struct Run {
   explicit Run(std::string answers)
-      : in(std::move(answers)), console(in, out, true), files("/memory"), session(console, files) {}
+      : in(std::move(answers)), console(in, out, true), files(MemoryRoot), session(console, files) {}
   std::istringstream in;
   Discard screen;
   std::ostream out{&screen};

@@ -29,20 +29,6 @@ int eastwardExtent(int from, int to);
 // "62".."99" bytes 128..165; any other code its first character.
 char mapSymbol(Code code);
 
-// One 8-character coordinate field in single precision: blanks ignored, and
-// without a decimal point the last three digits are decimals. Nothing when the
-// field is not a number.
-std::optional<float> readCoordinate(std::string_view field);
-// The same field in double precision, for the measures of distance.
-std::optional<double> readDegrees(std::string_view field);
-
-// A place of a coordinates record that is a real place: both fields hold
-// digits (a blank field reads as 0 but names no place), the latitude lies
-// within 90 degrees and the longitude within 180 (in tenths of a degree,
-// truncated), and it is not 90 N 0 E, where korvel-db puts a society whose
-// place is not known.
-bool usablePlace(std::string_view latitudeField, std::string_view longitudeField, int latTenths, int lonTenths);
-
 // The sums of sines and cosines of the cases' whole-degree longitudes, in
 // single precision, and the average longitude they give.
 class LongitudeSums {

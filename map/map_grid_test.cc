@@ -77,18 +77,6 @@ TEST(MapGrid, SymbolOfEveryKindOfCode) {
   }
 }
 
-TEST(MapGrid, CoordinateFields) {
-  const struct {
-    const char* field;
-    std::optional<float> value;
-  } cases[] = {
-      {"  23.456", 23.456f},      {"   23456", 23.456f},      {"    -500", -0.5f},        {"       5", 0.005f},
-      {"  -1 2 5", -0.125f},      {"     2.3", 2.3f},         {"        ", 0.0f},         {" 179.900", 179.9f},
-      {"  12a.00", std::nullopt}, {"  --5.00", std::nullopt}, {"  1.2.30", std::nullopt}, {"       -", std::nullopt},
-  };
-  for (const auto& c : cases) EXPECT_EQ(readCoordinate(c.field), c.value) << c.field;
-}
-
 TEST(MapGrid, AverageLongitudeOfSinesAndCosines) {
   const struct {
     std::vector<int> longitudes;
@@ -128,30 +116,6 @@ TEST(MapGrid, AutoZoomShapeTakesEachLineFromTheOneBefore) {
     EXPECT_EQ(w.latExtent0, c.expected.latExtent0);
     EXPECT_EQ(w.lonExtent0, c.expected.lonExtent0);
   }
-}
-
-TEST(MapGrid, UsablePlaces) {
-  const struct {
-    const char *lat, *lon;
-    int latTenths, lonTenths;
-    bool usable;
-  } cases[] = {
-      {"  12.500", "  30.250", 125, 302, true},    {"  90.000", " 180.000", 900, 1800, true},
-      {" -90.000", "-180.000", -900, -1800, true}, {"  90.000", "   0.000", 900, 0, false},  // no known place
-      {"  90.000", "   0.050", 900, 0, false},     {"        ", "  10.000", 0, 100, false},  // blank
-      {"  10.000", "        ", 100, 0, false},     {"  95.000", "  10.000", 950, 100, false},
-      {"  10.000", " 200.000", 100, 2000, false},  {"  10.000", "-180.100", 100, -1801, false},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(usablePlace(c.lat, c.lon, c.latTenths, c.lonTenths), c.usable) << c.lat << c.lon;
-}
-
-TEST(MapGrid, DegreesInDoublePrecision) {
-  EXPECT_EQ(readDegrees("  12.345"), 12.345);
-  EXPECT_EQ(readDegrees("  -12345"), -12.345);
-  EXPECT_EQ(readDegrees("        "), 0.0);
-  EXPECT_EQ(readDegrees("  12.3x5"), std::nullopt);
-  EXPECT_NE(static_cast<double>(*readCoordinate("  12.345")), 12.345);  // single precision differs
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/format.h"
 #include "core/input.h"
 #include "core/layout.h"
+#include "database/coordinates.h"
 #include "map/map_grid.h"
 
 namespace korvel {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "codebook/value_labels.h"
 #include "core/code_table.h"
 #include "core/session.h"
 
@@ -157,11 +156,6 @@ std::optional<CodebookEntry> labelsAfterRecodes(const RecodeHistory& history, in
                                                 const CodebookLookup& codebook) {
   Resolver resolver(history, codebook);
   return resolver.at(variable, history.stage(variable));
-}
-
-CodebookLookup currentLabels(const Session& session) {
-  CodebookLookup codebook = codebookLookup(session);
-  return [&session, codebook](int variable) { return labelsAfterRecodes(session.recodes, variable, codebook); };
 }
 
 }  // namespace korvel

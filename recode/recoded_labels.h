@@ -57,10 +57,6 @@ void recordRecoding(RecodeHistory& history, const WorkingData& data, RecodeKind 
 std::optional<CodebookEntry> labelsAfterRecodes(const RecodeHistory& history, int variable,
                                                 const CodebookLookup& codebook);
 
-// The labels of a session's variables as they stand now: the codebook
-// entries through the session's recordings. For outputs that show labels.
-CodebookLookup currentLabels(const Session& session);
-
 // A code as outputs show it: without its blanks, "(blank)" for two blanks.
 std::string plainCode(Code code);
 

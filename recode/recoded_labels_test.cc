@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "app/program.h"
 #include "core/format.h"
 #include "recode/recode.h"
 #include "tabulate/marginals.h"

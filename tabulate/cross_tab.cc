@@ -12,7 +12,6 @@
 #include "core/format.h"
 #include "core/input.h"
 #include "database/variable_types.h"
-#include "recode/recoded_labels.h"
 #include "stats/table_statistics.h"
 #include "tabulate/cross_tab_families.h"
 #include "tabulate/cross_tab_statistics.h"
@@ -200,13 +199,10 @@ class Table {
   int leftOutColumns() const { return leftOutColumns_; }
   int leftOutRows() const { return leftOutRows_; }
 
-  void print(TableFormat format, int controlCategory) {
-    const auto& colCodes = cache_.distinctCodes[c_];
+  // The table's title (before the first control category's table) and the
+  // control category's line.
+  void printTitles(TableFormat format, int controlCategory, bool grid) {
     const bool include = settings_.includeMissing;
-    const int cols = cache_.categoryCount[c_];
-    const int c0 = firstColumn();
-    const bool grid = format != TableFormat::RowMeans;
-
     if (grid && (!controlVar_ || controlCategory == (include ? 1 : 2))) {
       if (format == TableFormat::Frequencies) {
         const std::string title = " FREQUENCY TABLE OF VARIABLE" + rjust(rowVar_, 4) + " (ROWS)      BY VARIABLE " +
@@ -222,65 +218,79 @@ class Table {
     if (controlVar_)
       session_.output.both(" Var " + rjust(controlVar_, 4) +
                            " Control =" + cache_.distinctCodes[k_][static_cast<size_t>(controlCategory)].str());
-    // Counts of 1000 and more (--large) widen every cell of the table.
+  }
+
+  // Counts of 1000 and more (--large) widen every cell of the table.
+  void chooseCellWidth(TableFormat format, bool grid, int c0, int cols) {
     cellWidth_ = CountCell;
-    if (grid && format == TableFormat::Frequencies && session_.data.capacity.large) {
-      int largest = 0;
-      for (int r = 1; r <= cache_.distinctCount[r_]; ++r)
-        for (int c = c0; c <= cols; ++c)
-          largest = std::max(largest, cells_[static_cast<size_t>(r)][static_cast<size_t>(c)]);
-      cellWidth_ = countCellWidth(true, largest);
+    if (!grid || format != TableFormat::Frequencies || !session_.data.capacity.large) return;
+    int largest = 0;
+    for (int r = 1; r <= cache_.distinctCount[r_]; ++r)
+      for (int c = c0; c <= cols; ++c)
+        largest = std::max(largest, cells_[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+    cellWidth_ = countCellWidth(true, largest);
+  }
+
+  // Row r of the table: its counts, percents or mean and standard deviation.
+  void printRow(TableFormat format, int r, int c0, int cols) {
+    const auto& colCodes = cache_.distinctCodes[c_];
+    const auto& rowCodes = cache_.distinctCodes[r_];
+    const bool include = settings_.includeMissing;
+    const bool grid = format != TableFormat::RowMeans;
+    const bool numeric = format == TableFormat::RowMeans || settings_.sameTable;
+    const auto ri = static_cast<size_t>(r);
+    const auto shown = static_cast<size_t>(cols - c0 + 1);
+    const std::span<const Code> codes(colCodes.data() + c0, shown);
+    const std::span<const int> counts(cells_[ri].data() + c0, shown);
+    // Frequencies need no sums of the row, percents of the cases shown
+    // only its count.
+    const bool summed = numeric || (format == TableFormat::RowPercents && !include);
+    const RowStatistics stats = summed ? rowStatistics(codes, counts, numeric) : RowStatistics{};
+    // The record is "     " + code + " " and the row's values, made in
+    // one buffer: in the file it ends there, on the screen it goes on with
+    // the means or a blank.
+    char* end = line_.data();
+    end = std::fill_n(end, 5, ' ');
+    *end++ = rowCodes[ri].first;
+    *end++ = rowCodes[ri].second;
+    *end++ = ' ';
+    if (format == TableFormat::RowMeans) {
+      const std::string meanSd = fixed2(stats.mean, 7) + fixed2(stats.sd, 7);
+      session_.output.both(std::string(line_.data(), end) + meanSd);
+      return;
     }
+    if (!grid) return;
+    const int denominator = include ? rowFrequency(r) : static_cast<int>(stats.s);
+    if (format == TableFormat::Frequencies) {
+      for (int n : counts) end = putRjust4(end, n, cellWidth_);
+    } else {
+      for (int n : counts) end = putRjust4(end, roundedPercent(n, denominator), cellWidth_);
+    }
+    const auto length = static_cast<size_t>(end - line_.data());
+    session_.output.toFile(std::string_view(line_.data(), length));
+    if (settings_.sameTable) {
+      const std::string meanSd = fixed2(stats.mean, 6) + fixed2(stats.sd, 6);
+      session_.output.toFile(meanSd);
+      session_.console.line(std::string(line_.data(), length) + meanSd);
+    } else {
+      *end++ = ' ';
+      session_.console.line(std::string_view(line_.data(), length + 1));
+    }
+  }
+
+  void print(TableFormat format, int controlCategory) {
+    const int cols = cache_.categoryCount[c_];
+    const int c0 = firstColumn();
+    const bool grid = format != TableFormat::RowMeans;
+    printTitles(format, controlCategory, grid);
+    chooseCellWidth(format, grid, c0, cols);
     if (format == TableFormat::RowMeans) {
       session_.output.both("       MEAN   STD.DEV.");
     } else if (grid) {
       printHeading(c0, cols);
     }
-
-    const auto& rowCodes = cache_.distinctCodes[r_];
-    const int rows = cache_.distinctCount[r_];
-    const bool numeric = format == TableFormat::RowMeans || settings_.sameTable;
-    for (int r = 1; r <= rows; ++r) {
-      const auto ri = static_cast<size_t>(r);
-      if (!rowShown(r)) continue;
-      const auto shown = static_cast<size_t>(cols - c0 + 1);
-      const std::span<const Code> codes(colCodes.data() + c0, shown);
-      const std::span<const int> counts(cells_[ri].data() + c0, shown);
-      // Frequencies need no sums of the row, percents of the cases shown
-      // only its count.
-      const bool summed = numeric || (format == TableFormat::RowPercents && !include);
-      const RowStatistics stats = summed ? rowStatistics(codes, counts, numeric) : RowStatistics{};
-      // The record is "     " + code + " " and the row's values, made in
-      // one buffer: in the file it ends there, on the screen it goes on with
-      // the means or a blank.
-      char* end = line_.data();
-      end = std::fill_n(end, 5, ' ');
-      *end++ = rowCodes[ri].first;
-      *end++ = rowCodes[ri].second;
-      *end++ = ' ';
-      if (format == TableFormat::RowMeans) {
-        const std::string meanSd = fixed2(stats.mean, 7) + fixed2(stats.sd, 7);
-        session_.output.both(std::string(line_.data(), end) + meanSd);
-        continue;
-      }
-      if (!grid) continue;
-      const int denominator = include ? rowFrequency(r) : static_cast<int>(stats.s);
-      if (format == TableFormat::Frequencies) {
-        for (int n : counts) end = putRjust4(end, n, cellWidth_);
-      } else {
-        for (int n : counts) end = putRjust4(end, roundedPercent(n, denominator), cellWidth_);
-      }
-      const auto length = static_cast<size_t>(end - line_.data());
-      session_.output.toFile(std::string_view(line_.data(), length));
-      if (settings_.sameTable) {
-        const std::string meanSd = fixed2(stats.mean, 6) + fixed2(stats.sd, 6);
-        session_.output.toFile(meanSd);
-        session_.console.line(std::string(line_.data(), length) + meanSd);
-      } else {
-        *end++ = ' ';
-        session_.console.line(std::string_view(line_.data(), length + 1));
-      }
-    }
+    for (int r = 1; r <= cache_.distinctCount[r_]; ++r)
+      if (rowShown(r)) printRow(format, r, c0, cols);
   }
 
   // The table as the page shows it: the shown columns and rows, with the
@@ -545,15 +555,14 @@ void tabulateBatches(Session& session, TablesPage* page) {
 
 }  // namespace
 
-void crossTabulate(Session& session) {
+void crossTabulate(Session& session, const CodebookLookup& labels) {
   if (!session.output.file || !isPageName(session.output.name)) {
     tabulateBatches(session, nullptr);
     return;
   }
   // The tables go to a page: the file receives no record, the page is
   // written when the tables end (also when the input ends part way).
-  TablesPage page(pageHeadingOf(session, "tables"), pageAboutOf(session), currentLabels(session),
-                  codeOrderLookup(session));
+  TablesPage page(pageHeadingOf(session, "tables"), pageAboutOf(session), labels, codeOrderLookup(session));
   std::optional<OutputFile> file = std::move(session.output.file);
   session.output.file.reset();
   auto finish = [&] {

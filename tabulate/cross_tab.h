@@ -17,7 +17,9 @@
 
 namespace korvel {
 
-void crossTabulate(Session& session);
+// `labels` gives the value labels that a page of the tables shows beside
+// the codes (none: no labels).
+void crossTabulate(Session& session, const CodebookLookup& labels = {});
 
 // The statistics of one printed row over its shown columns: `codes` and
 // `counts` side by side. With `numeric` (means requested) only columns coded

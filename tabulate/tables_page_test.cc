@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "core/format.h"
 #include "core/marginals_cache.h"
 #include "tabulate/cross_tab.h"
@@ -67,8 +68,8 @@ TEST(TablesPage, TheScreenIsThatOfAnyOutputFileAndTheFileIsOnePage) {
   testing::ScriptedSession page(Answers), text(Answers);
   setUp(page, "TABLES.HTML");
   setUp(text, "TABLES.TXT");
-  crossTabulate(page.session);
-  crossTabulate(text.session);
+  crossTabulate(page.session, currentLabels(page.session));
+  crossTabulate(text.session, currentLabels(text.session));
   EXPECT_EQ(page.screen(), text.screen());
   page.session.output.close();
   text.session.output.close();
@@ -85,7 +86,7 @@ TEST(TablesPage, TheScreenIsThatOfAnyOutputFileAndTheFileIsOnePage) {
 TEST(TablesPage, NoDatabaseTextOpensMarkup) {
   testing::ScriptedSession s(Answers);
   setUp(s, "TABLES.HTML");
-  crossTabulate(s.session);
+  crossTabulate(s.session, currentLabels(s.session));
   s.session.output.close();
   const std::string html = s.folder.read("TABLES.HTML");
   for (const char* raw : {"<script", "<b>", "<test>", "& more", "\"game\"", "'x'"})
@@ -98,7 +99,7 @@ TEST(TablesPage, NoDatabaseTextOpensMarkup) {
 TEST(TablesPage, TheTablesBeforeTheInputEndsStayOnThePage) {
   testing::ScriptedSession s("2\n3\nn\nn\n2\n1\n\n");  // one table, then no answer
   setUp(s, "TABLES.HTML");
-  EXPECT_THROW(crossTabulate(s.session), EndOfInput);
+  EXPECT_THROW(crossTabulate(s.session, currentLabels(s.session)), EndOfInput);
   s.session.output.close();
   const std::string html = s.folder.read("TABLES.HTML");
   EXPECT_NE(html.find("id=\"table-3\""), std::string::npos);  // after the marginals of 1 and 2
@@ -116,7 +117,7 @@ TEST(TablesPage, AFailedWriteIsReported) {
   testing::ScriptedSession s(Answers);
   setUp(s, "TABLES.HTML");
   s.session.output.file.emplace(std::make_unique<FullDisk>(), "TABLES.HTML");
-  crossTabulate(s.session);
+  crossTabulate(s.session, currentLabels(s.session));
   s.session.output.close();  // as the menu step closes it
   EXPECT_EQ(s.screen(),
             "...computing marginals for...\n"
@@ -454,7 +455,7 @@ TEST(TablesPage, ThePageParsesWithEveryTableItsCountsChartsAndLabels) {
   testing::ScriptedSession s(Answers);
   s.session.stats = true;
   setUp(s, "TABLES.HTML");
-  crossTabulate(s.session);
+  crossTabulate(s.session, currentLabels(s.session));
   s.session.output.close();
   auto root = testing::parseXml(s.folder.read("TABLES.HTML"));
   ASSERT_TRUE(root) << "the page is not well-formed XML";
