@@ -151,7 +151,9 @@ bool runImport(const fs::path& folder, const fs::path& db, double& seconds, doub
   if (wait4(pid, &status, 0, &usage) != pid) return false;
   seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   peakKiB = usage.ru_maxrss;
-  auto inSeconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  auto inSeconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
   cpuSeconds = inSeconds(usage.ru_utime) + inSeconds(usage.ru_stime);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -181,8 +183,12 @@ void CldfImport(benchmark::State& state) {
   state.counters["peak_x_input"] = static_cast<double>(peak) * 1024 / static_cast<double>(bytes);
 }
 
-BENCHMARK(CldfImport)->Args({22500, 200})->Args({30000, 200})->Iterations(3)->UseManualTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(CldfImport)
+    ->Args({22500, 200})
+    ->Args({30000, 200})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void CldfImportBySocieties(benchmark::State& state) {
   CldfImport(state);
