@@ -247,10 +247,8 @@ bool assignCodes(const Variable& var, CodeSet& set, VariableCoding& coding, Code
   for (size_t k = 0; k < set.values.size(); ++k) {
     if (kept[k]) continue;
     while (next < candidates.size() && used.count(candidates[next])) ++next;
-    if (next == candidates.size()) {
-      problem = {"codes.csv", 0, "variable " + var.id + " has more codes than two characters can hold"};
-      return false;
-    }
+    if (next == candidates.size())
+      return failWith(problem, {"codes.csv", 0, "variable " + var.id + " has more codes than two characters can hold"});
     set.codes[k] = candidates[next];
     used.insert(candidates[next]);
     ++coding.renumbered;

@@ -227,16 +227,12 @@ bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const f
   // the database is written under any name or through any link.
   if (fs::exists(outFile, ec)) {
     fs::path parent = fs::absolute(outFile).parent_path();
-    if (fs::equivalent(parent, fs::absolute(dbFolder), ec)) {
-      problem = {outFile.string(), 0, "is a file of the database folder: it is not overwritten"};
-      return false;
-    }
+    if (fs::equivalent(parent, fs::absolute(dbFolder), ec))
+      return failWith(problem, {outFile.string(), 0, "is a file of the database folder: it is not overwritten"});
   }
   DiskFileSystem files(dbFolder);
-  if (isDatabasePath(files, outFile, &retrieved.tables)) {
-    problem = {outFile.string(), 0, "is a file of the database: it is not written"};
-    return false;
-  }
+  if (isDatabasePath(files, outFile, &retrieved.tables))
+    return failWith(problem, {outFile.string(), 0, "is a file of the database: it is not written"});
 
   ExportTarget target;
   target.csv = true;

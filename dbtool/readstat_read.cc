@@ -321,10 +321,8 @@ bool parseStat(readstat_parser_t* parser, StatFormat format, const std::string& 
     StatColumn& c = out.columns[k];
     if (c.numeric || r.keepText[k]) {
       if (r.counted[k] && (r.values += static_cast<size_t>(out.rows) -
-                                       std::min(c.values.size(), static_cast<size_t>(out.rows))) > MaxStatValues) {
-        problem = {fileName, 0, tooManyValues()};
-        return false;
-      }
+                                       std::min(c.values.size(), static_cast<size_t>(out.rows))) > MaxStatValues)
+        return failWith(problem, {fileName, 0, tooManyValues()});
       c.values.resize(static_cast<size_t>(out.rows));
       if (!c.numeric) c.texts.resize(static_cast<size_t>(out.rows));
     }
@@ -348,10 +346,7 @@ bool readStatBytes(std::string_view bytes, StatFormat format, const std::string&
                    StatTable& out, Problem& problem) {
   out = {};
   out.format = format;
-  if (std::string why = statHeaderProblem(bytes, format); !why.empty()) {
-    problem = {fileName, 0, why};
-    return false;
-  }
+  if (std::string why = statHeaderProblem(bytes, format); !why.empty()) return failWith(problem, {fileName, 0, why});
   std::string repaired;
   if (format == StatFormat::Por) {
     repaired = bytes;
@@ -371,24 +366,16 @@ bool readStatBytes(std::string_view bytes, StatFormat format, const std::string&
 bool readStatFile(const std::filesystem::path& file, StatFormat format, const StatKeep& keep, StatTable& out,
                   Problem& problem) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    problem = {file.string(), 0, "is not a file"};
-    return false;
-  }
+  if (!std::filesystem::is_regular_file(file, ec)) return failWith(problem, {file.string(), 0, "is not a file"});
   auto size = std::filesystem::file_size(file, ec);
-  if (ec || size > MaxStatFileBytes) {
-    problem = {file.string(), 0, ec ? "cannot be read" : "is larger than 1 GiB"};
-    return false;
-  }
+  if (ec || size > MaxStatFileBytes)
+    return failWith(problem, {file.string(), 0, ec ? "cannot be read" : "is larger than 1 GiB"});
   if (format == StatFormat::Por || size == 0) {
     // A portable file's character table may need repair: it is read whole.
     std::ifstream in(file, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
-    if (!in || in.bad()) {
-      problem = {file.string(), 0, "cannot be read"};
-      return false;
-    }
+    if (!in || in.bad()) return failWith(problem, {file.string(), 0, "cannot be read"});
     std::string bytes = s.str();
     return readStatBytes(bytes, format, file.string(), keep, out, problem);
   }
@@ -397,10 +384,7 @@ bool readStatFile(const std::filesystem::path& file, StatFormat format, const St
   out = {};
   out.format = format;
   const int fd = ::open(file.c_str(), O_RDONLY);
-  if (fd < 0) {
-    problem = {file.string(), 0, "cannot be read"};
-    return false;
-  }
+  if (fd < 0) return failWith(problem, {file.string(), 0, "cannot be read"});
   void* mapped = ::mmap(nullptr, static_cast<size_t>(size), PROT_READ, MAP_PRIVATE, fd, 0);
   if (mapped == MAP_FAILED) {
     ::close(fd);

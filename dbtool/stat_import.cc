@@ -484,14 +484,10 @@ bool codeColumns(StatTable& table, const std::vector<ColumnPlan>& plans, CldfDat
 bool statImport(const StatImportOptions& options, std::vector<std::string>& report, Problem& problem) {
   std::error_code ec;
   auto format = statFormatOf(options.file);
-  if (!format) {
-    problem = {options.file.string(), 0, "is not a .sav, .zsav, .por, .dta, .sas7bdat or .xpt file"};
-    return false;
-  }
-  if (!std::filesystem::is_directory(options.dbFolder, ec)) {
-    problem = {options.dbFolder.string(), 0, "is not a folder (create it first)"};
-    return false;
-  }
+  if (!format)
+    return failWith(problem, {options.file.string(), 0, "is not a .sav, .zsav, .por, .dta, .sas7bdat or .xpt file"});
+  if (!std::filesystem::is_directory(options.dbFolder, ec))
+    return failWith(problem, {options.dbFolder.string(), 0, "is not a folder (create it first)"});
   StatKeep keep;
   for (const auto* name : {&options.labels, &options.lat, &options.lon, &options.region, &options.glottocode})
     if (!name->empty()) keep.names.push_back(*name);
