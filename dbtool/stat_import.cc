@@ -299,13 +299,9 @@ void addNumberCodes(const StatColumn& c, const NumberSummary& s, Variable& v, Cl
            : c.measure == Measure::Nominal                              ? VariableType::Categorical
            : s.labelled.empty()                                         ? VariableType::Ordinal
                                                                         : VariableType::Categorical;
-  // Codes -1 to -9 are missing data in the program. Negative values set
-  // apart from the others (as -9 "Not known" beside 1 to 6, and as the
-  // export writes such codes) stay codes of missing data. A column whose
-  // values run on from -1 to 0 (a scale such as -3 to 3) is renumbered
-  // 1, 2, ... in the order of its values, each code's label saying which
-  // value it stands for.
-  const bool renumbered = s.codes.count(-1) && s.codes.count(0);
+  // Negative codes are missing data unless they are part of a scale
+  // (dbtool/coding.h).
+  const bool renumbered = isSignedScale(s.codes);
   std::map<double, int> codeAt;
   int rank = 0;
   for (double x : s.codes) {
@@ -315,14 +311,13 @@ void addNumberCodes(const StatColumn& c, const NumberSummary& s, Variable& v, Cl
     e.variableId = v.id;
     const std::string* label = labelOf(c, x);
     e.name = label ? trim(*label) : "";
-    if (renumbered) e.name = "was " + codeText(x) + (e.name.empty() ? "" : ": " + e.name);
+    if (renumbered) e.name = wasLabel(codeText(x), e.name);
     codeAt[x] = static_cast<int>(out.codes.size());
     out.codes.push_back(std::move(e));
   }
   if (renumbered)
-    changes.push_back(v.id + ": values " + codeText(*s.codes.begin()) + " to " + codeText(*s.codes.rbegin()) +
-                      " renumbered 1 to " + std::to_string(rank) +
-                      " in their order, as codes -1 to -9 are missing data (the codebook gives each value)");
+    changes.push_back(
+        signedScaleChange(v.id, codeText(*s.codes.begin()), codeText(*s.codes.rbegin()), static_cast<size_t>(rank)));
   plan.kind = ColumnPlan::Kind::Codes;
   plan.numberCode = std::move(codeAt);
 }
