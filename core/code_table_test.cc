@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace korvel {
 namespace {
 
@@ -41,6 +43,16 @@ TEST(CodeTable, CodesTheTableLacksAreListedLast) {
       {{'0', '5'}, {'0', '5'}, false},  // never before itself
   };
   for (const auto& c : cases) EXPECT_EQ(listedBefore(c.a, c.b), c.before) << c.a.str() << " " << c.b.str();
+}
+
+// Every number from -9 to 99 stands where its value puts it.
+TEST(CodeTable, NumbersStandAtTheirValueFromZero) {
+  for (int k = LowestNumber; k <= HighestNumber; ++k) {
+    const std::string text = (k >= 0 && k < 10 ? " " : "") + std::to_string(k);
+    EXPECT_EQ(codeTableEntry(ZeroPosition + k), Code::from(text)) << k;
+    EXPECT_EQ(codeTablePosition(Code::from(text)), ZeroPosition + k) << k;
+  }
+  EXPECT_EQ(codeTableEntry(ZeroPosition + LowestNumber - 1), MISSING);
 }
 
 }  // namespace

@@ -254,8 +254,14 @@ TEST(Reader, AReadErrorAbandonsTheReadAndSaysWhere) {
   const std::string before = snapshot(s.session.data);
   readDataFile(s.session);
   EXPECT_EQ(snapshot(s.session.data), before);
-  const std::string screen = s.screen();
-  EXPECT_NE(screen.find(" Error reading case    2 Var    4\n"), std::string::npos) << screen;
+  EXPECT_EQ(s.screen(),
+            "Option to Read RAW Data File, including those Created by KORVEL\n"
+            "and Replace or Merge (if size correct) with Current Data File\n"
+            "<-1> to Exit\n"
+            "Name of KORVEL datafile to read ? F.DAT\n"
+            " Vertical Merge Y/N=<Rtn> ?\n"
+            "Sideways Merge Y/N=<Rtn> ? \n"
+            " Error reading case    2 Var    4\n");
 }
 
 TEST(Reader, EndOfFileWithoutTrailerRenumbersEverything) {
@@ -273,7 +279,13 @@ TEST(Reader, EndOfFileWithoutTrailerRenumbersEverything) {
   ScriptedSession t{"F.DAT\n"};
   t.folder.write("F.DAT", dataLines(3, 2) + " ---SOCIETY       \r\n");
   readDataFile(t.session);
-  EXPECT_NE(t.screen().find("EOF: Renumbered cases from 1 to     3\n"), std::string::npos);
+  EXPECT_EQ(t.screen(),
+            "Option to Read RAW Data File, including those Created by KORVEL\n"
+            "and Replace or Merge (if size correct) with Current Data File\n"
+            "<-1> to Exit\n"
+            "Name of KORVEL datafile to read ? F.DAT\n"
+            " EOF: Renumbered variables from 1 to     2\n"
+            "EOF: Renumbered cases from 1 to     3\n");
   EXPECT_EQ(casesOf(t.session.data), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(row(t.session.data, 2), " 3 4");
 

@@ -233,6 +233,7 @@ TEST(WorkingExport, TheWriterAsksOnlyForTheVariables) {
   e.s.session.output.name = fit("work.csv", 14);
   writeDataFile(e.s.session, {}, currentLabels(e.s.session));
   e.s.session.output.close();
+  // Said incomplete, and not reported as written.
   EXPECT_EQ(e.s.screen(),
             "Variables to Save ?\n"
             "<Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
@@ -251,9 +252,12 @@ TEST(WorkingExport, AFailedCsvWriteIsNotReportedAsWritten) {
   e.s.session.output.name = fit("work.csv", 14);
   writeDataFile(e.s.session, {}, currentLabels(e.s.session));
   e.s.session.output.close();
-  const std::string screen = e.s.screen();
-  EXPECT_EQ(screen.find("Wrote"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("File work.csv could not be written completely: the disk may be full"), std::string::npos);
+  EXPECT_EQ(e.s.screen(),
+            "Variables to Save ?\n"
+            "<Rtn> for all; <-1> to Exit; <-2> to List Variables\n"
+            " Variables\n"
+            "   3    7\n"
+            "File work.csv could not be written completely: the disk may be full\n");
   EXPECT_TRUE(e.s.session.output.writeFailed);
   EXPECT_EQ(e.s.folder.read("work.csv"), "case,name,region,lat");
 }

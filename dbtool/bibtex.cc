@@ -32,16 +32,11 @@ class BibParser {
       advance();  // '@'
       std::string type = lower(word());
       skipSpace();
-      if (pos_ >= text_.size() || (text_[pos_] != '{' && text_[pos_] != '(')) {
-        problem = {file_, start, "no \"{\" after @" + type};
-        return false;
-      }
+      if (pos_ >= text_.size() || (text_[pos_] != '{' && text_[pos_] != '('))
+        return failWith(problem, {file_, start, "no \"{\" after @" + type});
       char close = text_[pos_] == '{' ? '}' : ')';
       if (type == "comment" || type == "preamble" || type == "string") {
-        if (!skipBalanced()) {
-          problem = {file_, start, "@" + type + " is not closed"};
-          return false;
-        }
+        if (!skipBalanced()) return failWith(problem, {file_, start, "@" + type + " is not closed"});
         continue;
       }
       advance();
@@ -51,16 +46,10 @@ class BibParser {
       skipSpace();
       while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != close && !isSpace(text_[pos_]))
         entry.key += text_[pos_], advance();
-      if (entry.key.empty()) {
-        problem = {file_, start, "an entry without a key"};
-        return false;
-      }
+      if (entry.key.empty()) return failWith(problem, {file_, start, "an entry without a key"});
       skipSpace();
       while (true) {
-        if (pos_ >= text_.size()) {
-          problem = {file_, start, "entry " + entry.key + " is not closed"};
-          return false;
-        }
+        if (pos_ >= text_.size()) return failWith(problem, {file_, start, "entry " + entry.key + " is not closed"});
         if (text_[pos_] == close) {
           advance();
           break;
@@ -73,16 +62,13 @@ class BibParser {
         int fieldLine = line_;
         std::string name = lower(word());
         skipSpace();
-        if (name.empty() || pos_ >= text_.size() || text_[pos_] != '=') {
-          problem = {file_, fieldLine, "expected \"name = value\" in entry " + entry.key};
-          return false;
-        }
+        if (name.empty() || pos_ >= text_.size() || text_[pos_] != '=')
+          return failWith(problem, {file_, fieldLine, "expected \"name = value\" in entry " + entry.key});
         advance();
         std::string value;
-        if (!readValue(value)) {
-          problem = {file_, fieldLine, "the value of " + name + " in entry " + entry.key + " is not closed"};
-          return false;
-        }
+        if (!readValue(value))
+          return failWith(problem,
+                          {file_, fieldLine, "the value of " + name + " in entry " + entry.key + " is not closed"});
         entry.fields.emplace_back(name, value);
         skipSpace();
       }
@@ -205,22 +191,66 @@ bool parseBibtex(std::string_view text, const std::string& fileName, std::vector
   return parser.run(out, problem);
 }
 
+namespace {
+
+// The letter after an accent command at k: "a", "{a}" or " a"; 0 for an
+// empty group (the accent has no letter). k is left after it.
+char accentLetter(std::string_view v, size_t& k) {
+  while (k < v.size() && (v[k] == ' ' || v[k] == '{')) ++k;
+  if (k >= v.size()) return 0;
+  if (v[k] == '}') {
+    while (k < v.size() && v[k] == '}') ++k;
+    return 0;
+  }
+  char c = v[k++];
+  if (c == '\\' && k < v.size() && (v[k] == 'i' || v[k] == 'j')) c = v[k++];
+  while (k < v.size() && v[k] == '}') ++k;
+  return c;
+}
+
+// A command by name at i (after its backslash): a letter such as \ss or
+// \o, or the name itself for an unknown command, so that nothing vanishes.
+// Gives the place after it (and after the blank that ends a known name).
+size_t namedCommand(std::string_view v, size_t i, std::string& out) {
+  size_t e = i + 1;
+  while (e < v.size() && std::isalpha(static_cast<unsigned char>(v[e]))) ++e;
+  std::string name(v.substr(i + 1, e - i - 1));
+  static const std::pair<const char*, char32_t> named[] = {
+      {"ss", 0xDF}, {"o", 0xF8},  {"O", 0xD8},   {"l", 0x142},  {"L", 0x141}, {"ae", 0xE6}, {"AE", 0xC6},
+      {"aa", 0xE5}, {"AA", 0xC5}, {"oe", 0x153}, {"OE", 0x152}, {"i", 'i'},   {"j", 'j'}};
+  bool known = false;
+  for (const auto& [n, p] : named)
+    if (name == n) appendUtf8(out, p), known = true;
+  if (!known) out += name;
+  if (known && e < v.size() && v[e] == ' ') ++e;
+  return e;
+}
+
+// The command at i (a backslash and what follows it); gives the place after it.
+size_t command(std::string_view v, size_t i, std::string& out) {
+  char cmd = v[i + 1];
+  size_t k = i + 2;
+  if (std::string_view("\"'`^~=.").find(cmd) != std::string_view::npos ||
+      ((cmd == 'c' || cmd == 'v' || cmd == 'u' || cmd == 'H' || cmd == 'k' || cmd == 'r') && k < v.size() &&
+       (v[k] == '{' || v[k] == ' '))) {
+    if (char base = accentLetter(v, k)) {
+      if (char32_t a = accented(cmd, base))
+        appendUtf8(out, a);
+      else
+        out += base;
+    }
+    return k;
+  }
+  if (std::isalpha(static_cast<unsigned char>(cmd))) return namedCommand(v, i, out);
+  out += cmd;  // \& \% \$ \_ \# and the like
+  return i + 2;
+}
+
+}  // namespace
+
 std::string latexToText(std::string_view v) {
   std::string out;
   size_t i = 0;
-  auto letterArg = [&](size_t& k) -> char {
-    // The letter after an accent command: "a", "{a}" or " a".
-    while (k < v.size() && (v[k] == ' ' || v[k] == '{')) ++k;
-    if (k >= v.size()) return 0;
-    if (v[k] == '}') {  // an empty group: the accent has no letter
-      while (k < v.size() && v[k] == '}') ++k;
-      return 0;
-    }
-    char c = v[k++];
-    if (c == '\\' && k < v.size() && (v[k] == 'i' || v[k] == 'j')) c = v[k++];
-    while (k < v.size() && v[k] == '}') ++k;
-    return c;
-  };
   while (i < v.size()) {
     char c = v[i];
     if (c == '{' || c == '}') {
@@ -232,36 +262,7 @@ std::string latexToText(std::string_view v) {
       out += '-';
       while (i < v.size() && v[i] == '-') ++i;
     } else if (c == '\\' && i + 1 < v.size()) {
-      char cmd = v[i + 1];
-      size_t k = i + 2;
-      if (std::string_view("\"'`^~=.").find(cmd) != std::string_view::npos ||
-          ((cmd == 'c' || cmd == 'v' || cmd == 'u' || cmd == 'H' || cmd == 'k' || cmd == 'r') && k < v.size() &&
-           (v[k] == '{' || v[k] == ' '))) {
-        char base = letterArg(k);
-        if (base) {
-          if (char32_t a = accented(cmd, base))
-            appendUtf8(out, a);
-          else
-            out += base;
-        }
-        i = k;
-      } else if (std::isalpha(static_cast<unsigned char>(cmd))) {
-        size_t e = i + 1;
-        while (e < v.size() && std::isalpha(static_cast<unsigned char>(v[e]))) ++e;
-        std::string name(v.substr(i + 1, e - i - 1));
-        static const std::pair<const char*, char32_t> named[] = {
-            {"ss", 0xDF}, {"o", 0xF8},  {"O", 0xD8},   {"l", 0x142},  {"L", 0x141}, {"ae", 0xE6}, {"AE", 0xC6},
-            {"aa", 0xE5}, {"AA", 0xC5}, {"oe", 0x153}, {"OE", 0x152}, {"i", 'i'},   {"j", 'j'}};
-        bool known = false;
-        for (const auto& [n, p] : named)
-          if (name == n) appendUtf8(out, p), known = true;
-        if (!known) out += name;  // an unknown command keeps its name, so nothing vanishes
-        i = e;
-        if (known && i < v.size() && v[i] == ' ') ++i;  // the blank that ends a command name
-      } else {
-        out += cmd;  // \& \% \$ \_ \# and the like
-        i += 2;
-      }
+      i = command(v, i, out);
     } else {
       out += c;
       ++i;

@@ -156,6 +156,14 @@ TEST(Catalogue, WithoutTheListNothingIsRead) {
   EXPECT_EQ(problem.text(), "KORVEL.DIR: not found");
 }
 
+TEST(Catalogue, ACodebookIndexThatIsNotThereIsANote) {
+  Database d;
+  d.files.erase("memory/BCB.NDX");
+  const Catalogue c = d.read("3");
+  EXPECT_EQ(rows(c), (std::vector<std::string>{"3 B.DSC 1 [] [] 2"}));
+  EXPECT_EQ(c.notes, (std::vector<std::string>{"B.DSC: codebook index BCB.NDX not found"}));
+}
+
 // A dataset imported from the made-up CLDF folder is found by the words of
 // its titles and value labels, with the source IDs and counts it was given.
 TEST(Catalogue, FindsTheVariablesOfAnImportedDataset) {

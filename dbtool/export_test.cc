@@ -180,6 +180,14 @@ TEST(Export, Refusals) {
   EXPECT_TRUE(problem.text().ends_with(") (nothing is left behind)")) << problem.text();
   EXPECT_EQ(d.tmp.read("db/CLDF.DSC"), descriptor);
   EXPECT_FALSE(d.tmp.has("out.csv"));
+
+  // A folder that is not there, and one without its list of datasets.
+  EXPECT_FALSE(exportDataset(d.tmp.path() / "nosuch", "1", d.tmp.path() / "out.csv", result, problem));
+  EXPECT_EQ(problem.text(), (d.tmp.path() / "nosuch").string() + ": is not a folder");
+  fs::create_directory(d.tmp.path() / "empty");
+  EXPECT_FALSE(exportDataset(d.tmp.path() / "empty", "1", d.tmp.path() / "out.csv", result, problem));
+  EXPECT_EQ(problem.text(), "KORVEL.DIR: not found");
+  EXPECT_FALSE(d.tmp.has("out.csv"));
 }
 
 // A link to a database file, a hard link and a name the database lists but
