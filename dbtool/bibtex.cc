@@ -32,16 +32,11 @@ class BibParser {
       advance();  // '@'
       std::string type = lower(word());
       skipSpace();
-      if (pos_ >= text_.size() || (text_[pos_] != '{' && text_[pos_] != '(')) {
-        problem = {file_, start, "no \"{\" after @" + type};
-        return false;
-      }
+      if (pos_ >= text_.size() || (text_[pos_] != '{' && text_[pos_] != '('))
+        return failWith(problem, {file_, start, "no \"{\" after @" + type});
       char close = text_[pos_] == '{' ? '}' : ')';
       if (type == "comment" || type == "preamble" || type == "string") {
-        if (!skipBalanced()) {
-          problem = {file_, start, "@" + type + " is not closed"};
-          return false;
-        }
+        if (!skipBalanced()) return failWith(problem, {file_, start, "@" + type + " is not closed"});
         continue;
       }
       advance();
@@ -51,16 +46,10 @@ class BibParser {
       skipSpace();
       while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != close && !isSpace(text_[pos_]))
         entry.key += text_[pos_], advance();
-      if (entry.key.empty()) {
-        problem = {file_, start, "an entry without a key"};
-        return false;
-      }
+      if (entry.key.empty()) return failWith(problem, {file_, start, "an entry without a key"});
       skipSpace();
       while (true) {
-        if (pos_ >= text_.size()) {
-          problem = {file_, start, "entry " + entry.key + " is not closed"};
-          return false;
-        }
+        if (pos_ >= text_.size()) return failWith(problem, {file_, start, "entry " + entry.key + " is not closed"});
         if (text_[pos_] == close) {
           advance();
           break;
@@ -73,16 +62,13 @@ class BibParser {
         int fieldLine = line_;
         std::string name = lower(word());
         skipSpace();
-        if (name.empty() || pos_ >= text_.size() || text_[pos_] != '=') {
-          problem = {file_, fieldLine, "expected \"name = value\" in entry " + entry.key};
-          return false;
-        }
+        if (name.empty() || pos_ >= text_.size() || text_[pos_] != '=')
+          return failWith(problem, {file_, fieldLine, "expected \"name = value\" in entry " + entry.key});
         advance();
         std::string value;
-        if (!readValue(value)) {
-          problem = {file_, fieldLine, "the value of " + name + " in entry " + entry.key + " is not closed"};
-          return false;
-        }
+        if (!readValue(value))
+          return failWith(problem,
+                          {file_, fieldLine, "the value of " + name + " in entry " + entry.key + " is not closed"});
         entry.fields.emplace_back(name, value);
         skipSpace();
       }

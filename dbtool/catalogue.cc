@@ -43,10 +43,7 @@ struct Listed {
 // The datasets of KORVEL.DIR in the order of its list (record 1 is the title).
 bool listedDatasets(const FileSystem& files, std::vector<Listed>& out, Problem& problem) {
   auto dir = files.openText(layout::directory::FileName);
-  if (!dir) {
-    problem = {layout::directory::FileName, 0, "not found"};
-    return false;
-  }
+  if (!dir) return failWith(problem, {layout::directory::FileName, 0, "not found"});
   int record = 0;
   while (auto line = dir->next()) {
     if (++record > layout::directory::MaxRecords) break;
@@ -54,10 +51,7 @@ bool listedDatasets(const FileSystem& files, std::vector<Listed>& out, Problem& 
     std::string name = trimName(layout::columnsOf(*line, layout::directory::Name));
     if (!name.empty()) out.push_back({record - 1, name});
   }
-  if (dir->failed()) {
-    problem = {layout::directory::FileName, 0, "cannot be read"};
-    return false;
-  }
+  if (dir->failed()) return failWith(problem, {layout::directory::FileName, 0, "cannot be read"});
   return true;
 }
 
@@ -245,7 +239,8 @@ bool readCatalogue(FileSystem& files, const std::string& dataset, const std::opt
     Console console(in, screen, false);
     Session session(console, files);
     if (!readDescriptor(session, *reader, fit(l.name, layout::NameWidth))) {
-      out.notes.push_back(l.name + ": holds more than 24 format lines: KORVEL stops on it");
+      out.notes.push_back(l.name + ": holds more than " + std::to_string(MaxFormats) +
+                          " format lines: KORVEL stops on it");
       continue;
     }
     const DatasetTables tables = session.dataset;

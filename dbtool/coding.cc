@@ -20,6 +20,20 @@ bool fitsTwoCharacters(const std::string& text, Code& code) {
   return true;
 }
 
+bool isSignedScale(const std::set<double>& wholeValues) { return wholeValues.count(-1) && wholeValues.count(0); }
+
+std::string wasLabel(std::string_view value, std::string_view label) {
+  std::string out = "was " + std::string(value);
+  if (!label.empty()) out += ": " + std::string(label);
+  return out;
+}
+
+std::string signedScaleChange(const std::string& variableId, std::string_view first, std::string_view last,
+                              size_t count) {
+  return variableId + ": values " + std::string(first) + " to " + std::string(last) + " renumbered 1 to " +
+         std::to_string(count) + " in their order, as codes -1 to -9 are missing data (the codebook gives each value)";
+}
+
 std::string exactNumber(double value) {
   char buffer[40];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17).ptr;
@@ -233,16 +247,47 @@ bool assignCodes(const Variable& var, CodeSet& set, VariableCoding& coding, Code
   for (size_t k = 0; k < set.values.size(); ++k) {
     if (kept[k]) continue;
     while (next < candidates.size() && used.count(candidates[next])) ++next;
-    if (next == candidates.size()) {
-      problem = {"codes.csv", 0, "variable " + var.id + " has more codes than two characters can hold"};
-      return false;
-    }
+    if (next == candidates.size())
+      return failWith(problem, {"codes.csv", 0, "variable " + var.id + " has more codes than two characters can hold"});
     set.codes[k] = candidates[next];
     used.insert(candidates[next]);
     ++coding.renumbered;
     out.changes.push_back(var.id + ": code \"" + set.values[k] + "\" written as \"" + set.codes[k].str() + "\"");
     set.labels[k] = "was " + set.values[k] + ": " + set.labels[k];
   }
+  return true;
+}
+
+// A variable whose codes are distinct whole numbers running on from -1 to 0:
+// codes 1, 2, ... in the order of their values (isSignedScale). `listed`
+// gets the places of the set in that order; false, with nothing changed,
+// for any other variable.
+bool renumberSignedScale(const Variable& var, CodeSet& set, std::vector<size_t>& listed, CodedDataset& out) {
+  const std::vector<Code> numbers = freeNumbers();
+  if (set.values.empty() || set.values.size() > numbers.size()) return false;
+  std::vector<std::pair<long, size_t>> order;  // value, place in the set
+  std::set<double> whole;
+  for (size_t k = 0; k < set.values.size(); ++k) {
+    const std::string& text = set.values[k];
+    long n = 0;
+    const auto [at, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (error != std::errc{} || at != text.data() + text.size() || !whole.insert(static_cast<double>(n)).second)
+      return false;
+    order.emplace_back(n, k);
+  }
+  if (!isSignedScale(whole)) return false;
+  std::sort(order.begin(), order.end());
+  set.codes.assign(set.values.size(), MISSING);
+  listed.clear();
+  for (size_t rank = 0; rank < order.size(); ++rank) {
+    const size_t k = order[rank].second;
+    set.codes[k] = numbers[rank];
+    // A value met only in data.csv is its own label.
+    set.labels[k] = wasLabel(set.values[k], set.labels[k] == set.values[k] ? "" : set.labels[k]);
+    listed.push_back(k);
+  }
+  out.changes.push_back(
+      signedScaleChange(var.id, set.values[order.front().second], set.values[order.back().second], order.size()));
   return true;
 }
 
@@ -265,7 +310,9 @@ bool codeCategorical(const CldfDataset& in, const std::vector<size_t>& ownCodes,
     if (!set.byValue.count(c.value)) set.add(c.value, codeLabel(c));
   }
   const std::vector<int> cellCode = placesOfCells(in, chosen, from, v, valueOfName, set, out);
-  if (!assignCodes(var, set, coding, out, problem)) return false;
+  std::vector<size_t> listed(set.values.size());
+  for (size_t k = 0; k < listed.size(); ++k) listed[k] = k;
+  if (!renumberSignedScale(var, set, listed, out) && !assignCodes(var, set, coding, out, problem)) return false;
   for (int s = 0; s < out.societies; ++s) {
     const int place = cellCode[static_cast<size_t>(s)];
     if (place < 0) continue;
@@ -273,7 +320,7 @@ bool codeCategorical(const CldfDataset& in, const std::vector<size_t>& ownCodes,
         set.codes[static_cast<size_t>(place)];
   }
   coding.values.push_back({MISSING, missingLabel});
-  for (size_t k = 0; k < set.values.size(); ++k) coding.values.push_back({set.codes[k], set.labels[k]});
+  for (size_t k : listed) coding.values.push_back({set.codes[k], set.labels[k]});
   return true;
 }
 

@@ -5,6 +5,8 @@
 //   right-justified form is one of the program's recognised codes, " ." and
 //   blanks apart) is kept; every other code gets the next free number of
 //   " 1" ... "99", and the codebook line of the new code names the old one.
+//   A variable whose codes are whole numbers that run on from -1 to 0 is
+//   renumbered as a scale (isSignedScale below), listed in that order.
 //   A value with no Code_ID is matched against the variable's codes (by code,
 //   then by name); one that matches none becomes a code of its own.
 // - Continuous variables: the numbers are binned into " 1" ... " 9" by rank,
@@ -16,7 +18,9 @@
 //   value is used; every other row for that pair is counted.
 #pragma once
 
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -69,6 +73,19 @@ bool codeVariables(const CldfDataset& in, int from, int to, CodedDataset& out, P
 // The binning of continuous variable v (`var`) from its numbers, each with its
 // society, as codeVariables() bins the numbers of its rows.
 void binNumbers(const Variable& var, int v, std::vector<std::pair<double, int>> numbers, CodedDataset& out);
+
+// Codes -1 to -9 are missing data in the program. Negative whole-number
+// codes set apart from the others (as -9 "Not known" beside 1 to 6, and as
+// the export writes such codes) stay codes of missing data. A variable whose
+// whole-number codes run on from -1 to 0 (a scale such as -3 to 3) is
+// renumbered 1, 2, ... in the order of its values instead, each code's label
+// saying which value it stands for, and the report says so.
+bool isSignedScale(const std::set<double>& wholeValues);
+// The label of a renumbered code: "was -3: Against", or "was -3" alone.
+std::string wasLabel(std::string_view value, std::string_view label);
+// The report's line for a renumbered scale.
+std::string signedScaleChange(const std::string& variableId, std::string_view first, std::string_view last,
+                              size_t count);
 
 // The right-justified two-character form of a code text when it is one of the
 // program's recognised codes (" ." and blanks excepted).

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace korvel::db {
 namespace {
 
@@ -128,6 +130,59 @@ TEST(Coding, ContinuousValuesAreBinnedByRankWithTiesTogether) {
   for (const auto& c : out.changes)
     reportedNotANumber |= c.find("\"abc\" of X for S9 is not a number") != std::string::npos;
   EXPECT_TRUE(reportedNotANumber);
+}
+
+// Codes -1 to -9 are missing data in the program: a scale of whole numbers
+// through -1 and 0 is renumbered in its order, a negative code set apart
+// stays a code of missing data.
+TEST(Coding, NegativeWholeNumbersOfAScaleAreRenumberedInOrder) {
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> codes;  // value, name in codes.csv
+    std::vector<std::string> values;                         // one row a society, without a Code_ID
+    std::vector<std::string> cells;
+    std::vector<std::string> codebook;  // after the " ." line
+    const char* change;                 // the report's line, or nothing
+  } cases[] = {
+      {{{"-3", "Strongly against"}, {"-2", ""}, {"-1", ""}, {"0", "Neither"}, {"1", ""}, {"2", ""}, {"3", "For"}},
+       {"3", "-3", "0", "-1", "NA"},
+       {" 7", " 1", " 4", " 3", " ."},
+       {" 1 was -3: Strongly against", " 2 was -2", " 3 was -1", " 4 was 0: Neither", " 5 was 1", " 6 was 2",
+        " 7 was 3: For"},
+       "V: values -3 to 3 renumbered 1 to 7 in their order, as codes -1 to -9 are missing data (the codebook gives "
+       "each value)"},
+      // Met only in data.csv, listed in the order of their values.
+      {{},
+       {"1", "-1", "0", "-2"},
+       {" 4", " 2", " 3", " 1"},
+       {" 1 was -2", " 2 was -1", " 3 was 0", " 4 was 1"},
+       "V: values -2 to 1 renumbered 1 to 4 in their order, as codes -1 to -9 are missing data (the codebook gives "
+       "each value)"},
+      // -9 set apart from 1 to 3 stays a code of missing data.
+      {{{"-9", "Not known"}, {"1", "Low"}, {"2", ""}, {"3", "High"}},
+       {"-9", "2"},
+       {"-9", " 2"},
+       {"-9 Not known", " 1 Low", " 2 ", " 3 High"},
+       nullptr},
+      // No 0, or a code that is not a whole number: not a scale.
+      {{{"-2", ""}, {"-1", ""}, {"1", ""}}, {"-1"}, {"-1"}, {"-2 ", "-1 ", " 1 "}, nullptr},
+      {{{"-1", ""}, {"0", ""}, {"A", "Other"}}, {"A", "-1"}, {" A", "-1"}, {"-1 ", " 0 ", " A Other"}, nullptr},
+  };
+  for (const auto& c : cases) {
+    const int n = static_cast<int>(c.values.size());
+    Fixture f(n, {variable("V", VariableType::Ordinal)});
+    for (const auto& [value, name] : c.codes) f.code("V", value, name);
+    for (int s = 0; s < n; ++s) f.row(s, 0, c.values[static_cast<size_t>(s)]);
+    CodedDataset out = f.run();
+    for (int s = 0; s < n; ++s) EXPECT_EQ(out.cell(s, 0).str(), c.cells[static_cast<size_t>(s)]) << c.values[0];
+    std::vector<std::string> codebook;
+    for (size_t k = 1; k < out.coding[0].values.size(); ++k)
+      codebook.push_back(out.coding[0].values[k].code.str() + " " + out.coding[0].values[k].label);
+    EXPECT_EQ(codebook, c.codebook);
+    const bool renumbered =
+        std::find(out.changes.begin(), out.changes.end(), c.change ? c.change : "") != out.changes.end();
+    EXPECT_EQ(renumbered, c.change != nullptr) << c.values[0];
+    for (const auto& line : out.changes) EXPECT_EQ(line.find("written as"), std::string::npos) << line;
+  }
 }
 
 TEST(Coding, TooManyCodesForTwoCharactersIsRefused) {

@@ -154,7 +154,8 @@ bool retrieveDataset(const fs::path& dbFolder, const std::string& dataset, bool 
   Console console(in, screen, false);
   Session session(console, files);
   if (!readDescriptor(session, *reader, fit(name, layout::NameWidth)))
-    return failWith(problem, {name, 0, "holds more than 24 format lines: KORVEL stops on it"});
+    return failWith(problem,
+                    {name, 0, "holds more than " + std::to_string(MaxFormats) + " format lines: KORVEL stops on it"});
   const DatasetTables& t = session.dataset;
   const int cases = session.data.datasetCases;
   std::vector<int> variables = dataVariables(files, t, cases, withLabels, out.labels);
@@ -227,16 +228,12 @@ bool exportDataset(const fs::path& dbFolder, const std::string& dataset, const f
   // the database is written under any name or through any link.
   if (fs::exists(outFile, ec)) {
     fs::path parent = fs::absolute(outFile).parent_path();
-    if (fs::equivalent(parent, fs::absolute(dbFolder), ec)) {
-      problem = {outFile.string(), 0, "is a file of the database folder: it is not overwritten"};
-      return false;
-    }
+    if (fs::equivalent(parent, fs::absolute(dbFolder), ec))
+      return failWith(problem, {outFile.string(), 0, "is a file of the database folder: it is not overwritten"});
   }
   DiskFileSystem files(dbFolder);
-  if (isDatabasePath(files, outFile, &retrieved.tables)) {
-    problem = {outFile.string(), 0, "is a file of the database: it is not written"};
-    return false;
-  }
+  if (isDatabasePath(files, outFile, &retrieved.tables))
+    return failWith(problem, {outFile.string(), 0, "is a file of the database: it is not written"});
 
   ExportTarget target;
   target.csv = true;

@@ -507,10 +507,9 @@ bool writeDataset(const std::filesystem::path& dbFolder, const DatasetFiles& fil
     }
   }
   std::string why;
-  if (batch.write(directoryPath, newDirectory, true, &why) != WriteResult::Written) {
-    problem = {directoryPath.string(), 0, "cannot be replaced: " + why + " (nothing of the dataset is left behind)"};
-    return false;
-  }
+  if (batch.write(directoryPath, newDirectory, true, &why) != WriteResult::Written)
+    return failWith(problem, {directoryPath.string(), 0,
+                              "cannot be replaced: " + why + " (nothing of the dataset is left behind)"});
   batch.keep();
   return true;
 }
@@ -518,14 +517,10 @@ bool writeDataset(const std::filesystem::path& dbFolder, const DatasetFiles& fil
 bool importDataset(const ImportOptions& options, std::vector<std::string>& report, Problem& problem) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  if (!fs::is_directory(options.cldfFolder, ec)) {
-    problem = {options.cldfFolder.string(), 0, "is not a folder"};
-    return false;
-  }
-  if (!fs::is_directory(options.dbFolder, ec)) {
-    problem = {options.dbFolder.string(), 0, "is not a folder (create it first)"};
-    return false;
-  }
+  if (!fs::is_directory(options.cldfFolder, ec))
+    return failWith(problem, {options.cldfFolder.string(), 0, "is not a folder"});
+  if (!fs::is_directory(options.dbFolder, ec))
+    return failWith(problem, {options.dbFolder.string(), 0, "is not a folder (create it first)"});
   CldfDataset in;
   if (!readCldfFolder(options.cldfFolder, in, problem)) return false;
   readDatasetMetadata(options.cldfFolder, in);

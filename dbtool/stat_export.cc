@@ -33,17 +33,13 @@ bool statExport(const std::filesystem::path& dbFolder, const std::string& datase
                 StatFormat format, ExportResult& result, std::vector<std::string>& notes, Problem& problem) {
   result = {};
   std::error_code ec;
-  if (std::filesystem::exists(outFile, ec) || std::filesystem::is_symlink(outFile, ec)) {
-    problem = {outFile.string(), 0, "exists already: it is not overwritten"};
-    return false;
-  }
+  if (std::filesystem::exists(outFile, ec) || std::filesystem::is_symlink(outFile, ec))
+    return failWith(problem, {outFile.string(), 0, "exists already: it is not overwritten"});
   StatTable table;
   if (!statTableOf(dbFolder, dataset, table, result, problem, format)) return false;
   DiskFileSystem files(dbFolder);
-  if (isDatabasePath(files, outFile)) {
-    problem = {outFile.string(), 0, "is a file of the database: it is not written"};
-    return false;
-  }
+  if (isDatabasePath(files, outFile))
+    return failWith(problem, {outFile.string(), 0, "is a file of the database: it is not written"});
   table.format = format;
   for (const auto& c : table.columns)
     if (c.numeric && !c.textLabels.empty())

@@ -20,33 +20,26 @@ constexpr const char* NotInBuild =
 
 bool readStatBytes(std::string_view, StatFormat, const std::string& fileName, const StatKeep&, StatTable&,
                    Problem& problem) {
-  problem = {fileName, 0, NotInBuild};
-  return false;
+  return failWith(problem, {fileName, 0, NotInBuild});
 }
 
 bool readStatFile(const std::filesystem::path& file, StatFormat, const StatKeep&, StatTable&, Problem& problem) {
-  problem = {file.string(), 0, NotInBuild};
-  return false;
+  return failWith(problem, {file.string(), 0, NotInBuild});
 }
 
 #endif
 
 bool writeStatFile(const StatTable& table, const std::filesystem::path& path, StatFormat format,
                    std::vector<std::string>& notes, Problem& problem) {
-  if (!statFilesAvailable()) {
-    problem = {path.string(), 0, NotInBuild};
-    return false;
-  }
+  if (!statFilesAvailable()) return failWith(problem, {path.string(), 0, NotInBuild});
   StatWriteOptions options;
   std::string extension = path.extension().string();
   for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   options.compressed = extension == ".zsav";
   std::string bytes, why;
   std::vector<std::string> said;
-  if (!statFileBytes(table, format, options, bytes, said, why)) {
-    problem = {path.string(), 0, "cannot be written: " + why + "; nothing was written"};
-    return false;
-  }
+  if (!statFileBytes(table, format, options, bytes, said, why))
+    return failWith(problem, {path.string(), 0, "cannot be written: " + why + "; nothing was written"});
   switch (writeWhole(path, bytes, false, &why)) {
     case WriteResult::Written:
       break;

@@ -6,12 +6,16 @@
 #include <map>
 #include <set>
 
+#include "core/format.h"
 #include "dbtool/descent_import.h"
 #include "dbtool/stat_files.h"
 
 namespace korvel::db {
 
 namespace {
+
+// The most codes a column's texts and labels can be given: 1 to 99.
+constexpr size_t MaxColumnCodes = 99;
 
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -219,8 +223,9 @@ bool addTextCodes(const StatColumn& c, const Variable& v, CldfDataset& out, std:
   }
   for (const auto& [x, label] : labelOfText)
     if (x.size() <= 2 && !missingText(x)) codeAt.emplace(x, 0);
-  if (codeAt.size() > 99)
-    return failWith(problem, {where, 0, "column " + c.name + " holds more than 99 different codes"});
+  if (codeAt.size() > MaxColumnCodes)
+    return failWith(
+        problem, {where, 0, "column " + c.name + " holds more than " + grouped(MaxColumnCodes) + " different codes"});
   for (auto& [x, position] : codeAt) {
     CodeEntry e;
     e.value = x;
@@ -294,13 +299,9 @@ void addNumberCodes(const StatColumn& c, const NumberSummary& s, Variable& v, Cl
            : c.measure == Measure::Nominal                              ? VariableType::Categorical
            : s.labelled.empty()                                         ? VariableType::Ordinal
                                                                         : VariableType::Categorical;
-  // Codes -1 to -9 are missing data in the program. Negative values set
-  // apart from the others (as -9 "Not known" beside 1 to 6, and as the
-  // export writes such codes) stay codes of missing data. A column whose
-  // values run on from -1 to 0 (a scale such as -3 to 3) is renumbered
-  // 1, 2, ... in the order of its values, each code's label saying which
-  // value it stands for.
-  const bool renumbered = s.codes.count(-1) && s.codes.count(0);
+  // Negative codes are missing data unless they are part of a scale
+  // (dbtool/coding.h).
+  const bool renumbered = isSignedScale(s.codes);
   std::map<double, int> codeAt;
   int rank = 0;
   for (double x : s.codes) {
@@ -310,14 +311,13 @@ void addNumberCodes(const StatColumn& c, const NumberSummary& s, Variable& v, Cl
     e.variableId = v.id;
     const std::string* label = labelOf(c, x);
     e.name = label ? trim(*label) : "";
-    if (renumbered) e.name = "was " + codeText(x) + (e.name.empty() ? "" : ": " + e.name);
+    if (renumbered) e.name = wasLabel(codeText(x), e.name);
     codeAt[x] = static_cast<int>(out.codes.size());
     out.codes.push_back(std::move(e));
   }
   if (renumbered)
-    changes.push_back(v.id + ": values " + codeText(*s.codes.begin()) + " to " + codeText(*s.codes.rbegin()) +
-                      " renumbered 1 to " + std::to_string(rank) +
-                      " in their order, as codes -1 to -9 are missing data (the codebook gives each value)");
+    changes.push_back(
+        signedScaleChange(v.id, codeText(*s.codes.begin()), codeText(*s.codes.rbegin()), static_cast<size_t>(rank)));
   plan.kind = ColumnPlan::Kind::Codes;
   plan.numberCode = std::move(codeAt);
 }
@@ -356,7 +356,10 @@ bool addVariables(const StatTable& t, const SocietyColumns& societyColumns, cons
       continue;
     }
     if (out.variables.size() == static_cast<size_t>(MaxImportVariables))
-      return failWith(problem, {where, 0, "more than 2,000 numeric columns: a dataset holds at most 2,000 variables"});
+      return failWith(problem,
+                      {where, 0,
+                       "more than " + grouped(MaxImportVariables) + " numeric columns: a dataset holds at most " +
+                           grouped(MaxImportVariables) + " variables"});
     Variable v = newVariable(c, k, ids, changes);
     ColumnPlan plan;
     plan.column = k;
@@ -406,11 +409,6 @@ bool statSkeleton(const StatTable& t, const StatImportOptions& options, CldfData
 }  // namespace
 
 std::string tooManyValues() {
-  auto grouped = [](size_t n) {
-    std::string digits = std::to_string(n);
-    for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-    return digits;
-  };
   return "more than " + grouped(MaxStatValues) + " values (" + grouped(static_cast<size_t>(MaxStatRows)) +
          " cases of " + grouped(static_cast<size_t>(MaxImportVariables)) + " variables)";
 }
@@ -489,14 +487,10 @@ bool codeColumns(StatTable& table, const std::vector<ColumnPlan>& plans, CldfDat
 bool statImport(const StatImportOptions& options, std::vector<std::string>& report, Problem& problem) {
   std::error_code ec;
   auto format = statFormatOf(options.file);
-  if (!format) {
-    problem = {options.file.string(), 0, "is not a .sav, .zsav, .por, .dta, .sas7bdat or .xpt file"};
-    return false;
-  }
-  if (!std::filesystem::is_directory(options.dbFolder, ec)) {
-    problem = {options.dbFolder.string(), 0, "is not a folder (create it first)"};
-    return false;
-  }
+  if (!format)
+    return failWith(problem, {options.file.string(), 0, "is not a .sav, .zsav, .por, .dta, .sas7bdat or .xpt file"});
+  if (!std::filesystem::is_directory(options.dbFolder, ec))
+    return failWith(problem, {options.dbFolder.string(), 0, "is not a folder (create it first)"});
   StatKeep keep;
   for (const auto* name : {&options.labels, &options.lat, &options.lon, &options.region, &options.glottocode})
     if (!name->empty()) keep.names.push_back(*name);
