@@ -11,6 +11,12 @@ namespace korvel {
 
 inline constexpr int CodeTableSize = 185;
 
+// The numbers -9 to 99 stand in the table in their order, " 0" at position
+// ZeroPosition: the number k at ZeroPosition + k.
+inline constexpr int ZeroPosition = 11;
+inline constexpr int LowestNumber = -9;
+inline constexpr int HighestNumber = 99;
+
 // The code at position 1..185.
 Code codeTableEntry(int position);
 // The first position holding `code`, or 0 when the code is not recognised.

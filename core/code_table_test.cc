@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace korvel {
 namespace {
 
@@ -22,6 +24,16 @@ TEST(CodeTable, OrderAndFirstMatch) {
   EXPECT_EQ(codeTablePosition({'1', ' '}), 0);  // left-justified: not recognised
   EXPECT_EQ(codeTablePosition({'0', '5'}), 0);
   EXPECT_EQ(codeTablePosition({'-', '0'}), 0);
+}
+
+// Every number from -9 to 99 stands where its value puts it.
+TEST(CodeTable, NumbersStandAtTheirValueFromZero) {
+  for (int k = LowestNumber; k <= HighestNumber; ++k) {
+    const std::string text = (k >= 0 && k < 10 ? " " : "") + std::to_string(k);
+    EXPECT_EQ(codeTableEntry(ZeroPosition + k), Code::from(text)) << k;
+    EXPECT_EQ(codeTablePosition(Code::from(text)), ZeroPosition + k) << k;
+  }
+  EXPECT_EQ(codeTableEntry(ZeroPosition + LowestNumber - 1), MISSING);
 }
 
 }  // namespace

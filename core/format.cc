@@ -89,4 +89,17 @@ void showNumberRows(Console& console, std::span<const int> numbers, int perLine,
   if (inLine > 0) console.line(record);
 }
 
+std::string grouped(unsigned long long n) {
+  std::string digits = std::to_string(n);
+  for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
+
+std::string bytesNamed(unsigned long long bytes) {
+  constexpr unsigned long long MiB = 1ull << 20, GiB = 1ull << 30;
+  if (bytes >= GiB && bytes % GiB == 0) return grouped(bytes / GiB) + " GiB";
+  if (bytes >= MiB && bytes % MiB == 0) return grouped(bytes / MiB) + " MiB";
+  return grouped(bytes) + " bytes";
+}
+
 }  // namespace korvel

@@ -33,6 +33,14 @@ inline char* putRjust4(char* at, long value, int width) {
   std::memcpy(at, SmallNumbers4.data() + value * 4, 4);
   return at + 4;
 }
+// A count with a comma between every three digits from the right ("32,767"),
+// as messages name their limits.
+std::string grouped(unsigned long long n);
+
+// A size in bytes as messages name their limits: "64 MiB" or "1 GiB" for a
+// whole number of them, otherwise grouped bytes ("1,500 bytes").
+std::string bytesNamed(unsigned long long bytes);
+
 // `text` cut or blank-padded to exactly `width` characters.
 std::string fit(std::string_view text, size_t width);
 // `text` blank-padded to at least `width` characters (never cut).

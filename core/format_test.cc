@@ -37,6 +37,39 @@ TEST(Format, NumbersRightJustifiedInTheirField) {
   }
 }
 
+TEST(Format, CountsGroupedByThousands) {
+  const struct {
+    unsigned long long n;
+    const char* text;
+  } cases[] = {
+      {0, "0"},
+      {999, "999"},
+      {1000, "1,000"},
+      {32767, "32,767"},
+      {100000, "100,000"},
+      {1000000, "1,000,000"},
+      {65534000, "65,534,000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(grouped(c.n), c.text) << c.n;
+}
+
+TEST(Format, SizesInWholeUnitsOrBytes) {
+  const struct {
+    unsigned long long bytes;
+    const char* text;
+  } cases[] = {
+      {64ull << 20, "64 MiB"},
+      {1ull << 30, "1 GiB"},
+      {3ull << 30, "3 GiB"},
+      {(1ull << 30) + (1ull << 20), "1,025 MiB"},
+      {1ull << 20, "1 MiB"},
+      {1500, "1,500 bytes"},
+      {(1ull << 20) + 1, "1,048,577 bytes"},
+      {0, "0 bytes"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(bytesNamed(c.bytes), c.text) << c.bytes;
+}
+
 // --large: a number that fills its field gets one blank before its digits;
 // without it, or where the number leaves a blank, the field stays.
 TEST(Format, FieldsWidenOnlyWhereANumberFillsThem) {

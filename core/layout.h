@@ -71,6 +71,7 @@ inline constexpr int MaxRecords = 71;           // the title record included
 // entries, each of kind 4 or 5 followed by its format line.
 namespace descriptor {
 inline constexpr Field Cases{1, 6};
+inline constexpr int MaxCases = 32767;  // the case count is read as a 16-bit number
 inline constexpr Field CaseNoun{7, NameWidth};
 inline constexpr Field Title{21, NameWidth};  // read by no one
 inline constexpr Field OptionsFile{35, NameWidth};

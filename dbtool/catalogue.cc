@@ -239,7 +239,8 @@ bool readCatalogue(FileSystem& files, const std::string& dataset, const std::opt
     Console console(in, screen, false);
     Session session(console, files);
     if (!readDescriptor(session, *reader, fit(l.name, layout::NameWidth))) {
-      out.notes.push_back(l.name + ": holds more than 24 format lines: KORVEL stops on it");
+      out.notes.push_back(l.name + ": holds more than " + std::to_string(MaxFormats) +
+                          " format lines: KORVEL stops on it");
       continue;
     }
     const DatasetTables tables = session.dataset;

@@ -123,7 +123,9 @@ class Checker {
       }
       bytes += line->size() + 1;
       if (bytes > MaxWholeFileBytes) {
-        problem(name, 0, "larger than 64 MiB: only its first 64 MiB are checked");
+        problem(name, 0,
+                "larger than " + bytesNamed(MaxWholeFileBytes) + ": only its first " + bytesNamed(MaxWholeFileBytes) +
+                    " are checked");
         break;
       }
     }
@@ -166,8 +168,8 @@ class Checker {
     const bool digits = !caseField.empty() && caseField.find_first_not_of(" 0123456789") == std::string::npos;
     if (!cases && digits)
       problem(D, 1,
-              "the number of cases " + trimName(caseField.substr(caseField.find_first_not_of(' '))) +
-                  " is above 32767, the most the field holds: KORVEL reads it as 0");
+              "the number of cases " + trimName(caseField.substr(caseField.find_first_not_of(' '))) + " is above " +
+                  std::to_string(dsc::MaxCases) + ", the most the field holds: KORVEL reads it as 0");
     else if (!cases || *cases <= 0)
       problem(D, 1, columnsText(dsc::Cases) + " do not hold the number of cases");
     else
@@ -397,7 +399,9 @@ class Checker {
 
   EntryFormat checkEntryFields(const std::string& D, const Entry& e) {
     if (e.count > MaxVars)
-      problem(D, e.line, std::to_string(e.count) + " variables in " + e.name + ": a data file holds at most 150");
+      problem(D, e.line,
+              std::to_string(e.count) + " variables in " + e.name + ": a data file holds at most " +
+                  std::to_string(MaxVars));
     const int kind = static_cast<int>(e.kind);
     if (kind > static_cast<int>(Layout::FormattedLines))
       problem(D, e.line,
@@ -539,7 +543,8 @@ class Checker {
         problem(name, line, "a range that does not rise");
         continue;
       }
-      if (count > MaxCols) problem(name, line, std::to_string(count) + " variables: at most 149 can be taken");
+      if (count > MaxCols)
+        problem(name, line, std::to_string(count) + " variables: at most " + std::to_string(MaxCols) + " can be taken");
       for (int i = 0; i < count && i < MaxVars; ++i)
         if (list[static_cast<size_t>(i)] > totalVariables) {
           problem(name, line,

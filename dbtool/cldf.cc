@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "core/files.h"
+#include "core/format.h"
 #include "dbtool/csv.h"
 #include "dbtool/write_files.h"
 
@@ -178,10 +179,10 @@ bool readSocieties(const Sheet& soc, Indexes& ids, CldfDataset& out, Problem& pr
       return failWith(problem, {soc.name, row.line, "society " + s.id + " is listed twice"});
     out.societies.push_back(std::move(s));
     if (out.societies.size() > static_cast<size_t>(MaxImportSocieties))
-      return failWith(problem,
-                      {soc.name, row.line,
-                       "more than 32,767 societies: a dataset holds at most 32,767 (the case count of its descriptor "
-                       "has 6 columns and is a 16-bit number)"});
+      return failWith(problem, {soc.name, row.line,
+                                "more than " + grouped(MaxImportSocieties) + " societies: a dataset holds at most " +
+                                    grouped(MaxImportSocieties) +
+                                    " (the case count of its descriptor has 6 columns and is a 16-bit number)"});
   }
   if (out.societies.empty()) return failWith(problem, {soc.name, 0, "no societies"});
   out.glottocodeColumn = soc.columns[5] >= 0;
@@ -219,7 +220,9 @@ bool readVariables(const Sheet& var, Indexes& ids, CldfDataset& out, Problem& pr
       return failWith(problem, {var.name, row.line, "variable " + v.id + " is listed twice"});
     out.variables.push_back(std::move(v));
     if (out.variables.size() > static_cast<size_t>(MaxImportVariables))
-      return failWith(problem, {var.name, row.line, "more than 2,000 variables: a dataset holds at most 2,000"});
+      return failWith(problem, {var.name, row.line,
+                                "more than " + grouped(MaxImportVariables) + " variables: a dataset holds at most " +
+                                    grouped(MaxImportVariables)});
   }
   if (out.variables.empty()) return failWith(problem, {var.name, 0, "no variables"});
   for (const auto& v : out.variables) ids.variableIds.push_back(v.id);
@@ -328,7 +331,7 @@ bool readData(const std::filesystem::path& folder, Indexes& ids, CldfDataset& ou
   const std::filesystem::path path = folder / name;
   const auto size = files.sizeOf(path);
   if (files.kindOf(path) != FileKind::Regular || !size) return failWith(problem, {name, 0, MustHoldIt});
-  const std::string tooLarge = "is larger than 1 GiB";
+  const std::string tooLarge = "is larger than " + bytesNamed(MaxCldfDataBytes);
   const std::string most = ", the most korvel-db reads of data.csv";
   if (*size > MaxCldfDataBytes)
     return failWith(problem, {name, 0, tooLarge + " (" + std::to_string(*size) + " bytes)" + most});

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/layout.h"
 #include "database/descent.h"
 #include "dbtool/bibtex.h"
 #include "dbtool/problem.h"
@@ -125,7 +126,7 @@ struct CldfDataset {
 
 inline constexpr int MaxImportVariables = 2000;
 // The case count of a descriptor is a 16-bit number.
-inline constexpr int MaxImportSocieties = 32767;
+inline constexpr int MaxImportSocieties = layout::descriptor::MaxCases;
 // The largest data.csv read: it is read a piece at a time, and only the rows
 // the coding uses are kept.
 inline constexpr std::uintmax_t MaxCldfDataBytes = std::uintmax_t{1} << 30;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 
+#include "core/format.h"
 #include "core/layout.h"
 
 namespace korvel::db {
@@ -95,7 +96,8 @@ void reportFamilies(const CldfDataset& in, const FamiliesFound& found, std::vect
 // smallest sharing code 99 past the codes a variable holds).
 void addFamilyVariable(CldfDataset& in, const std::vector<Family>& families, std::vector<std::string>& changes) {
   if (in.variables.size() >= static_cast<size_t>(MaxImportVariables)) {
-    changes.push_back("the variable Language family is not added: the dataset has 2,000 variables already");
+    changes.push_back("the variable Language family is not added: the dataset has " + grouped(MaxImportVariables) +
+                      " variables already");
     return;
   }
   Variable v;

@@ -154,7 +154,8 @@ bool retrieveDataset(const fs::path& dbFolder, const std::string& dataset, bool 
   Console console(in, screen, false);
   Session session(console, files);
   if (!readDescriptor(session, *reader, fit(name, layout::NameWidth)))
-    return failWith(problem, {name, 0, "holds more than 24 format lines: KORVEL stops on it"});
+    return failWith(problem,
+                    {name, 0, "holds more than " + std::to_string(MaxFormats) + " format lines: KORVEL stops on it"});
   const DatasetTables& t = session.dataset;
   const int cases = session.data.datasetCases;
   std::vector<int> variables = dataVariables(files, t, cases, withLabels, out.labels);

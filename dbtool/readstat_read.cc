@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 
+#include "core/format.h"
 #include "dbtool/charset.h"
 #include "dbtool/cldf.h"
 #include "dbtool/stat_check.h"
@@ -85,6 +86,10 @@ ssize_t readDisk(void* buffer, size_t n, void* io) {
 constexpr size_t MaxColumns = 100'000;
 constexpr size_t MaxLabels = 1'000'000;
 
+std::string tooManyRows() {
+  return "more than " + grouped(MaxStatRows) + " rows: a dataset holds at most " + grouped(MaxStatRows) + " cases";
+}
+
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -155,7 +160,7 @@ int onMetadata(readstat_metadata_t* metadata, void* context) {
   auto* r = static_cast<Reader*>(context);
   r->table->fileLabel = validText(readstat_get_file_label(metadata));
   r->headerRows = readstat_get_row_count(metadata);
-  if (r->headerRows > MaxStatRows) return r->stop("more than 32,767 rows: a dataset holds at most 32,767 cases");
+  if (r->headerRows > MaxStatRows) return r->stop(tooManyRows());
   return READSTAT_HANDLER_OK;
 }
 
@@ -163,7 +168,7 @@ int onVariable(int index, readstat_variable_t* variable, const char* labelSet, v
   auto* r = static_cast<Reader*>(context);
   StatTable& t = *r->table;
   if (index != static_cast<int>(t.columns.size())) return r->stop("the columns are not numbered in order");
-  if (t.columns.size() >= MaxColumns) return r->stop("more than 100,000 columns");
+  if (t.columns.size() >= MaxColumns) return r->stop("more than " + grouped(MaxColumns) + " columns");
   StatColumn c;
   c.name = validText(readstat_variable_get_name(variable));
   c.label = validText(readstat_variable_get_label(variable));
@@ -217,7 +222,7 @@ int onValue(int row, readstat_variable_t* variable, readstat_value_t value, void
   int index = readstat_variable_get_index(variable);
   if (index < 0 || static_cast<size_t>(index) >= t.columns.size() || row < 0)
     return r->stop("a value of a column the file does not declare");
-  if (row >= MaxStatRows) return r->stop("more than 32,767 rows: a dataset holds at most 32,767 cases");
+  if (row >= MaxStatRows) return r->stop(tooManyRows());
   StatColumn& c = t.columns[static_cast<size_t>(index)];
   t.rows = std::max(t.rows, row + 1);
   if (!c.numeric && !r->keepText[static_cast<size_t>(index)]) return READSTAT_HANDLER_OK;
@@ -247,7 +252,7 @@ int onValue(int row, readstat_variable_t* variable, readstat_value_t value, void
 
 int onValueLabel(const char* labelSet, readstat_value_t value, const char* label, void* context) {
   auto* r = static_cast<Reader*>(context);
-  if (++r->labels > MaxLabels) return r->stop("more than 1,000,000 value labels");
+  if (++r->labels > MaxLabels) return r->stop("more than " + grouped(MaxLabels) + " value labels");
   StatColumn& set = r->labelSets[labelSet ? labelSet : ""];
   std::string text = validText(label);
   if (readstat_value_is_tagged_missing(value)) {
@@ -369,7 +374,8 @@ bool readStatFile(const std::filesystem::path& file, StatFormat format, const St
   if (!std::filesystem::is_regular_file(file, ec)) return failWith(problem, {file.string(), 0, "is not a file"});
   auto size = std::filesystem::file_size(file, ec);
   if (ec || size > MaxStatFileBytes)
-    return failWith(problem, {file.string(), 0, ec ? "cannot be read" : "is larger than 1 GiB"});
+    return failWith(problem,
+                    {file.string(), 0, ec ? "cannot be read" : "is larger than " + bytesNamed(MaxStatFileBytes)});
   if (format == StatFormat::Por || size == 0) {
     // A portable file's character table may need repair: it is read whole.
     std::ifstream in(file, std::ios::binary);

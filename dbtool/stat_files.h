@@ -75,7 +75,7 @@ bool longitudeName(std::string_view lowerCaseName);
 // The reader refuses a file whose header promises more before it reads a
 // value, and any other as soon as its values pass the limit.
 inline constexpr std::uintmax_t MaxStatFileBytes = std::uintmax_t{1} << 30;
-inline constexpr int MaxStatRows = 32767;  // the program reads the case count as a 16-bit number
+inline constexpr int MaxStatRows = MaxImportSocieties;  // the program reads the case count as a 16-bit number
 inline constexpr size_t MaxStatValues = size_t{MaxStatRows} * size_t{MaxImportVariables};
 // "more than 65,534,000 values (32,767 cases of 2,000 variables)".
 std::string tooManyValues();

@@ -6,12 +6,16 @@
 #include <map>
 #include <set>
 
+#include "core/format.h"
 #include "dbtool/descent_import.h"
 #include "dbtool/stat_files.h"
 
 namespace korvel::db {
 
 namespace {
+
+// The most codes a column's texts and labels can be given: 1 to 99.
+constexpr size_t MaxColumnCodes = 99;
 
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -219,8 +223,9 @@ bool addTextCodes(const StatColumn& c, const Variable& v, CldfDataset& out, std:
   }
   for (const auto& [x, label] : labelOfText)
     if (x.size() <= 2 && !missingText(x)) codeAt.emplace(x, 0);
-  if (codeAt.size() > 99)
-    return failWith(problem, {where, 0, "column " + c.name + " holds more than 99 different codes"});
+  if (codeAt.size() > MaxColumnCodes)
+    return failWith(
+        problem, {where, 0, "column " + c.name + " holds more than " + grouped(MaxColumnCodes) + " different codes"});
   for (auto& [x, position] : codeAt) {
     CodeEntry e;
     e.value = x;
@@ -351,7 +356,10 @@ bool addVariables(const StatTable& t, const SocietyColumns& societyColumns, cons
       continue;
     }
     if (out.variables.size() == static_cast<size_t>(MaxImportVariables))
-      return failWith(problem, {where, 0, "more than 2,000 numeric columns: a dataset holds at most 2,000 variables"});
+      return failWith(problem,
+                      {where, 0,
+                       "more than " + grouped(MaxImportVariables) + " numeric columns: a dataset holds at most " +
+                           grouped(MaxImportVariables) + " variables"});
     Variable v = newVariable(c, k, ids, changes);
     ColumnPlan plan;
     plan.column = k;
@@ -401,11 +409,6 @@ bool statSkeleton(const StatTable& t, const StatImportOptions& options, CldfData
 }  // namespace
 
 std::string tooManyValues() {
-  auto grouped = [](size_t n) {
-    std::string digits = std::to_string(n);
-    for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-    return digits;
-  };
   return "more than " + grouped(MaxStatValues) + " values (" + grouped(static_cast<size_t>(MaxStatRows)) +
          " cases of " + grouped(static_cast<size_t>(MaxImportVariables)) + " variables)";
 }

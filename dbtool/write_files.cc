@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/files.h"
+#include "core/format.h"
 #include "core/platform_files.h"
 
 namespace korvel::db {
@@ -138,7 +139,8 @@ bool readWhole(const fs::path& path, std::string& out, std::string& why) {
     return false;
   }
   if (*size > MaxWholeFileBytes) {
-    why = "is larger than 64 MiB (" + std::to_string(*size) + " bytes), the most korvel-db reads of one file";
+    why = "is larger than " + bytesNamed(MaxWholeFileBytes) + " (" + std::to_string(*size) +
+          " bytes), the most korvel-db reads of one file";
     return false;
   }
   auto source = files.openForReading(path);
@@ -156,7 +158,7 @@ bool readWhole(const fs::path& path, std::string& out, std::string& why) {
     }
     if (n == 0) break;
     if (out.size() + static_cast<size_t>(n) > MaxWholeFileBytes) {
-      why = "is larger than 64 MiB, the most korvel-db reads of one file";
+      why = "is larger than " + bytesNamed(MaxWholeFileBytes) + ", the most korvel-db reads of one file";
       out.clear();
       return false;
     }

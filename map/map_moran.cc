@@ -19,7 +19,6 @@ namespace korvel {
 namespace {
 
 constexpr int CoordinateLength = 16;  // latitude in bytes 1-8, longitude in bytes 9-16
-constexpr int ZeroPosition = 11;      // the code table position of " 0"
 
 // The weights among the selected cases, with the positions whose coordinates
 // could be read; built when the case numbers differ from the last ones.

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int MaxCutpoints = 10;
 constexpr int MaxPairs = 20;
-constexpr int ZeroPosition = 11;  // " 0" in the code table; code k is at 11 + k
 
 enum class Sameness { None, Same, Reuse };
 

@@ -523,8 +523,8 @@ RowStatistics rowStatistics(std::span<const Code> codes, std::span<const int> co
       continue;
     }
     const int p = codeTablePosition(codes[c]);
-    if (p < 2 || p > 110) continue;
-    const int v = p - 11;
+    if (p < ZeroPosition + LowestNumber || p > ZeroPosition + HighestNumber) continue;
+    const int v = p - ZeroPosition;
     st.sx += static_cast<float>(n * v);
     st.sxx += static_cast<float>(n * v * v);
     st.s += static_cast<float>(n);
