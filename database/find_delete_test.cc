@@ -218,11 +218,70 @@ TEST(FindDelete, MainLoopRunsPassesUntilTheUserEndsAndAsksTheModeAgainNextUse) {
   s.session.passCount = 0;
   EXPECT_EQ(runProgram(s.session, Step{Next::MainLoop}), 0);
   EXPECT_EQ(s.session.data.caseCount, 0);
-  const std::string screen = s.screen();
-  size_t asked = 0;
-  for (size_t at = screen.find("F)ind"); at != std::string::npos; at = screen.find("F)ind", at + 1)) ++asked;
-  EXPECT_EQ(asked, 2u);
-  EXPECT_NE(screen.find("LOW value range of Var    8 to  find  Dc"), std::string::npos);
+  // The mode is asked at the first pass of each use.
+  EXPECT_EQ(s.screen(),
+            "__________________________________________________________________\n"
+            "_SELECT DATA__________|_View & FILE____|_CODE______|_MAP_&_COUNT__\n"
+            "1 New \\ Find Cases    |3 Show or Write |5 Codebook |7 Map(s)  \n"
+            "2 New \\ Add Variables |4 Read\\Add File |6 Recode   |8 Tabulate    9 Exit\n"
+            "2_Get___Bibliography__|________________|___________|______________ CHOICE? 1\n"
+            " ENTER ONE OF THE FOLLOWING OPTIONS OR -1 <Rtn> to cancel \n"
+            "<Rtn> selects new cases, keeps the current variables\n"
+            " 1    finds or deletes cases with certain values;     Option: 1\n"
+            " To Find or Delete Cases with range of Values  <-1 cancel>; <-2 list Variables>\n"
+            "Enter Variable by which to Find or Delete Cases? <Return> to end 5\n"
+            " Variables\n"
+            "   5\n"
+            "F)ind or D)elete Cases?  <Return to end> F\n"
+            " Instruct program to  find  cases with a RANGE of values:\n"
+            "entering first a LOW value and then a HIGH value; \n"
+            "for a SINGLE value make LOW and HIGH the same\n"
+            "\n"
+            "LOW value range of Var    5 to  find  1\n"
+            "  HI value range of Var    5 to  find  1\n"
+            " Low Value  1 Hi Value  1... wait while ... culling sample ...\n"
+            "To Find or Delete Cases with range of Values  <-1 cancel>; <-2 list Variables>\n"
+            "Enter Variable by which to Find or Delete Cases? <Return> to end 8\n"
+            " Variables\n"
+            "   8\n"
+            "Instruct program to  find  cases with a RANGE of values:\n"
+            "entering first a LOW value and then a HIGH value; \n"
+            "for a SINGLE value make LOW and HIGH the same\n"
+            "\n"
+            "LOW value range of Var    8 to  find  Dc\n"
+            "  HI value range of Var    8 to  find  Dc\n"
+            " Low Value Dc Hi Value Dc... wait while ... culling sample ...\n"
+            "To Find or Delete Cases with range of Values  <-1 cancel>; <-2 list Variables>\n"
+            "Enter Variable by which to Find or Delete Cases? <Return> to end \n"
+            " __________________________________________________________________\n"
+            "_SELECT DATA__________|_View & FILE____|_CODE______|_MAP_&_COUNT__\n"
+            "1 New \\ Find Cases    |3 Show or Write |5 Codebook |7 Map(s)  \n"
+            "2 New \\ Add Variables |4 Read\\Add File |6 Recode   |8 Tabulate    9 Exit\n"
+            "2_Get___Bibliography__|________________|___________|______________ CHOICE? 1\n"
+            " ENTER ONE OF THE FOLLOWING OPTIONS OR -1 <Rtn> to cancel \n"
+            "<Rtn> selects new cases, keeps the current variables\n"
+            " 1    finds or deletes cases with certain values;     Option: 1\n"
+            " To Find or Delete Cases with range of Values  <-1 cancel>; <-2 list Variables>\n"
+            "Enter Variable by which to Find or Delete Cases? <Return> to end 5\n"
+            " Variables\n"
+            "   5\n"
+            "F)ind or D)elete Cases?  <Return to end> D\n"
+            " Instruct program to delete cases with a RANGE of values:\n"
+            "entering first a LOW value and then a HIGH value; \n"
+            "for a SINGLE value make LOW and HIGH the same\n"
+            "\n"
+            "LOW value range of Var    5 to delete 1\n"
+            "  HI value range of Var    5 to delete 1\n"
+            " Low Value  1 Hi Value  1... wait while ... culling sample ...\n"
+            "To Find or Delete Cases with range of Values  <-1 cancel>; <-2 list Variables>\n"
+            "Enter Variable by which to Find or Delete Cases? <Return> to end \n"
+            " __________________________________________________________________\n"
+            "_SELECT DATA__________|_View & FILE____|_CODE______|_MAP_&_COUNT__\n"
+            "1 New \\ Find Cases    |3 Show or Write |5 Codebook |7 Map(s)  \n"
+            "2 New \\ Add Variables |4 Read\\Add File |6 Recode   |8 Tabulate    9 Exit\n"
+            "2_Get___Bibliography__|________________|___________|______________ CHOICE? 9\n"
+            " ENTER ONE OF THE FOLLOWING OPTIONS OR -1 <Rtn> to cancel \n"
+            "Are you sure you want to exit? Y to Exity\n");
 }
 
 }  // namespace

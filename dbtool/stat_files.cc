@@ -19,10 +19,13 @@ constexpr const char* NotInBuild =
 // A build without ReadStat (the Windows build has none).
 
 bool readStatBytes(std::string_view, StatFormat, const std::string& fileName, const StatKeep&, StatTable&,
-                   Problem& problem) return failWith(problem, {fileName, 0, NotInBuild});
+                   Problem& problem) {
+  return failWith(problem, {fileName, 0, NotInBuild});
+}
 
-bool readStatFile(const std::filesystem::path& file, StatFormat, const StatKeep&, StatTable&,
-                  Problem& problem) return failWith(problem, {file.string(), 0, NotInBuild});
+bool readStatFile(const std::filesystem::path& file, StatFormat, const StatKeep&, StatTable&, Problem& problem) {
+  return failWith(problem, {file.string(), 0, NotInBuild});
+}
 
 #endif
 
