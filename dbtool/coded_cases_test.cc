@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "database/directory.h"
 #include "database/retrieval.h"
 #include "tests/scripted_session.h"
@@ -108,6 +110,38 @@ TEST(CodedCases, AReadErrorIsNamed) {
   std::vector<std::string> notes;
   EXPECT_EQ(countCodedCases(files, t, 3, {1, 2}, notes), (std::vector<int>{2, 1}));
   EXPECT_EQ(notes, (std::vector<std::string>{"File F.DAT cannot be read whole"}));
+}
+
+// A data file that cannot be opened, one that is not a file and one that is
+// not there: each is named, and its variables count no case.
+TEST(CodedCases, AFileThatCannotBeReadIsNamed) {
+  const struct {
+    const char* what;
+    std::function<void(MemoryFileSystem&)> make;
+    std::string note;
+  } cases[] = {
+      {"no open",
+       [](MemoryFileSystem& f) {
+         f.add("F.DAT", " 1 2\r\n 3 4\r\n");
+         f.faults("F.DAT").failOpen = true;
+       },
+       "File F.DAT cannot be read"},
+      {"not a file", [](MemoryFileSystem& f) { f.addOther("F.DAT"); }, "File F.DAT cannot be read"},
+      {"not there", [](MemoryFileSystem&) {}, "File F.DAT not found"},
+  };
+  for (const auto& c : cases) {
+    MemoryFileSystem files;
+    c.make(files);
+    DatasetTables t;
+    t.fileCount = 1;
+    t.files[1].name = "F.DAT         ";
+    t.files[1].variableCount = 2;
+    t.files[1].recordLength = 6;
+    t.files[1].lastVariable = 2;
+    std::vector<std::string> notes;
+    EXPECT_EQ(countCodedCases(files, t, 2, {1, 2}, notes), (std::vector<int>{0, 0})) << c.what;
+    EXPECT_EQ(notes, std::vector<std::string>{c.note}) << c.what;
+  }
 }
 
 }  // namespace

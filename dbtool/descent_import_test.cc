@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "dbtool/coding.h"
@@ -74,6 +75,38 @@ TEST(DescentImport, FamiliesByTheirSizeWithTheNamesAsLabels) {
       "societies.csv:5: society S4 has the glottocode \"zzzz0000\", which Glottolog does not list: no family",
       "variable 1 (FAMILY) Language family: codes 1 to 4 by family size, the family names as value labels"};
   EXPECT_EQ(changes, expected);
+}
+
+TEST(DescentImport, TheFamilyVariableTakesAFreeIdAndNeverAVariableBeyondTheLimit) {
+  const GlottologCatalogue catalogue = parseGlottologTable(Catalogue);
+  // A dataset that has the ID FAMILY (and FAMILY2) already.
+  CldfDataset taken = withGlottocodes({"zeta1235", "alph1235"});
+  for (const char* id : {"FAMILY", "FAMILY2"}) {
+    Variable v;
+    v.id = id;
+    v.name = id;
+    taken.variables.push_back(v);
+  }
+  std::vector<std::string> changes;
+  addLanguageFamilies(taken, catalogue, changes);
+  ASSERT_EQ(taken.variables.size(), 3u);
+  EXPECT_EQ(taken.variables.back().id, "FAMILY3");
+  EXPECT_EQ(taken.descent.size(), 2u);
+
+  // 2,000 variables already: the families are kept for the family file, no variable is added.
+  CldfDataset full = withGlottocodes({"zeta1235", "alph1235"});
+  for (int k = 1; k <= MaxImportVariables; ++k) {
+    Variable v;
+    v.id = "V" + std::to_string(k);
+    full.variables.push_back(v);
+  }
+  changes.clear();
+  addLanguageFamilies(full, catalogue, changes);
+  EXPECT_EQ(full.variables.size(), static_cast<size_t>(MaxImportVariables));
+  EXPECT_EQ(full.descent.size(), 2u);
+  EXPECT_NE(std::find(changes.begin(), changes.end(),
+                      "the variable Language family is not added: the dataset has 2,000 variables already"),
+            changes.end());
 }
 
 TEST(DescentImport, NothingWithoutGlottocodesOrWithoutAKnownOne) {

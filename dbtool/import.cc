@@ -581,9 +581,10 @@ std::string extendedDirectory(const std::filesystem::path& dbFolder, const Datab
                               const std::string& record, TextLog& log) {
   std::string newDirectory = folder.directory;
   if (folder.records == 0) {
-    std::string title = dbFolder.filename().string();
-    if (title.empty() || title == ".")
-      title = std::filesystem::absolute(dbFolder).lexically_normal().filename().string();
+    // The folder's own name however it was typed ("db", "db/", "db/.", ".").
+    std::filesystem::path named = std::filesystem::absolute(dbFolder).lexically_normal();
+    if (named.filename().empty()) named = named.parent_path();
+    std::string title = named.filename().string();
     for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     newDirectory =
         fit(toKorvelText(title, log), layout::directory::Name.width) + "Datasets imported with korvel-db" + LineEnd;

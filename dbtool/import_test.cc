@@ -133,6 +133,16 @@ TEST(Import, ASecondDatasetExtendsTheDirectoryAndOverwritesNothing) {
   EXPECT_EQ(im.file("CLD2.DSC").substr(0, 48), "     5 SOCIETIES    CLDF CLD2     CLD2OPT.LST\r\nC");
 }
 
+TEST(Import, ANewListIsTitledWithTheFolderNameHoweverItIsTyped) {
+  for (const char* spelling : {"", "/", "/.", "/./", "/../mydb"}) {
+    Imported im;
+    std::vector<std::string> report;
+    Problem problem;
+    ASSERT_TRUE(importDataset({Fixture, im.db.string() + spelling, ""}, report, problem)) << problem.text();
+    EXPECT_EQ(im.file("KORVEL.DIR").substr(0, 16), "MYDB          Da") << spelling;
+  }
+}
+
 TEST(Import, ADirectoryWithoutALineEndIsExtendedOnANewLine) {
   Imported im;
   {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "database/source_tables.h"
 #include "tests/scripted_session.h"
@@ -130,6 +131,27 @@ TEST(SourceImport, TheTablesReadBackAndTheReportNamesUnusedRows) {
   bool named = false;
   for (const auto& line : d.report) named = named || line.find("variable (V1: 2)") != std::string::npos;
   EXPECT_TRUE(named);
+}
+
+TEST(SourceImport, ARawValueWithACommaOrAQuoteReadsBackWhole) {
+  Download d("");
+  std::string data;
+  {
+    std::ifstream in(d.cldf / "data.csv", std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    data = s.str();
+  }
+  const std::string from = "15,S5,V3,many,", to = "15,S5,V3,\"about 40, \"\"many\"\"\",";
+  ASSERT_NE(data.find(from), std::string::npos);
+  data.replace(data.find(from), from.size(), to);
+  std::ofstream(d.cldf / "data.csv", std::ios::binary | std::ios::trunc) << data;
+  ASSERT_TRUE(d.run()) << d.problem.text();
+  MemoryFileSystem files;
+  for (const char* name : {"CLDF.SOC", "CLDF.VRS", "CLDF.RAW"}) files.add(name, d.file(name));
+  const SourceTables t = readSourceTables(files, "CLDF.DSC      ");
+  EXPECT_EQ(t.raw.at(3).at(5), "about 40, \"many\"");
+  EXPECT_EQ(t.raw.at(3).at(2), "250.5");
 }
 
 }  // namespace

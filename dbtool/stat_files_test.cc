@@ -339,6 +339,30 @@ TEST(StatImport, ColumnsGetUsableNamesAndTheirMissingValuesAreSaid) {
   EXPECT_EQ(withoutGlottocodes.problem.text(), "survey.sav: has no column glottocode");
 }
 
+TEST(StatImport, StringColumnsLeftOutAreNamedAndTooManyVariablesAreRefused) {
+  std::vector<StatColumn> columns = {texts("name", {"A", "B"}), numbers("v", {1, 2})};
+  for (int k = 1; k <= 21; ++k) columns.push_back(texts("t" + std::to_string(k), {"long text", "more text"}));
+  Converted c(tableOf(columns));
+  ASSERT_TRUE(c.ok) << c.problem.text();
+  EXPECT_EQ(c.changes, (std::vector<std::string>{"21 string columns not imported (texts longer than 2 characters are "
+                                                 "no codes): t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11, t12, t13, "
+                                                 "t14, t15, t16, t17, t18, t19, t20, ..."}));
+  Converted one(tableOf({texts("name", {"A"}), numbers("v", {1}), texts("note", {"a note"})}));
+  EXPECT_EQ(
+      one.changes,
+      (std::vector<std::string>{"1 string column not imported (texts longer than 2 characters are no codes): note"}));
+
+  std::vector<StatColumn> many;
+  for (int k = 1; k <= MaxImportVariables + 1; ++k) many.push_back(numbers("v" + std::to_string(k), {1}));
+  Converted tooMany(tableOf(many));
+  EXPECT_FALSE(tooMany.ok);
+  EXPECT_EQ(tooMany.problem.text(),
+            "survey.sav: more than 2,000 numeric columns: a dataset holds at most 2,000 variables");
+  many.pop_back();
+  Converted full(tableOf(many));
+  EXPECT_TRUE(full.ok) << full.problem.text();
+}
+
 TEST(StatImport, AFileWithoutCoordinatesPutsEverySocietyOffTheMapInOneLine) {
   Converted c(tableOf({texts("name", {"A", "B", "C"}), numbers("v", {1, 2, 1})}));
   ASSERT_TRUE(c.ok) << c.problem.text();
