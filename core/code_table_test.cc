@@ -26,6 +26,25 @@ TEST(CodeTable, OrderAndFirstMatch) {
   EXPECT_EQ(codeTablePosition({'-', '0'}), 0);
 }
 
+// Codes are listed in the table's order; codes the table lacks come after
+// every code it has, among themselves in byte order.
+TEST(CodeTable, CodesTheTableLacksAreListedLast) {
+  const struct {
+    Code a, b;
+    bool before;
+  } cases[] = {
+      {{' ', '.'}, {'-', '9'}, true},   // both in the table: its order
+      {{'-', '9'}, {' ', '.'}, false},  //
+      {{' ', '9'}, {'1', '0'}, true},   //
+      {{' ', '~'}, {'0', '5'}, true},   // one lacking: it comes last
+      {{'0', '5'}, {' ', '~'}, false},  //
+      {{'0', '5'}, {'1', ' '}, true},   // both lacking: byte order
+      {{'1', ' '}, {'0', '5'}, false},  //
+      {{'0', '5'}, {'0', '5'}, false},  // never before itself
+  };
+  for (const auto& c : cases) EXPECT_EQ(listedBefore(c.a, c.b), c.before) << c.a.str() << " " << c.b.str();
+}
+
 // Every number from -9 to 99 stands where its value puts it.
 TEST(CodeTable, NumbersStandAtTheirValueFromZero) {
   for (int k = LowestNumber; k <= HighestNumber; ++k) {

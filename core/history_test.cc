@@ -109,6 +109,21 @@ TEST(AnswerHistory, SaveAddsThisRunToWhatTheFileHoldsThenAndCutsToTheLimit) {
   EXPECT_FALSE(fs::exists(file.string() + ".new"));
 }
 
+// Answers of this run stay the latest when the file is read again, after
+// the file's; one that repeats the file's last answer is not kept twice.
+TEST(AnswerHistory, AnswersOfThisRunStayAfterAReload) {
+  testing::TempFolder folder;
+  folder.write("history", "x\ny\n");
+  AnswerHistory history{folder.path() / "history"};
+  EXPECT_TRUE(history.add("y"));
+  EXPECT_TRUE(history.add("a"));
+  history.load();
+  EXPECT_EQ(history.answers(), (std::vector<std::string>{"x", "y", "a"}));
+  folder.write("history", "x\na\n");
+  history.load();
+  EXPECT_EQ(history.answers(), (std::vector<std::string>{"x", "a", "y", "a"}));
+}
+
 TEST(AnswerHistory, AFileThatCannotBeReadOrWrittenIsPassedOver) {
   testing::TempFolder folder;
   // A folder in place of the file, a file in place of its folder, no file.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,25 @@ TEST(WorkingExport, CsvFromTheDatabaseAlone) {
   EXPECT_EQ(t.columns[5].label, "Fishing, \"much\"");
   EXPECT_TRUE(t.columns[5].integer);
   EXPECT_FALSE(t.columns[6].numeric);
+}
+
+// A case's region is the title of the first sample part that lists it, its
+// count of societies in parentheses left out (other parentheses stay); a
+// part whose file is missing, and lines that are no case number, give none.
+TEST(WorkingExport, RegionsAreTheFirstPartThatListsTheCase) {
+  Exported e(false);
+  e.s.folder.write("PRT.LST", std::string(14, ' ') + "All\r\n" + std::string(14, ' ') + "Typed\r\n" +
+                                  "GONE.LST      Lost (3 societies)\r\n"
+                                  "P02.LST       Coast (east)\r\n"
+                                  "P01.LST       North (2 societies)\r\n");
+  e.s.folder.write("P02.LST", "note\r\n0\r\n5\r\n");
+  e.s.folder.write("P01.LST", "9\r\n5\r\n2, the second\r\n");
+  const StatTable t = e.table("w.csv");
+  const std::vector<std::string> n = names(t);
+  const auto region = std::find(n.begin(), n.end(), "region");
+  ASSERT_NE(region, n.end());
+  EXPECT_EQ(t.columns[static_cast<size_t>(region - n.begin())].texts,
+            (std::vector<std::string>{"Coast (east)", "North", "North"}));  // cases 5, 2, 9
 }
 
 TEST(WorkingExport, CsvWithTheSourceTables) {

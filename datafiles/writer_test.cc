@@ -280,12 +280,16 @@ TEST(Writer, NumberWidths) {
   for (const auto& [value, text] : cases) EXPECT_EQ(narrowNumber(value), text) << value;
   EXPECT_EQ(caseNumberSuffix(7), "   0007");
   EXPECT_EQ(caseNumberSuffix(-3), "   ****");
+  EXPECT_EQ(caseNumberSuffix(9999), "   9999");
+  EXPECT_EQ(caseNumberSuffix(10000), "   ****");  // past four digits
   // --large: five digits where a number passes 9999.
   const std::pair<int, const char*> wide[] = {{9999, "9999"}, {10000, "10000"}, {32767, "32767"}, {-5, "*"}};
   for (const auto& [value, text] : wide) EXPECT_EQ(narrowNumber(value, true), text) << value;
   EXPECT_EQ(caseNumberSuffix(7, true), "   00007");
   EXPECT_EQ(caseNumberSuffix(32767, true), "   32767");
   EXPECT_EQ(caseNumberSuffix(-3, true), "   *****");
+  EXPECT_EQ(caseNumberSuffix(99999, true), "   99999");
+  EXPECT_EQ(caseNumberSuffix(100000, true), "   *****");
   EXPECT_EQ(oneCharCode(Code(' ', '5')), '5');
   EXPECT_EQ(oneCharCode(MISSING), '.');
   EXPECT_EQ(oneCharCode(Code('1', '0')), '1');
