@@ -44,6 +44,8 @@ TEST(DbCommandLine, WhatEachLineRuns) {
       // A wrong option is found before the count of folders.
       {{"import", "cldf", "--quiet"}, Command::Wrong, "unknown option --quiet", {}},
       {{"import", "cldf"}, Command::Wrong, "", {}},
+      // An empty word is an operand, not an option.
+      {{"import", "", "db"}, Command::Import, "", {"", "db"}},
       {{"import", "a", "b", "c"}, Command::Wrong, "", {}},
       // Options are read after the command only.
       {{"import", "--help"}, Command::Wrong, "unknown option --help", {}},

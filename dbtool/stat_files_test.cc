@@ -498,6 +498,12 @@ TEST(StatHeader, MadeHeadersAreMeasuredAgainstTheirFile) {
   // names, sort list, formats, label names, variable labels).
   const size_t dictionary110 = 109 + 4 + 4 * 33 + 10 + 4 * 12 + 4 * 33 + 4 * 81;
   const size_t rows110 = dictionary110 + 5 + 3 * (1 + 2 + 8 + 6);
+  // An expansion field of 3 bytes; types 252 (2 bytes) and 255 (8 bytes) of
+  // format 111; a float ('f', 4 bytes) of format 108 with its 9-byte names.
+  const std::string v113Fits = oldDta(113, "\xfb", 1, 6, "\x01" + le(3, 4) + "abc"),
+                    v111 = oldDta(111, "\xfc\xff", 2, 3), v108 = oldDta(108, "f", 1, 0);
+  const size_t rows111 = 109 + 2 + 2 * 33 + 6 + 2 * 12 + 2 * 33 + 2 * 81 + 5 + 2 * (2 + 8);
+  const size_t rows108 = 109 + 1 + 9 + 4 + 12 + 9 + 81 + 5 + 4;
   auto tagged = [](const std::string& release, const std::string& k, const std::string& n) {
     return "<stata_dta><header><release>" + release + "</release><byteorder>LSF</byteorder><K>" + k + "</K><N>" + n +
            "</N><label>";
@@ -526,6 +532,11 @@ TEST(StatHeader, MadeHeadersAreMeasuredAgainstTheirFile) {
        "is too short for what its header declares (200 cases of 2 segments need at least 3200 bytes, the file has "
        "2000)"},
       {"zlib: not measurable from the header", sav(false, 2, 2, 1000000, 2000), StatFormat::Sav, ""},
+      {"layout code 3 is little-endian too", sav(false, 1000, 0, 1, 2000).replace(64, 4, le(3, 4)), StatFormat::Sav,
+       "is too short for what its header declares (1000 variable records need at least 32000 bytes, the file has "
+       "2000)"},
+      {"no segments declared: nothing to measure", sav(false, 0, 0, 1000000, 2000), StatFormat::Sav, ""},
+      {"no cases declared: only the dictionary is measured", sav(false, 2, 0, 0, 2000), StatFormat::Sav, ""},
       {"old Stata format 104", oldDta(104, "d", 1, 0), StatFormat::Dta,
        "is not a Stata file of a format that is read (format 104; formats 105 to 115 and 117 to 119 are read)"},
       {"old Stata format 116", oldDta(116, "d", 1, 0), StatFormat::Dta,
@@ -555,6 +566,11 @@ TEST(StatHeader, MadeHeadersAreMeasuredAgainstTheirFile) {
       {"format 105 has no value labels to walk", v105, StatFormat::Dta, ""},
       {"an expansion field longer than the file", v113, StatFormat::Dta,
        incomplete(v113.size(), 109 + 1 + 33 + 4 + 12 + 33 + 81 + 5 + 5000)},
+      {"an expansion field that fits is passed over", v113Fits, StatFormat::Dta, ""},
+      {"format 111, types of 2 and 8 bytes, cut in its rows", v111.substr(0, rows111 - 1), StatFormat::Dta,
+       incomplete(rows111 - 1, rows111)},
+      {"format 108, a float of 4 bytes, cut in its rows", v108.substr(0, rows108 - 1), StatFormat::Dta,
+       incomplete(rows108 - 1, rows108)},
       {"a SAS file shorter than its header", sas(1024, 4096, 200), StatFormat::Sas7bdat, ""},
       {"a SAS header larger than the file", sas(8192, 4096, 4096), StatFormat::Sas7bdat,
        "is too short for what its header declares (a header of 8192 bytes need at least 8192 bytes, the file has "
