@@ -1,12 +1,10 @@
-// The cost of one table's statistics and of its records, on tables of the
-// sizes the heavy triangle has.
+// The cost of one table's statistics, on tables of the sizes the heavy
+// triangle has (the records that show them: tabulate/statistics_records_bench.cc).
 #include <benchmark/benchmark.h>
 
-#include <string>
 #include <vector>
 
 #include "stats/table_statistics.h"
-#include "tabulate/statistics_records.h"
 
 namespace korvel {
 namespace {
@@ -29,17 +27,6 @@ void StatisticsOfOneTable(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(computeStatistics(grid));
 }
 BENCHMARK(StatisticsOfOneTable)->Arg(2)->Arg(5)->Arg(11)->Arg(18);
-
-void RecordsOfOneTable(benchmark::State& state) {
-  const TableStatistics st = computeStatistics(gridOfSize(static_cast<int>(state.range(0))));
-  std::vector<std::string> records;
-  for (auto _ : state) {
-    records.clear();
-    appendStatisticsRecords(st, records);
-    benchmark::DoNotOptimize(records.data());
-  }
-}
-BENCHMARK(RecordsOfOneTable)->Arg(2)->Arg(11);
 
 }  // namespace
 }  // namespace korvel

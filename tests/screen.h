@@ -31,8 +31,6 @@ struct Screen {
     fresh = true;
     return *this;
   }
-  // A prompt and the answer echoed after it.
-  Screen& asked(const std::string& prompt, const std::string& a) { return stay(prompt).answer(a); }
   // The screen once the run has ended (the console ends an open line).
   std::string end() const { return fresh ? text : text + "\n"; }
 
