@@ -303,6 +303,18 @@ TEST(Check, FindsEachBrokenLine) {
        },
        {"CLDFOPT.LST:8: a range that does not rise", "CLDF01.LST:2: not a case number",
         "CLDFCRD.DAT: record 1 is not two numbers of 8 characters", "CLDFMAP.SET:1: society -1 is not one of 1-5"}},
+      {"a data-file entry without its file name",
+       [](const ImportedDatabase& db) { db.replace("CLDF.DSC", "CLDF01.DAT  5 12 0", "            5 12 0"); },
+       {"CLDF.DSC:8: no data file named in columns 1-10"}},
+      {"a map set whose row is not a number, a part naming case 0, an index line without its first number",
+       [](const ImportedDatabase& db) {
+         db.write("CLDFMAP.SET", "  1  x  9\r\n");
+         db.write("CLDF01.LST", "0\r\n");
+         db.write("CLDFBIB.IDX", "   x   5 CLDFB01.TXT\r\n");
+       },
+       {"CLDF01.LST:1: case 0 is not one of 1-5", "CLDFMAP.SET:1: columns 1-9 are not three numbers of 3 columns",
+        "CLDFBIB.IDX:1: columns 1-8 are not two numbers of 4 columns",
+        "CLDFBIB.IDX: cases 1-5 are in no range of the index"}},
       {"a bibliography whose case number is not a number",
        [](const ImportedDatabase& db) { db.replace("CLDFB01.TXT", "QRSN#  4", "QRSN# x4"); },
        {"CLDFB01.TXT:11: columns 6-8 are neither blank nor a number",
