@@ -12,6 +12,7 @@
 #include "core/code_table.h"
 #include "core/format.h"
 #include "core/input.h"
+#include "core/layout.h"
 
 namespace korvel {
 
@@ -82,7 +83,7 @@ int Lister::run() {
   // A read error part of the way: the files after the last line read are
   // not used, and the user is told so.
   if (index->failed())
-    screen(" File " + padTo(trimName(listing_.indexName), 14) + " cannot be read to its end: " +
+    screen(" File " + padTo(trimName(listing_.indexName), layout::NameWidth) + " cannot be read to its end: " +
            (lines.empty()       ? std::string("none of its lines are used")
             : lines.size() == 1 ? std::string("only its first line is used")
                                 : "only its first " + std::to_string(lines.size()) + " lines are used"));

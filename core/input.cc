@@ -7,6 +7,7 @@
 
 #include "core/console.h"
 #include "core/format.h"
+#include "core/layout.h"
 #include "core/session.h"
 
 namespace korvel {
@@ -141,10 +142,10 @@ std::optional<TextReader> openExisting(Session& session, std::string_view name) 
     // It is there but cannot be read (or is no file, such as a FIFO or a
     // device, which is never opened): the reader then goes on as for a
     // missing file, told why.
-    session.console.line(" File " + padTo(name, 14) + " cannot be read");
+    session.console.line(" File " + padTo(name, layout::NameWidth) + " cannot be read");
     return std::nullopt;
   }
-  session.console.line(" File " + padTo(name, 14) + " not found");
+  session.console.line(" File " + padTo(name, layout::NameWidth) + " not found");
   return std::nullopt;
 }
 

@@ -38,7 +38,8 @@ std::vector<DirectoryEntry> readDirectory(Session& session) {
     }
     // A read error part of the way: the datasets after it are not listed.
     if (reader->failed())
-      session.console.line(" File " + padTo(dir::FileName, 14) + " cannot be read to its end: the list stops here");
+      session.console.line(" File " + padTo(dir::FileName, layout::NameWidth) +
+                           " cannot be read to its end: the list stops here");
   } else {
     // No directory: an empty title, so that the fixed entries are 1 and 2.
     entries.push_back({std::string(dir::Name.width, ' '), std::string(dir::Description.width, ' ')});
@@ -180,7 +181,7 @@ bool readDescriptor(Session& session, TextReader& descriptor, std::string_view n
   }
   // A read error part of the way: the dataset is what was read before it.
   if (descriptor.failed())
-    console.line(" File " + padTo(trimName(name), 14) + " cannot be read to its end: " +
+    console.line(" File " + padTo(trimName(name), layout::NameWidth) + " cannot be read to its end: " +
                  (data.totalVariables == 0
                       ? std::string("none of its variables are used")
                       : "only variables 1 to " + std::to_string(data.totalVariables) + " are used"));
@@ -232,7 +233,7 @@ Step chooseDataset(Session& session) {
     // OTHER DATABASE: a descriptor named by the user.
     while (true) {
       console.stay(" Name of RAPID ACCESS Database Directory to read:");
-      std::string name = readText(console, 14);
+      std::string name = readText(console, layout::NameWidth);
       if (trimName(name) == "15") return toKorvelFile();
       if (trimName(name).empty()) name = firstListed;
       auto reader = openChainFile(session, trimName(name));

@@ -308,6 +308,18 @@ TEST(Reader, EndOfFileWithoutTrailerRenumbersEverything) {
   EXPECT_EQ(row(v.session.data, 3), " 2 3");
 }
 
+// Only " ---" and " Var" end the data: a row whose first code is " V" or
+// " -" followed by another code is a row of data.
+TEST(Reader, RowsThatOnlyStartLikeTheEndAreData) {
+  ScriptedSession s{"F.DAT\n"};
+  s.folder.write("F.DAT", " V 1       \r\n - 5       \r\n 2 3       \r\n");
+  readDataFile(s.session);
+  EXPECT_EQ(casesOf(s.session.data), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(row(s.session.data, 1), " V 1");
+  EXPECT_EQ(row(s.session.data, 2), " - 5");
+  EXPECT_EQ(row(s.session.data, 3), " 2 3");
+}
+
 TEST(Reader, TheFirstLineFixesTheVariableCount) {
   struct Case {
     const char* file;

@@ -103,8 +103,16 @@ size_t invalidUtf8At(std::string_view text) {
     int more = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
     if (more < 0 || b == 0xC0 || b == 0xC1 || b > 0xF4) return i;
     if (more > 0 && i + static_cast<size_t>(more) >= text.size()) return i;
-    for (int k = 1; k <= more; ++k)
-      if ((static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0xC0) != 0x80) return i;
+    char32_t c = more == 0 ? b : more == 1 ? b & 0x1Fu : more == 2 ? b & 0x0Fu : b & 0x07u;
+    for (int k = 1; k <= more; ++k) {
+      auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+      if ((next & 0xC0) != 0x80) return i;
+      c = (c << 6) | (next & 0x3Fu);
+    }
+    // A character written in more bytes than it needs, a surrogate half
+    // (which only UTF-16 uses) and a number past U+10FFFF are not UTF-8.
+    if ((more == 2 && c < 0x800) || (more == 3 && c < 0x10000) || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+      return i;
     i += static_cast<size_t>(more) + 1;
   }
   return std::string_view::npos;

@@ -63,5 +63,26 @@ TEST(Charset, FindsInvalidUtf8) {
   EXPECT_EQ(invalidUtf8At("\xC0\x80"), 0u);         // overlong
 }
 
+TEST(Charset, RefusesOverlongFormsSurrogatesAndNumbersPastTheLastCharacter) {
+  struct Case {
+    const char* text;
+    size_t at;
+  };
+  const Case cases[] = {
+      {"x\xE0\x80\xAF", 1},                          // "/" in three bytes
+      {"\xE0\x9F\xBF", 0},                           // U+07FF in three bytes
+      {"\xF0\x8F\xBF\xBF", 0},                       // U+FFFF in four bytes
+      {"ab\xED\xA0\x80", 2},                         // U+D800, a high surrogate
+      {"\xED\xBF\xBF", 0},                           // U+DFFF, a low surrogate
+      {"\xF4\x90\x80\x80", 0},                       // U+110000
+      {"\xE0\xA0\x80", std::string_view::npos},      // U+0800, the first of three bytes
+      {"\xED\x9F\xBF", std::string_view::npos},      // U+D7FF, just below the surrogates
+      {"\xEE\x80\x80", std::string_view::npos},      // U+E000, just above them
+      {"\xF0\x90\x80\x80", std::string_view::npos},  // U+10000, the first of four bytes
+      {"\xF4\x8F\xBF\xBF", std::string_view::npos},  // U+10FFFF, the last character
+  };
+  for (const Case& c : cases) EXPECT_EQ(invalidUtf8At(c.text), c.at) << c.text;
+}
+
 }  // namespace
 }  // namespace korvel::db

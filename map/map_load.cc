@@ -76,7 +76,8 @@ bool readCoordinates(Session& session, Extremes& extremes) {
       }
     }
     if (!lat || !lon) {
-      session.console.line(" Read error case" + rjust(society, 5) + " check record length of" + fit(name, 14));
+      session.console.line(" Read error case" + rjust(society, 5) + " check record length of" +
+                           fit(name, layout::NameWidth));
       return false;
     }
     CasePlacement& p = map.placement[static_cast<size_t>(i)];
@@ -153,7 +154,7 @@ void applyMapSet(Session& session) {
   // A read error part of the way: the societies of the lines not read stay
   // where their coordinates put them.
   if (reader->failed())
-    session.console.line(" File " + padTo(trimName(session.dataset.mapSetFile), 14) +
+    session.console.line(" File " + padTo(trimName(session.dataset.mapSetFile), layout::NameWidth) +
                          " cannot be read to its end: the places after its line " + std::to_string(line - 1) +
                          " are those of the coordinates");
 }
