@@ -162,6 +162,13 @@ fs::path brokenCopy(const TempFolder& tmp, const std::string& file, const std::s
   for (const auto& e : fs::directory_iterator(Fixture)) fs::copy_file(e.path(), copy / e.path().filename());
   if (content == "<none>") {
     fs::remove(copy / file);
+  } else if (content == "<folder>") {
+    fs::remove(copy / file);
+    fs::create_directory(copy / file);
+  } else if (content == "<too large>") {
+    // Sparse: nothing is written to the disk.
+    std::ofstream(copy / file, std::ios::binary | std::ios::trunc) << "ID,Name\n";
+    fs::resize_file(copy / file, MaxWholeFileBytes + 1);
   } else {
     std::ofstream out(copy / file, std::ios::binary | std::ios::trunc);
     out << content;
@@ -195,6 +202,14 @@ TEST(Import, MalformedInputIsRefusedAndNothingIsWritten) {
       {"codes.csv", "ID,Var_ID,Name\n,V1,x\n", "codes.csv:2: a code without an ID"},
       {"codes.csv", "ID,Var_ID,Name\nV1-1,V1,x\nV1-1,V1,y\n", "codes.csv:3: code V1-1 is listed twice"},
       {"sources.bib", "@book{a, title = {caf\xe9}}\n", "sources.bib:1: not UTF-8 text"},
+      {"data.csv", "Soc_ID,Var_ID,Value,Code_ID\nS1,V1,1,V1-99\n",
+       "data.csv:2: code V1-99 of variable V1 is not in codes.csv"},
+      // A folder where a file should be, and a file larger than is read whole.
+      {"societies.csv", "<folder>", "societies.csv: cannot be read (the folder must hold it)"},
+      {"data.csv", "<folder>", "data.csv: cannot be read (the folder must hold it)"},
+      {"sources.bib", "<folder>", "sources.bib: cannot be read"},
+      {"variables.csv", "<too large>",
+       "variables.csv: is larger than 64 MiB (67108865 bytes), the most korvel-db reads of one file"},
   };
   for (const auto& c : cases) {
     Imported im;
