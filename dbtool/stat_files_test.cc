@@ -219,11 +219,16 @@ TEST(StatImport, ChosenColumnsGiveLabelsPlacesAndParts) {
   EXPECT_FALSE(s[1].latitude.has_value());
   EXPECT_EQ(s[1].latitudeText, "x");
 
-  options = {};
-  options.labels = "nosuch";
-  Converted unknown(t, options);
-  EXPECT_FALSE(unknown.ok);
-  EXPECT_EQ(unknown.problem.text(), "survey.sav: has no column nosuch");
+  // A column an option names must be there, whichever option names it.
+  for (std::string StatImportOptions::*option :
+       {&StatImportOptions::labels, &StatImportOptions::lat, &StatImportOptions::lon, &StatImportOptions::region,
+        &StatImportOptions::glottocode}) {
+    options = {};
+    options.*option = "nosuch";
+    Converted unknown(t, options);
+    EXPECT_FALSE(unknown.ok);
+    EXPECT_EQ(unknown.problem.text(), "survey.sav: has no column nosuch");
+  }
   Converted none(tableOf({texts("name", {"a"})}));
   EXPECT_EQ(none.problem.message, "has no numeric columns to import as variables");
 }
