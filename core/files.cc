@@ -18,7 +18,7 @@ namespace {
 constexpr size_t BlockSize = 64 * 1024;
 // A text file is read in blocks that grow from this size to BlockSize, so
 // that the many small files of a database cost no more than they hold.
-constexpr size_t FirstBlockSize = 4096;
+constexpr size_t FirstBlockSize = 512;
 // Bytes read for a record that lies away from the last ones read.
 constexpr size_t JumpSize = 4096;
 
