@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/program.h"
+#include "datafiles/stat_table.h"
 #include "tests/scripted_session.h"
 
 namespace korvel {
@@ -223,6 +224,78 @@ TEST(FailurePaths, EveryReaderSaysAFileThatCannotBeRead) {
                                                            << r.screen;
     EXPECT_NE(r.status, 3) << c.reader;  // nothing was written
     EXPECT_TRUE(r.databaseKept) << c.reader;
+  }
+}
+
+// The tables page, the export and the map page take their titles and value
+// labels from the codebook read quietly. When its index cannot be read to its
+// end, the labels of the files after the lines read are missing: the screen
+// says so once in each action that looked labels up, with the line the
+// codebook listing gives, and the output is still written in full.
+TEST(FailurePaths, LabelsFromAnIndexThatCannotBeReadAreSaidOncePerAction) {
+  const std::string bookTables = "\n\n8,4,1,9\n8\n1\nT.HTML\n1\n2\nn\nn\n1\n9\n\n";
+  const struct {
+    const char* what;
+    const char* folder;
+    std::string answers;
+    const char* output;
+    const char* index;
+    Fault fault;
+    std::size_t after;
+    const char* message;    // without its carriage control, which shows as a blank or a line end
+    const char* lostLabel;  // in the output without the fault, not with it
+    int times;
+    bool needsStatFiles;
+  } cases[] = {
+      {"tables page, cut after a line", "tests/fixtures/book-db", bookTables + "-1\n9\ny\n", "T.HTML", "BOOKCB.NDX",
+       Fault::Read, 22, "File BOOKCB.NDX     cannot be read to its end: only its first line is used\n",
+       "Society name, piece 1", 1, false},
+      {"tables page, unreadable", "tests/fixtures/book-db", bookTables + "-1\n9\ny\n", "T.HTML", "BOOKCB.NDX",
+       Fault::ReadAtOnce, 0, "File BOOKCB.NDX     cannot be read\n", "Gathering", 1, false},
+      {"tables page, unopened", "tests/fixtures/book-db", bookTables + "-1\n9\ny\n", "T.HTML", "BOOKCB.NDX",
+       Fault::Open, 0, "File BOOKCB.NDX     cannot be read\n", "Gathering", 1, false},
+      {"two tables pages", "tests/fixtures/book-db", bookTables + "-1\n8\n1\nT.HTML\ny\n1\n\nn\nn\n1\n9\n\n-1\n9\ny\n",
+       "T.HTML", "BOOKCB.NDX", Fault::Read, 10,
+       "File BOOKCB.NDX     cannot be read to its end: none of its lines are used\n", "Gathering", 2, false},
+      {"export", "tests/fixtures/book-db", "\n\n8,4,1,9\n3\n1\nW.SAV\n\n9\ny\n", "W.SAV", "BOOKCB.NDX", Fault::Read, 22,
+       "File BOOKCB.NDX     cannot be read to its end: only its first line is used\n", "Society name, piece 1", 1,
+       true},
+      {"map page", "sample", "\n3\n1,6\n7\nMAPS.HTML\n\n\nY\n\n\nN\n9\ny\n", "MAPS.HTML", "SAMPCB.NDX", Fault::Read, 10,
+       "File SAMPCB.NDX     cannot be read to its end: none of its lines are used\n", "Gathering", 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome good = run(c.folder, c.answers, c.output, Fault::None);
+    ASSERT_EQ(good.status, 0) << good.screen;
+    ASSERT_TRUE(good.output);
+    EXPECT_EQ(good.screen.find("cannot be read"), std::string::npos);
+    Outcome r = run(c.folder, c.answers, c.index, c.fault, c.after);
+    EXPECT_EQ(r.status, 0) << r.screen;
+    EXPECT_TRUE(r.databaseKept);
+    if (c.needsStatFiles && !statFilesAvailable()) {
+      // Without the library nothing is exported, and no label is looked up.
+      EXPECT_EQ(r.screen.find(c.message), std::string::npos) << r.screen;
+      continue;
+    }
+    ASSERT_NE(good.output->find(c.lostLabel), std::string::npos);
+    int times = 0;
+    for (size_t at = r.screen.find(c.message); at != std::string::npos; at = r.screen.find(c.message, at + 1)) ++times;
+    EXPECT_EQ(times, c.times) << r.screen;
+    // The run with the fault, its output read back from the same answers.
+    testing::ScriptedSession s{c.answers};
+    for (const auto& [name, bytes] : databaseOf(c.folder)) s.files.add(name, bytes);
+    auto& faults = s.files.faults(c.index);
+    if (c.fault == Fault::Open)
+      faults.failOpen = true;
+    else
+      faults.readErrorAfter = c.fault == Fault::ReadAtOnce ? 0 : c.after;
+    try {
+      runProgram(s.session);
+    } catch (const EndOfInput&) {
+    }
+    s.session.output.close();
+    ASSERT_TRUE(s.files.has(c.output));
+    EXPECT_EQ(s.files.contents(c.output).find(c.lostLabel), std::string::npos);
   }
 }
 

@@ -55,6 +55,13 @@ std::vector<IndexLine> readIndex(TextReader& in) {
   return lines;
 }
 
+std::string indexCutMessage(std::string_view name, size_t linesRead) {
+  return " File " + padTo(trimName(name), layout::NameWidth) + " cannot be read to its end: " +
+         (linesRead == 0   ? std::string("none of its lines are used")
+          : linesRead == 1 ? std::string("only its first line is used")
+                           : "only its first " + std::to_string(linesRead) + " lines are used");
+}
+
 std::optional<BookLine> BookReader::next() {
   if (pushed_) {
     BookLine line = std::move(*pushed_);

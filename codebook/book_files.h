@@ -31,6 +31,10 @@ struct IndexLine {
 // kept.
 std::vector<IndexLine> readIndex(TextReader& in);
 
+// What the screen says of the index `name` when a read error stopped it after
+// `linesRead` lines: the files of the lines after them are not used.
+std::string indexCutMessage(std::string_view name, size_t linesRead);
+
 // A number field: blank or a whole number. Nothing when it is anything else.
 std::optional<int> numberField(std::string_view line, layout::Field field);
 

@@ -85,11 +85,7 @@ int Lister::run() {
   const std::vector<IndexLine> lines = readIndex(*index);
   // A read error part of the way: the files after the last line read are
   // not used, and the user is told so.
-  if (index->failed())
-    screen(" File " + padTo(trimName(listing_.indexName), layout::NameWidth) + " cannot be read to its end: " +
-           (lines.empty()       ? std::string("none of its lines are used")
-            : lines.size() == 1 ? std::string("only its first line is used")
-                                : "only its first " + std::to_string(lines.size()) + " lines are used"));
+  if (index->failed()) screen(indexCutMessage(listing_.indexName, lines.size()));
   index.reset();
   if (!lines.empty() && !s_.files.exists(lines.front().name)) {
     screen(bibliography_ ? " INSERT BIBLIOGRAPHY DISK  Volume 2 No. 1  IN DEFAULT DRIVE"

@@ -1,18 +1,40 @@
 #include "codebook/value_labels.h"
 
+#include <memory>
+
 #include "codebook/book_files.h"
+#include "core/format.h"
+#include "core/layout.h"
 #include "core/session.h"
 
 namespace korvel {
 
 CodebookLookup codebookLookup(const Session& session) {
-  return [&session](int variable) { return findCodebookEntry(session, variable); };
+  auto told = std::make_shared<bool>(false);
+  return [&session, told](int variable) {
+    std::string shortfall;
+    std::optional<CodebookEntry> entry = findCodebookEntry(session, variable, &shortfall);
+    if (!shortfall.empty() && !*told) {
+      *told = true;
+      session.console.line(shortfall);
+    }
+    return entry;
+  };
 }
 
-std::optional<CodebookEntry> findCodebookEntry(const Session& session, int variable) {
-  auto index = session.files.openText(session.dataset.codebookIndex);
-  if (!index) return std::nullopt;
+std::optional<CodebookEntry> findCodebookEntry(const Session& session, int variable, std::string* shortfall) {
+  const std::string& indexName = session.dataset.codebookIndex;
+  auto index = session.files.openText(indexName);
+  if (!index || !index->readable()) {
+    // A missing index is a dataset without a codebook; one that is there
+    // but cannot be opened or read is a fault the user hears of.
+    if (const FileKind kind = session.files.kind(indexName);
+        shortfall && (kind == FileKind::Regular || kind == FileKind::Other))
+      *shortfall = " File " + padTo(trimName(indexName), layout::NameWidth) + " cannot be read";
+    return std::nullopt;
+  }
   const std::vector<IndexLine> lines = readIndex(*index);
+  if (index->failed() && shortfall) *shortfall = indexCutMessage(indexName, lines.size());
   const IndexLine* holder = nullptr;
   for (const IndexLine& line : lines)
     if (line.holds(variable)) {

@@ -95,5 +95,73 @@ TEST(ValueLabels, ABrokenCodebookGivesWhatStandsBeforeTheBreak) {
   EXPECT_EQ(s.screen(), "");
 }
 
+// An index that is there but cannot be read to its end: the entry is looked
+// for in the lines read before the fault, and the shortfall holds what the
+// codebook listing says of the index. A missing index is no fault.
+TEST(ValueLabels, AnIndexCutByAReadErrorIsSaidAsTheListingSaysIt) {
+  const std::string index = "   1   9 CB1.TXT\r\n  10  19 CB2.TXT\r\n  20  29 CB3.TXT\r\n";
+  const struct {
+    std::optional<size_t> readErrorAfter;  // nothing: the index opens but reads nothing
+    bool failOpen;
+    int variable;
+    bool found;
+    const char* shortfall;
+  } cases[] = {
+      {std::nullopt, false, 12, true, ""},
+      {10, false, 12, false, " File CB.NDX         cannot be read to its end: none of its lines are used"},
+      {10, false, 1, false, " File CB.NDX         cannot be read to its end: none of its lines are used"},
+      {18, false, 1, true, " File CB.NDX         cannot be read to its end: only its first line is used"},
+      {18, false, 12, false, " File CB.NDX         cannot be read to its end: only its first line is used"},
+      {36, false, 12, true, " File CB.NDX         cannot be read to its end: only its first 2 lines are used"},
+      {36, false, 22, false, " File CB.NDX         cannot be read to its end: only its first 2 lines are used"},
+      {0, false, 1, false, " File CB.NDX         cannot be read"},
+      {std::nullopt, true, 1, false, " File CB.NDX         cannot be read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shortfall);
+    SCOPED_TRACE(c.variable);
+    testing::ScriptedSession s;
+    s.session.dataset.codebookIndex = fit("CB.NDX", 14);
+    s.folder.write("CB.NDX", index);
+    for (const char* name : {"CB1.TXT", "CB2.TXT", "CB3.TXT"})
+      s.folder.write(name,
+                     "   1 V-1       One\r\n           1   yes\r\n"
+                     "  12 V-12      Twelve\r\n           1   yes\r\n"
+                     "  22 V-22      Twenty-two\r\n           1   yes\r\n");
+    auto& faults = s.files.faults("CB.NDX");
+    faults.readErrorAfter = c.readErrorAfter;
+    faults.failOpen = c.failOpen;
+    std::string shortfall;
+    EXPECT_EQ(findCodebookEntry(s.session, c.variable, &shortfall).has_value(), c.found);
+    EXPECT_EQ(shortfall, c.shortfall);
+    EXPECT_EQ(s.screen(), "");
+  }
+  testing::ScriptedSession none;
+  none.session.dataset.codebookIndex = fit("GONE.NDX", 14);
+  std::string shortfall;
+  EXPECT_FALSE(findCodebookEntry(none.session, 1, &shortfall));
+  EXPECT_EQ(shortfall, "");
+}
+
+// The lookup handed to the outputs shows the shortfall once however many
+// variables it looks up; a new lookup (the next action) shows it again.
+TEST(ValueLabels, TheLookupSaysAShortfallOnce) {
+  testing::ScriptedSession s;
+  s.session.dataset.codebookIndex = fit("CB.NDX", 14);
+  s.folder.write("CB.NDX", "   1   9 CB1.TXT\r\n  10  19 CB2.TXT\r\n");
+  s.folder.write("CB1.TXT", "   1 V-1       One\r\n           1   yes\r\n");
+  s.files.faults("CB.NDX").readErrorAfter = 18;
+  // (a record's first character is its carriage control)
+  const std::string said = "File CB.NDX         cannot be read to its end: only its first line is used\n";
+  CodebookLookup first = codebookLookup(s.session);
+  const CodebookLookup copy = first;  // outputs keep copies of the lookup
+  EXPECT_TRUE(first(1));
+  EXPECT_FALSE(copy(12));
+  EXPECT_FALSE(first(12));
+  EXPECT_EQ(s.screen(), said);
+  EXPECT_TRUE(codebookLookup(s.session)(1));
+  EXPECT_EQ(s.screen(), said + said);
+}
+
 }  // namespace
 }  // namespace korvel

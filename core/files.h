@@ -207,6 +207,14 @@ class FileSystem {
   // A regular file created or emptied for writing; nothing when it cannot be.
   virtual std::unique_ptr<ByteSink> openForWriting(const std::filesystem::path& path) const = 0;
 
+ protected:
+  // Forgets the files created and the names whose cut lines were told, as
+  // for a file system made anew.
+  void forgetCreated() {
+    created_.clear();
+    told_.clear();
+  }
+
  private:
   std::filesystem::path root_;
   mutable std::vector<std::filesystem::path> created_;

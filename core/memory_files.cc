@@ -55,6 +55,23 @@ void MemoryFileSystem::copyFrom(const MemoryFileSystem& base) {
   }
 }
 
+void MemoryFileSystem::resetTo(const MemoryFileSystem& base) {
+  forgetCreated();
+  capacity_.reset();
+  bool same = nodes_.size() == base.nodes_.size();
+  for (auto a = nodes_.begin(), b = base.nodes_.begin(); same && a != nodes_.end(); ++a, ++b)
+    same = a->first == b->first && a->second.use_count() == 1 && b->second.use_count() == 1;
+  if (!same) {
+    nodes_.clear();
+    copyFrom(base);
+    return;
+  }
+  for (auto a = nodes_.begin(), b = base.nodes_.begin(); a != nodes_.end(); ++a, ++b) {
+    *a->second = *b->second;
+    a->second->number = ++numbers_;
+  }
+}
+
 void MemoryFileSystem::addFolder(const std::string& name) { make(name, FileKind::Folder); }
 void MemoryFileSystem::addOther(const std::string& name) { make(name, FileKind::Other); }
 

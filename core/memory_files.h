@@ -34,6 +34,11 @@ class MemoryFileSystem : public FileSystem {
   // links of one file in `base` are links of one copy. Quicker than adding
   // the files one by one, for runs that all start from the same files.
   void copyFrom(const MemoryFileSystem& base);
+  // Makes this file system what a new one given copyFrom(base) would be (no
+  // capacity, nothing created or told), keeping the memory of its files
+  // where it holds the same names as `base` with no file open and no link,
+  // so that a run after run on the same files allocates nothing for them.
+  void resetTo(const MemoryFileSystem& base);
   void addFolder(const std::string& name);
   // A name that is neither a file nor a folder (a FIFO, a device).
   void addOther(const std::string& name);

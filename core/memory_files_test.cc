@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "core/console.h"
@@ -283,6 +285,75 @@ TEST(MemoryFiles, CopiesOfTheSameFilesAreIndependent) {
   }
   EXPECT_EQ(base.contents("A.TXT"), "a\n");
   EXPECT_EQ(base.contents("B.TXT"), "b\n");
+  EXPECT_FALSE(base.has("NEW.TXT"));
+}
+
+// A file system reset to the base after a run is what a new copy of the base
+// would be, whatever the run did to it, and a reset that keeps the files'
+// memory gives them new identities as a new copy does.
+TEST(MemoryFiles, ResetToTheBaseUndoesWhatARunDid) {
+  MemoryFileSystem base{"/m"};
+  base.add("A.TXT", "a\n");
+  base.add("B.TXT", "b\n");
+  base.addFolder("SUB");
+  const std::vector<std::string> baseNames{"A.TXT", "B.TXT", "SUB"};
+  struct Case {
+    const char* what;
+    std::function<void(MemoryFileSystem&)> run;
+  };
+  std::optional<TextReader> open;
+  const std::vector<Case> cases = {
+      {"nothing", [](MemoryFileSystem&) {}},
+      {"a file written over",
+       [](MemoryFileSystem& f) {
+         auto out = f.create("A.TXT");
+         out->record("written");
+         out->close();
+       }},
+      {"a file created", [](MemoryFileSystem& f) { f.create("NEW.TXT")->close(); }},
+      {"a file added", [](MemoryFileSystem& f) { f.add("B.TXT", "replaced"); }},
+      {"a file removed", [](MemoryFileSystem& f) { f.erase("/m/A.TXT"); }},
+      {"a link made", [](MemoryFileSystem& f) { f.link("L.TXT", "B.TXT"); }},
+      // A reader left open over the reset keeps what it reads from.
+      {"a reader left open", [&](MemoryFileSystem& f) { open = f.openText("B.TXT"); }},
+      {"a fault and a full disk",
+       [](MemoryFileSystem& f) {
+         f.faults("A.TXT").failOpen = true;
+         f.setCapacity(0);
+       }},
+  };
+  MemoryFileSystem files{"/m"};
+  files.copyFrom(base);
+  std::vector<std::string> told;
+  files.setLongLineNotice([&](const std::string& name) { told.push_back(name); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    files.tellLongLine("A.TXT");
+    c.run(files);
+    auto before = files.identity("B.TXT");
+    files.resetTo(base);
+    if (open) {
+      EXPECT_EQ(open->next(), "b");
+      open.reset();
+    }
+    EXPECT_EQ(files.namesIn("/m"), baseNames);
+    EXPECT_EQ(files.contents("A.TXT"), "a\n");
+    EXPECT_EQ(files.contents("B.TXT"), "b\n");
+    EXPECT_EQ(files.kind("SUB"), FileKind::Folder);
+    EXPECT_NE(files.identity("A.TXT"), files.identity("B.TXT"));
+    EXPECT_NE(files.identity("B.TXT"), before);
+    EXPECT_TRUE(files.created().empty());
+    EXPECT_FALSE(files.capacity());
+    EXPECT_TRUE(files.openText("A.TXT"));
+    auto out = files.create("C.TXT");
+    ASSERT_TRUE(out);
+    out->record(std::string(100, 'c'));
+    EXPECT_TRUE(out->close());
+    files.resetTo(base);
+  }
+  // Each run's cut line of A.TXT is told again.
+  EXPECT_EQ(told.size(), cases.size());
+  EXPECT_EQ(base.contents("A.TXT"), "a\n");
   EXPECT_FALSE(base.has("NEW.TXT"));
 }
 

@@ -409,7 +409,9 @@ void writeWorkingExport(Session& session, const ExportTarget& target, std::span<
     console.line(" nothing was written to " + name + "; a name ending in .csv writes a CSV file");
     return;
   }
-  const StatTable table = workingTable(session, numbers, positions, labels, target);
+  // A CSV file has no place for titles and value labels: the codebook is
+  // not read for it.
+  const StatTable table = workingTable(session, numbers, positions, target.csv ? CodebookLookup{} : labels, target);
   std::vector<std::string> notes;
   if (target.csv) {
     for (const std::string& record : csvRecords(table)) session.output.toFile(record);

@@ -164,6 +164,21 @@ TEST(Catalogue, ACodebookIndexThatIsNotThereIsANote) {
   EXPECT_EQ(c.notes, (std::vector<std::string>{"B.DSC: codebook index BCB.NDX not found"}));
 }
 
+// A descriptor the program stops on (more than 24 format lines) gives a
+// note and no variables; the other datasets are listed as before.
+TEST(Catalogue, ADescriptorTheProgramStopsOnIsANote) {
+  Database d;
+  std::string formats;
+  for (int k = 0; k < 25; ++k) formats += "B1.DAT      1  4 4 DATA\r\n(A2)\r\n";
+  d.files.add("B.DSC", "     2 SOCIETY                    BOPT.TXT\r\nBPARTS\r\nBC\r\nBM\r\nBB\r\nBBIB\r\nBCB.NDX\r\n" +
+                           formats);
+  const Catalogue c = d.read("");
+  EXPECT_EQ(c.notes, (std::vector<std::string>{"A.DSC: codebook file ACB2.TXT not found", "GONE.DSC: not found",
+                                               "B.DSC: holds more than 24 format lines: KORVEL stops on it"}));
+  ASSERT_EQ(c.variables.size(), 6u);
+  EXPECT_EQ(c.variables.back().descriptor, "A.DSC");
+}
+
 // A dataset imported from the made-up CLDF folder is found by the words of
 // its titles and value labels, with the source IDs and counts it was given.
 TEST(Catalogue, FindsTheVariablesOfAnImportedDataset) {

@@ -178,11 +178,10 @@ class Checker {
   }
 
   // The format line after an entry whose layout has one; false when KORVEL
-  // ends the list of data files there (`stopped` when it stops the program).
-  bool readFormatLine(const std::string& D, const Lines& desc, size_t& at, int& formats, Entry& e, bool& stopped) {
+  // ends the list of data files there, or stops the program.
+  bool readFormatLine(const std::string& D, const Lines& desc, size_t& at, int& formats, Entry& e) {
     if (++formats > MaxFormats) {
       problem(D, e.line, "a 25th format line: KORVEL stops the program here");
-      stopped = true;
       return false;
     }
     if (at >= desc.lines.size()) {
@@ -211,8 +210,7 @@ class Checker {
     std::vector<Entry> entries;
     int formats = 0, total = 0;
     size_t at = dsc::FirstEntryLine - 1;
-    bool stopped = false;
-    while (at < desc.lines.size() && !stopped) {
+    while (at < desc.lines.size()) {
       const std::string& text = desc.lines[at];
       Entry e;
       e.line = static_cast<int>(at + 1);
@@ -222,7 +220,12 @@ class Checker {
         problem(D, e.line, columnsText(dsc::VariableCount) + " do not hold the number of variables");
         break;
       }
-      if (*count == 0) break;
+      // KORVEL ends the list at a count of 0 (the usual end) or below.
+      if (*count < 0)
+        problem(D, e.line,
+                "the number of variables " + std::to_string(*count) + " in " + columnsText(dsc::VariableCount) +
+                    " is below 0: KORVEL ends the list of data files here");
+      if (*count <= 0) break;
       if (entries.size() == static_cast<size_t>(MaxFiles)) {
         problem(D, e.line,
                 "more than " + std::to_string(MaxFiles) + " data files: this entry and those after it are not read");
@@ -239,7 +242,7 @@ class Checker {
       e.labels = columnsOf(text, dsc::TypeText).starts_with(dsc::LabelsType);
       e.firstVariable = total + 1;
       total += e.count;
-      if (layout::hasFormat(e.kind) && !readFormatLine(D, desc, at, formats, e, stopped)) break;
+      if (layout::hasFormat(e.kind) && !readFormatLine(D, desc, at, formats, e)) break;
       entries.push_back(e);
     }
     return entries;
@@ -275,8 +278,7 @@ class Checker {
     for (const auto& e : entries) {
       checkEntry(D, e, datasetCases);
       if (!e.labels)
-        for (int v = e.firstVariable; v < e.firstVariable + e.count && v <= totalVariables; ++v)
-          dataVariable[static_cast<size_t>(v)] = true;
+        for (int v = e.firstVariable; v < e.firstVariable + e.count; ++v) dataVariable[static_cast<size_t>(v)] = true;
     }
     checkNamedFiles(D, optionsFile, auxiliary, datasetCases, totalVariables, dataVariable);
     compareWithProgram(D, static_cast<int>(entries.size()), totalVariables);

@@ -9,7 +9,8 @@
 //
 // What is checked: files that are missing; descriptor lines that are missing
 // or do not hold numbers where they must; data-file entries (more than 71,
-// more than 150 variables, a layout kind outside 0..5, record lengths that do
+// more than 150 variables, a variable count below 0 (KORVEL ends the list
+// there), a layout kind outside 0..5, record lengths that do
 // not divide the file size or do not hold the entry's fields, fewer records
 // than cases, format lines that are missing, do not parse or do not give the
 // entry's variable count, more than 24 of them); more than 2,000 variables;

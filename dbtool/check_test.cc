@@ -319,6 +319,50 @@ TEST(Check, FindsEachBrokenLine) {
        [](const ImportedDatabase& db) { db.replace("CLDFB01.TXT", "QRSN#  4", "QRSN# x4"); },
        {"CLDFB01.TXT:11: columns 6-8 are neither blank nor a number",
         "CLDFBIB.IDX: case 4 is without a bibliography entry"}},
+      {"a wide bibliography key whose case number is not a number, and one that is",
+       [](const ImportedDatabase& db) {
+         db.replace("CLDFB01.TXT", "QRSN#  4", "QRSN+  x 4");
+         db.replace("CLDFB01.TXT", "QRSN#  3", "QRSN+    3");
+       },
+       {"CLDFB01.TXT:11: columns 6-10 are neither blank nor a number",
+        "CLDFBIB.IDX: case 4 is without a bibliography entry"}},
+      {"a blank number of cases",
+       [](const ImportedDatabase& db) { db.replace("CLDF.DSC", "     5 SOCIETIES", "       SOCIETIES"); },
+       {"CLDF.DSC:1: columns 1-6 do not hold the number of cases", "CLDF01.LST:1: case 1 is not one of 1-0",
+        "CLDF01.LST:2: case 3 is not one of 1-0", "CLDF02.LST:1: case 2 is not one of 1-0",
+        "CLDF02.LST:2: case 4 is not one of 1-0"}},
+      {"a number of cases of 0",
+       [](const ImportedDatabase& db) { db.replace("CLDF.DSC", "     5 SOCIETIES", "     0 SOCIETIES"); },
+       {"CLDF.DSC:1: columns 1-6 do not hold the number of cases", "CLDF01.LST:1: case 1 is not one of 1-0",
+        "CLDF01.LST:2: case 3 is not one of 1-0", "CLDF02.LST:1: case 2 is not one of 1-0",
+        "CLDF02.LST:2: case 4 is not one of 1-0"}},
+      // The program ends the list of data files at a count below 1; the check
+      // once took the entry, and a count below the variables before it made
+      // the dataset's variable count negative.
+      {"a negative variable count",
+       [](const ImportedDatabase& db) { db.replace("CLDF.DSC", "CLDF.LAB    8", "CLDF.LAB   -8"); },
+       {"CLDF.DSC:9: the number of variables -8 in columns 11-13 is below 0: KORVEL ends the list of data files "
+        "here"}},
+      {"an empty data file",
+       [](const ImportedDatabase& db) { db.write("CLDF01.DAT", ""); },
+       {"CLDF01.DAT: 0 records for 5 cases: the others cannot be read"}},
+      {"data read a line a case, with lines for fewer cases",
+       [](const ImportedDatabase& db) {
+         db.replace("CLDF.DSC", "CLDF01.DAT  5 12 0 DATA", "CLDF01.DAT  5 12 5 DATA\r\n(5A2)");
+         db.write("CLDF01.DAT", db.read("CLDF01.DAT").substr(0, 36));
+       },
+       {"CLDF01.DAT: 3 lines for 5 cases"}},
+      {"a label format that takes more steps than KORVEL allows",
+       [](const ImportedDatabase& db) { db.replace("CLDF.DSC", "(8A2)", "(999(999(1X)),8A2)"); },
+       {"CLDF.DSC: KORVEL cannot read a line of the case-label file (\" Error reading Society LABELS \")"}},
+      {"map-set lines whose society or column is not a number, and a longitude left blank",
+       [](const ImportedDatabase& db) {
+         db.write("CLDFMAP.SET", "  x  5  9\r\n  1  5  x\r\n");
+         db.replace("CLDFCRD.DAT", "-161.550", "        ");
+       },
+       {"CLDFCRD.DAT: record 2 is not two numbers of 8 characters",
+        "CLDFMAP.SET:1: columns 1-9 are not three numbers of 3 columns",
+        "CLDFMAP.SET:2: columns 1-9 are not three numbers of 3 columns"}},
   };
   for (const auto& c : cases) {
     ImportedDatabase db;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "tests/scripted_session.h"
+
 namespace korvel::db {
 namespace {
 
@@ -39,6 +43,87 @@ TEST(DataRows, EveryValueComesBackAsItWasAdded) {
   EXPECT_TRUE(rows.empty());
   rows.add(0, 0, 0, -1, "again");
   EXPECT_EQ(rows.value(rows[0]), "again");
+}
+
+// Coordinates and values as they are written in CSV files: blanks and tabs
+// around them, a leading plus, and texts that only look like numbers.
+TEST(ParseNumber, ReadsDecimalNumbersAndNothingElse) {
+  const struct {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {"12", 12.0},
+      {" \t-3.25\t ", -3.25},
+      {"+61.5", 61.5},
+      {"+0", 0.0},
+      {".5", 0.5},
+      {"1e3", 1000.0},
+      {"2E-2", 0.02},
+      {"", std::nullopt},
+      {" \t ", std::nullopt},
+      {"+", std::nullopt},
+      {"-", std::nullopt},
+      {"e5", std::nullopt},
+      {"1-2", std::nullopt},
+      {"+1-2", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"1e", std::nullopt},
+      {"12 N", std::nullopt},
+      {"0x10", std::nullopt},
+      {"nan", std::nullopt},
+      {"inf", std::nullopt},
+      {"1e999", std::nullopt},
+      {"-1e999", std::nullopt},
+      {"+1e999", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parseNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(Trim, TakesBlanksAndTabsFromBothEndsOnly) {
+  EXPECT_EQ(trim(" \t a b\t \t"), "a b");
+  EXPECT_EQ(trim("\t\t"), "");
+  EXPECT_EQ(trimmed("\tx"), "x");
+  EXPECT_EQ(trimmed("x\r"), "x\r");
+}
+
+namespace fs = std::filesystem;
+
+void writeFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+// A small dataset typed by hand: tabs around the fields, a plus before a
+// coordinate, topics with gaps between their commas, and the folder named
+// with a slash at its end as the shell completes it.
+TEST(CldfFolder, ReadsFieldsAsTypedAndNamesTheFolderHoweverItEnds) {
+  korvel::testing::TempFolder tmp;
+  const fs::path folder = tmp.path() / "hand-made";
+  fs::create_directory(folder);
+  writeFile(folder / "societies.csv", "ID,Name,Latitude,Longitude\n\tS1\t,A,+12.5, -3\nS2,B,12 N,\n");
+  writeFile(folder / "variables.csv", "ID,Name,category\nV1,Rule,\"Politics, ,Kinship,\"\nV2,Size,\n");
+  writeFile(folder / "codes.csv", "ID,Var_ID,Name\nV1-1,V1,One\n");
+  writeFile(folder / "data.csv", "Soc_ID,Var_ID,Value,Code_ID,Source\nS1,V1,1,V1-1,a;;b[3]; ;a\nS2,V2,7,,\n");
+  for (const fs::path& typed : {folder, fs::path(folder.string() + "/"), fs::path(folder.string() + "/.")}) {
+    SCOPED_TRACE(typed.string());
+    CldfDataset in;
+    Problem problem;
+    ASSERT_TRUE(readCldfFolder(typed, in, problem)) << problem.text();
+    EXPECT_EQ(in.folderName, "hand-made");
+    ASSERT_EQ(in.societies.size(), 2u);
+    EXPECT_EQ(in.societies[0].id, "S1");
+    EXPECT_EQ(in.societies[0].latitude, 12.5);
+    EXPECT_EQ(in.societies[0].longitude, -3.0);
+    EXPECT_EQ(in.societies[1].latitude, std::nullopt);
+    EXPECT_EQ(in.societies[1].latitudeText, "12 N");
+    EXPECT_EQ(in.societies[1].longitude, std::nullopt);
+    ASSERT_EQ(in.variables.size(), 2u);
+    EXPECT_EQ(in.variables[0].categories, (std::vector<std::string>{"Politics", "Kinship"}));
+    EXPECT_TRUE(in.variables[1].categories.empty());
+    ASSERT_EQ(in.societySources.size(), 2u);
+    EXPECT_EQ(in.societySources[0], (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(in.societySources[1].empty());
+    EXPECT_FALSE(in.hasSources);
+  }
 }
 
 }  // namespace

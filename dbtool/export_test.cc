@@ -152,6 +152,14 @@ TEST(Export, Refusals) {
   Database d;
   d.import(Fixture);
   std::string descriptor = d.tmp.read("db/CLDF.DSC");
+  // A descriptor the program stops on (25 format lines), and a folder where
+  // the export would go.
+  std::string many = descriptor;
+  std::string more;
+  for (int k = 0; k < 24; ++k) more += "CLDF.LAB    1 18 5 DATA\r\n(A2)\r\n";
+  many.insert(many.find("CLDF.LAB    8"), more);
+  d.tmp.write("db/MANY.DSC", many);
+  fs::create_directory(d.tmp.path() / "a-folder");
   struct Case {
     std::string dataset;
     fs::path out;
@@ -160,6 +168,10 @@ TEST(Export, Refusals) {
       {"2", d.tmp.path() / "out.csv", "KORVEL.DIR: has no dataset number 2"},
       {"0", d.tmp.path() / "out.csv", "KORVEL.DIR: has no dataset number 0"},
       {"NONE.DSC", d.tmp.path() / "out.csv", "NONE.DSC: not found"},
+      {"1234567", d.tmp.path() / "out.csv", "KORVEL.DIR: has no dataset number 1234567"},
+      {"MANY.DSC", d.tmp.path() / "out.csv", "MANY.DSC: holds more than 24 format lines: KORVEL stops on it"},
+      {"1", d.tmp.path() / "a-folder",
+       (d.tmp.path() / "a-folder").string() + ": is not a regular file: it is not written"},
       {"1", d.db / "CLDF.DSC",
        (d.db / "CLDF.DSC").string() + ": is a file of the database folder: it is not overwritten"},
   };

@@ -50,6 +50,14 @@ TEST(SourceImport, EscapesOfAJsonString) {
       {"\\u00G1", std::nullopt},
       {"cut \\u00", std::nullopt},
       {"ends in \\", std::nullopt},
+      {"\\u00g1", std::nullopt},
+      // A high surrogate before another escape, before a \u that is no
+      // number, and before one that is no low surrogate.
+      {"\\ud83d\\n", "\xef\xbf\xbd\n"},
+      {"\\ud83d\\uzzzz", std::nullopt},
+      {"\\ud83d\\ue000",
+       "\xef\xbf\xbd"
+       "\xee\x80\x80"},
   };
   for (const auto& c : cases) {
     const std::string json =
@@ -60,6 +68,8 @@ TEST(SourceImport, EscapesOfAJsonString) {
   EXPECT_EQ(topLevelJsonString("{\"tags\": [\"dc:title\", \"x\"], \"dc:title\"  :  \"t\"}", "dc:title"), "t");
   EXPECT_FALSE(topLevelJsonString("{\"dc:title\"", "dc:title"));
   EXPECT_FALSE(topLevelJsonString("{\"dc:title\": ", "dc:title"));
+  EXPECT_FALSE(topLevelJsonString("{\"dc:title\": \"\\u00", "dc:title"));
+  EXPECT_FALSE(topLevelJsonString("{\"dc:title\" \"t\"}", "dc:title"));
 }
 
 // A copy of the CLDF fixture in a folder named cldf, with a metadata file.
@@ -70,7 +80,16 @@ struct Download {
   Download(const std::string& metadata) {
     fs::copy(Fixture, cldf);
     fs::create_directory(db);
-    if (!metadata.empty()) std::ofstream(cldf / "StructureDataset-metadata.json") << metadata;
+    const fs::path file = cldf / "StructureDataset-metadata.json";
+    if (metadata == "<folder>") {
+      fs::create_directory(file);
+    } else if (metadata == "<too large>") {
+      // Sparse: nothing is written to the disk.
+      std::ofstream(file) << "{\"dc:title\": \"Too large\"}";
+      fs::resize_file(file, (16u << 20) + 1);
+    } else if (!metadata.empty()) {
+      std::ofstream(file) << metadata;
+    }
   }
   std::vector<std::string> report;
   Problem problem;
@@ -87,6 +106,10 @@ TEST(SourceImport, TheDatasetNamesItsFilesAndItsTitle) {
        "EA.DSC        Ethnographic Atlas\r\n"},
       {"{\"dc:title\": \"Binford Hunter-Gatherer\"}", "BINF.DSC      Binford Hunter-Gatherer\r\n"},
       {"", "CLDF.DSC      cldf: 5 societies, 5 variables\r\n"},
+      // Larger than a metadata file is read: the folder's name, as without one.
+      {"<too large>", "CLDF.DSC      cldf: 5 societies, 5 variables\r\n"},
+      // A folder named as a metadata file is none.
+      {"<folder>", "CLDF.DSC      cldf: 5 societies, 5 variables\r\n"},
   };
   for (const auto& c : cases) {
     Download d(c.metadata);
@@ -104,6 +127,8 @@ TEST(SourceImport, TheFilesAreNamedFromTheLastWordOfTheIdWithALetter) {
       {"dplace_dataset_sccs", "SCCS.DSC"},
       {"atlas-2020-12", "ATLA.DSC"},  // the last word with a letter in it
       {"2020-12", "2020.DSC"},        // none: the whole ID, its first letters and digits
+      {"-12", "12.DSC  "},
+      {"survey_", "SURV.DSC"},
   };
   for (const auto& c : cases) {
     Download d(std::string("{\"rdf:ID\": \"") + c.id + "\"}");

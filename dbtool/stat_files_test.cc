@@ -219,11 +219,16 @@ TEST(StatImport, ChosenColumnsGiveLabelsPlacesAndParts) {
   EXPECT_FALSE(s[1].latitude.has_value());
   EXPECT_EQ(s[1].latitudeText, "x");
 
-  options = {};
-  options.labels = "nosuch";
-  Converted unknown(t, options);
-  EXPECT_FALSE(unknown.ok);
-  EXPECT_EQ(unknown.problem.text(), "survey.sav: has no column nosuch");
+  // A column an option names must be there, whichever option names it.
+  for (std::string StatImportOptions::*option :
+       {&StatImportOptions::labels, &StatImportOptions::lat, &StatImportOptions::lon, &StatImportOptions::region,
+        &StatImportOptions::glottocode}) {
+    options = {};
+    options.*option = "nosuch";
+    Converted unknown(t, options);
+    EXPECT_FALSE(unknown.ok);
+    EXPECT_EQ(unknown.problem.text(), "survey.sav: has no column nosuch");
+  }
   Converted none(tableOf({texts("name", {"a"})}));
   EXPECT_EQ(none.problem.message, "has no numeric columns to import as variables");
 }
@@ -687,6 +692,50 @@ TEST(StatFiles, ReadingRefusesWhatIsNoFileAndMendsTextsThatAreNotUtf8) {
   EXPECT_EQ(back.columns[1].valueLabels, (std::vector<std::pair<double, std::string>>{{1, "caf\uFFFD"}, {2, "ok"}}));
 }
 
+// What the readers refuse, with the library's own words where it gives
+// them: a file larger than is read, a portable file cut in its data, a
+// file without a row count in its header whose rows pass the limit.
+TEST(StatFiles, ReadingRefusesFilesBeyondTheLimitsAndSaysTheLibrarysCause) {
+  TempFolder tmp;
+  StatTable table;
+  Problem problem;
+  {
+    // Sparse: nothing is written to the disk.
+    std::ofstream(tmp.path() / "huge.sav", std::ios::binary) << "$FL2";
+    fs::resize_file(tmp.path() / "huge.sav", MaxStatFileBytes + 1);
+    EXPECT_FALSE(readStatFile(tmp.path() / "huge.sav", StatFormat::Sav, {}, table, problem));
+    EXPECT_EQ(problem.message, "is larger than 1 GiB");
+    fs::remove(tmp.path() / "huge.sav");
+  }
+  {
+    const std::string whole = readAll(Files / "survey.por");
+    ASSERT_GT(whole.size(), 1401u);
+    tmp.write("cut.por", whole.substr(0, 1401));
+    EXPECT_FALSE(readStatFile(tmp.path() / "cut.por", StatFormat::Por, {}, table, problem));
+    EXPECT_EQ(problem.message,
+              "cannot be read as an SPSS portable file: Invalid file, or file has unsupported features (Error in "
+              "POPUL (row=3))");
+  }
+  {
+    // A portable file gives no row count: its rows are counted as they are read.
+    std::vector<std::string> notes;
+    for (int rows : {MaxStatRows, MaxStatRows + 1}) {
+      const fs::path file = tmp.path() / ("rows" + std::to_string(rows) + ".por");
+      ASSERT_TRUE(writeStatFile(tableOf({numbers("v", std::vector<double>(static_cast<size_t>(rows), 1.0))}), file,
+                                StatFormat::Por, notes, problem))
+          << problem.text();
+      const bool read = readStatFile(file, StatFormat::Por, {}, table, problem);
+      if (rows == MaxStatRows) {
+        EXPECT_TRUE(read) << problem.text();
+        EXPECT_EQ(table.rows, MaxStatRows);
+      } else {
+        EXPECT_FALSE(read);
+        EXPECT_EQ(problem.text(), file.string() + ": more than 32,767 rows: a dataset holds at most 32,767 cases");
+      }
+    }
+  }
+}
+
 TEST(StatFiles, ExportNeverWritesOverAFile) {
   TempFolder tmp;
   fs::path out = tmp.path() / "x.sav";
@@ -761,6 +810,7 @@ TEST(StatImport, AFileThatPromisesMoreThanTheLargestDatasetIsRefusedBeforeItsVal
       {20000, 3000, "v", ""},
       {22000, 3000, "v", tooManyValues()},
       {32768, 10, "v", "more than 32,767 rows: a dataset holds at most 32,767 cases"},
+      {0, 100001, "v", "more than 100,000 columns"},
   };
   for (const auto& c : cases) {
     StatTable table;

@@ -93,8 +93,20 @@ class Database {
   // The base database with `replaced` in place: a name whose bytes are "!"
   // is left out. `files` is made anew, at MemoryRoot.
   void fill(MemoryFileSystem& files, const std::map<std::string, std::string>& replaced) const {
-    size_t total = bytes_ + WriteRoom;
     files.copyFrom(base_);
+    replace(files, replaced);
+  }
+
+  // The same for a file system that held a run before (what it created is
+  // gone), reusing the memory of its files.
+  void refill(MemoryFileSystem& files, const std::map<std::string, std::string>& replaced) const {
+    files.resetTo(base_);
+    replace(files, replaced);
+  }
+
+ private:
+  void replace(MemoryFileSystem& files, const std::map<std::string, std::string>& replaced) const {
+    size_t total = bytes_ + WriteRoom;
     for (const auto& [name, bytes] : replaced) {
       if (bytes == "!") {
         files.erase(files.root() / name);
@@ -106,7 +118,6 @@ class Database {
     files.setCapacity(total);
   }
 
- private:
   MemoryFileSystem base_{MemoryRoot};
   size_t bytes_ = 0;
 };

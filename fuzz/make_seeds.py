@@ -145,11 +145,17 @@ for target, files, seeds in action_seeds:
     first = next(iter(seeds))
     write(target, "answers-only-" + first, [seeds[first]])
 
-# The data-file reader, on the database of the data-file sessions.
+# The data-file reader, on the database of the data-file sessions: the
+# session's answers after its choice of A KORVEL FILE ("3"), from that start
+# (K) and, from the second reading on, from the main menu after the whole
+# dataset was retrieved (D).
 reader_db = root / "tests" / "sessions" / "file-read-merge" / "db"
 reader_files = [(reader_db / n).read_bytes() for n in ["R3.DAT", "R2.DAT", "NT.DAT"]]
-write("reader", "read-merge", [session("file-read-merge")] + reader_files)
-write("reader", "answers-only", [session("file-read-merge")])
+read_merge = session("file-read-merge").split(b"\n", 1)[1]
+from_menu = read_merge[read_merge.index(b"\n4\n") + 1:]
+write("reader", "read-merge", [b"K\n" + read_merge] + reader_files)
+write("reader", "answers-only", [b"K\n" + read_merge])
+write("reader", "from-menu", [b"D\n" + from_menu] + reader_files)
 
 # Data-file entries of every layout kind, as the retrieval reads them.
 layouts = [

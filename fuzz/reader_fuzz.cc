@@ -1,14 +1,45 @@
 // The data-file reader of the read-back, run by the program itself on the
-// database of the data-file sessions: piece 0 is the answer script; pieces 1-3
-// replace the data files R3.DAT, R2.DAT and NT.DAT that the answers name. The
-// run takes the selection chain and the menu codes that show, write and read
-// data files.
-#include "fuzz/harness.h"
+// database of the data-file sessions, with the writers of the files it reads
+// back: pieces 1-3 replace the data files R3.DAT, R2.DAT and NT.DAT that the
+// answers name. The first line of piece 0 says where the run starts:
+//
+//   D  the main menu after the database's one dataset was selected and
+//      retrieved whole (6 societies, 5 variables)
+//   anything else: the reading of a data file as the choice of A KORVEL FILE
+//      in the directory starts it, with no working data
+//
+// and the other lines are the answers. The run takes the menu codes that
+// show, write and read data files, the analyses on what was read and a new
+// selection. The session is made once for the process, and the two starts
+// once each (fuzz/kept_session.h).
+#include "fuzz/kept_session.h"
+
+namespace {
+
+struct Starts {
+  korvel::fuzz::KeptSession kept{korvel::fuzz::sourcePath("tests/sessions/file-read-merge/db"),
+                                 {"R3.DAT", "R2.DAT", "NT.DAT"}};
+  size_t dataFile = kept.keep("3\n", korvel::Step{korvel::Next::Directory}, korvel::fuzz::toTheMainMenu);
+  size_t retrieved = kept.keep("1\n\n1,-5\n", korvel::Step{korvel::Next::Directory}, korvel::fuzz::toTheMainMenu);
+  Starts() {
+    // A chain that no longer retrieves the whole dataset would leave every
+    // run from the menu without working data.
+    const korvel::WorkingData& d = kept.state(retrieved).data;
+    if (d.caseCount != 6 || d.variableCount != 5) abort();
+  }
+};
+
+}  // namespace
 
 KORVEL_FUZZ_TARGET(reader) {
-  static const korvel::fuzz::Database database{korvel::fuzz::sourcePath("tests/sessions/file-read-merge/db")};
-  korvel::fuzz::runOn(
-      database, data, size, {"R3.DAT", "R2.DAT", "NT.DAT"},
-      korvel::fuzz::withActions({korvel::Action::ShowCodes, korvel::Action::WriteCodes, korvel::Action::ShowReversed,
-                                 korvel::Action::WriteReversed, korvel::Action::ReadDataFile}));
+  using namespace korvel;
+  static Starts starts;
+  static const StepFilter filter = fuzz::withActions(
+      {Action::ShowCodes, Action::WriteCodes, Action::ShowReversed, Action::WriteReversed, Action::ReadDataFile});
+  const bool fromMenu = size > 0 && data[0] == 'D';
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const size_t lineEnd = text.find('\n');
+  const size_t skip = lineEnd == text.npos ? size : lineEnd + 1;
+  starts.kept.start(fromMenu ? starts.retrieved : starts.dataFile, data + skip, size - skip);
+  starts.kept.run(fromMenu ? Step{Next::MainLoop} : Step{Next::Dispatch, MenuChoice{Action::ReadDataFile}}, filter);
 }
