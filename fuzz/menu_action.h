@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
-#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,7 +59,8 @@ inline std::vector<int> positionsIn(std::string_view list, int count) {
   auto number = [&](long& n) {
     if (i >= list.size() || !std::isdigit(static_cast<unsigned char>(list[i]))) return false;
     n = 0;
-    for (; i < list.size() && std::isdigit(static_cast<unsigned char>(list[i])); ++i) n = std::min(n * 10 + (list[i] - '0'), 100000L);
+    for (; i < list.size() && std::isdigit(static_cast<unsigned char>(list[i])); ++i)
+      n = std::min(n * 10 + (list[i] - '0'), 100000L);
     return true;
   };
   while (i < list.size()) {
@@ -181,12 +181,10 @@ class MenuAction {
     for (const std::string& name : written_) run_.files.erase(run_.files.root() / name);
     written_.clear();
     if (!run_.files.created().empty()) {
-      // The file system is made anew after a run in which the program
-      // created a file: it also keeps the name of every file created.
-      run_.files.~MemoryFileSystem();
-      new (&run_.files) MemoryFileSystem(MemoryRoot);
-      database_.fill(run_.files, {});
-      s.tellLongLines();
+      // The files are the base database's again after a run in which the
+      // program created a file: the file system keeps the name of every file
+      // created until then.
+      database_.refill(run_.files, {});
       return;
     }
     for (size_t i = 0; i < names_.size(); ++i) {
