@@ -46,15 +46,20 @@ std::optional<double> parseNumber(std::string_view text) {
 
 namespace {
 
+// The texts stored last, by a hash of each: a table of up to RecentTexts
+// slots that grows with the rows (from FirstRecentTexts), so that a small
+// table of data does not pay for the room of a large one.
 constexpr size_t RecentTexts = 4096;
+constexpr size_t FirstRecentTexts = 64;
 
-size_t textHash(std::string_view text) { return std::hash<std::string_view>{}(text) & (RecentTexts - 1); }
+size_t textHash(std::string_view text, size_t slots) { return std::hash<std::string_view>{}(text) & (slots - 1); }
 
 }  // namespace
 
 void DataRows::add(int line, int society, int variable, int code, std::string_view value) {
-  if (recent_.empty()) recent_.assign(RecentTexts, 0);
-  std::uint32_t& slot = recent_[textHash(value)];
+  if (recent_.size() < RecentTexts && rows_.size() >= recent_.size())
+    recent_.assign(std::clamp(2 * recent_.size(), FirstRecentTexts, RecentTexts), 0);
+  std::uint32_t& slot = recent_[textHash(value, recent_.size())];
   if (slot == 0 || this->value(DataRow{0, 0, 0, 0, slot - 1}) != value) {
     slot = static_cast<std::uint32_t>(texts_.size()) + 1;
     for (size_t n = value.size();; n >>= 7) {
@@ -338,7 +343,9 @@ bool readData(const FileSystem& files, const std::filesystem::path& folder, Inde
     return failWith(problem, {name, 0, tooLarge + " (" + std::to_string(*size) + " bytes)" + most});
   auto source = files.openForReading(path);
   if (!source) return failWith(problem, {name, 0, MustHoldIt});
-  CsvReader reader(*source, name, MaxCldfDataBytes, tooLarge + most);
+  // A file smaller than a piece is read in one piece of its own size.
+  CsvReader reader(*source, name, MaxCldfDataBytes, tooLarge + most,
+                   static_cast<size_t>(std::min<std::uint64_t>(*size + 1, CsvReader::PieceBytes)));
   std::vector<int> columns;
   DataReader rows(ids, out, *size);
   auto header = [&](const CsvFields& fields) {
