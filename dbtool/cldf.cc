@@ -107,12 +107,13 @@ bool findColumns(const std::string& name, const std::vector<std::string_view>& h
   return true;
 }
 
-bool readSheet(const std::filesystem::path& folder, const std::string& name, const std::vector<std::string>& required,
-               const std::vector<std::string>& optional, Sheet& sheet, Problem& problem) {
+bool readSheet(const FileSystem& files, const std::filesystem::path& folder, const std::string& name,
+               const std::vector<std::string>& required, const std::vector<std::string>& optional, Sheet& sheet,
+               Problem& problem) {
   sheet.name = name;
   std::string text, why;
-  if (!std::filesystem::is_regular_file(folder / name)) return failWith(problem, {name, 0, MustHoldIt});
-  if (!readWhole(folder / name, text, why))
+  if (files.kindOf(folder / name) != FileKind::Regular) return failWith(problem, {name, 0, MustHoldIt});
+  if (!readWhole(files, folder / name, text, why))
     return failWith(problem, {name, 0, why == "cannot be read" ? MustHoldIt : why});
   if (!parseCsv(text, name, sheet.table, problem)) return false;
   const std::vector<std::string_view> header(sheet.table.header.begin(), sheet.table.header.end());
@@ -330,9 +331,9 @@ class DataReader {
   std::string lastSources_;
 };
 
-bool readData(const std::filesystem::path& folder, Indexes& ids, CldfDataset& out, Problem& problem) {
+bool readData(const FileSystem& files, const std::filesystem::path& folder, Indexes& ids, CldfDataset& out,
+              Problem& problem) {
   const std::string name = "data.csv";
-  const DiskFileSystem files{folder};
   const std::filesystem::path path = folder / name;
   const auto size = files.sizeOf(path);
   if (files.kindOf(path) != FileKind::Regular || !size) return failWith(problem, {name, 0, MustHoldIt});
@@ -359,24 +360,30 @@ bool readData(const std::filesystem::path& folder, Indexes& ids, CldfDataset& ou
 }  // namespace
 
 bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Problem& problem) {
+  const DiskFileSystem files{folder};
+  return readCldfFolder(files, folder, out, problem);
+}
+
+bool readCldfFolder(const FileSystem& files, const std::filesystem::path& folder, CldfDataset& out, Problem& problem) {
   out = {};
   out.folderName = std::filesystem::absolute(folder).lexically_normal().filename().string();
   if (out.folderName.empty()) out.folderName = std::filesystem::absolute(folder).parent_path().filename().string();
 
   Sheet soc, var, cod;
-  if (!readSheet(folder, "societies.csv", {"ID", "Name"}, {"Latitude", "Longitude", "region", "Glottocode"}, soc,
+  if (!readSheet(files, folder, "societies.csv", {"ID", "Name"}, {"Latitude", "Longitude", "region", "Glottocode"}, soc,
                  problem) ||
-      !readSheet(folder, "variables.csv", {"ID", "Name"}, {"Description", "category", "type", "unit"}, var, problem) ||
-      !readSheet(folder, "codes.csv", {"ID", "Var_ID", "Name"}, {"Description"}, cod, problem))
+      !readSheet(files, folder, "variables.csv", {"ID", "Name"}, {"Description", "category", "type", "unit"}, var,
+                 problem) ||
+      !readSheet(files, folder, "codes.csv", {"ID", "Var_ID", "Name"}, {"Description"}, cod, problem))
     return false;
   Indexes ids;
   if (!readSocieties(soc, ids, out, problem) || !readVariables(var, ids, out, problem) ||
-      !readCodes(cod, ids, out, problem) || !readData(folder, ids, out, problem))
+      !readCodes(cod, ids, out, problem) || !readData(files, folder, ids, out, problem))
     return false;
 
-  if (std::filesystem::exists(folder / "sources.bib")) {
+  if (files.kindOf(folder / "sources.bib") != FileKind::Missing) {
     std::string text, why;
-    if (!readWhole(folder / "sources.bib", text, why)) return failWith(problem, {"sources.bib", 0, why});
+    if (!readWhole(files, folder / "sources.bib", text, why)) return failWith(problem, {"sources.bib", 0, why});
     if (!parseBibtex(text, "sources.bib", out.sources, problem)) return false;
     out.hasSources = true;
   }
