@@ -174,6 +174,46 @@ TEST(MainMenu, ExistingFileAsksBeforeWritingOver) {
   }
 }
 
+// A name that is no regular file (a folder, a FIFO) is refused and asked
+// again; Return alone at the question before writing over a file is no; only
+// the drives A and B are asked for.
+TEST(MainMenu, OutputNamesThatAreRefusedOrAskedAbout) {
+  const struct {
+    const char* what;
+    const char* answers;
+    const char* shown;   // nothing: only that no disk is asked for
+    const char* opened;  // the file opened at the end; nothing: none
+  } cases[] = {
+      {"a folder", "5\nPLACE\n-1\n9\n", " File PLACE is not a regular file: choose another name\n", nullptr},
+      {"a FIFO", "5\nPIPE\nnew.txt\n", " File PIPE is not a regular file: choose another name\n", "new.txt"},
+      {"Return at writing over", "5\nold.txt\n\n-1\n9\n", "write over it? (Y/N) \n <-1 cancel> New filename? -1\n",
+       nullptr},
+      {"drive B", "5\nB:book.txt\n\n", " Make sure your FORMATTED disk is in Drive B and Hit <Rtn>", "book.txt"},
+      {"drive b", "5\nb:book.txt\n\n", " Make sure your FORMATTED disk is in Drive b and Hit <Rtn>", "book.txt"},
+      {"drive C is no floppy", "5\nc:book.txt\n", nullptr, "book.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (platform::driveLetterNamesDrive() && std::string(c.what).rfind("drive", 0) == 0) continue;
+    testing::ScriptedSession s{c.answers};
+    s.files.addFolder("PLACE");
+    s.files.addOther("PIPE");
+    s.folder.write("old.txt", "old");
+    mainMenu(s.session);
+    const std::string screen = s.screen();
+    if (c.shown)
+      EXPECT_NE(screen.find(c.shown), std::string::npos) << screen;
+    else
+      EXPECT_EQ(screen.find("FORMATTED disk"), std::string::npos) << screen;
+    EXPECT_EQ(s.session.output.file.has_value(), c.opened != nullptr);
+    if (c.opened) {
+      EXPECT_TRUE(s.folder.has(c.opened));
+    }
+    EXPECT_EQ(s.folder.read("old.txt"), "old");
+    EXPECT_EQ(s.files.kind("PLACE"), FileKind::Folder);
+  }
+}
+
 TEST(MainMenu, FileNameMinusOneAndUncreatableFiles) {
   // A name in a folder that does not exist, on the disk.
   testing::DiskScriptedSession s{"7\n-1\n3\n1\nno/such/dir\n9\n"};

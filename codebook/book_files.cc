@@ -72,7 +72,8 @@ std::optional<BookLine> BookReader::next() {
   auto text = in_.next();
   if (!text) return std::nullopt;
   BookLine line;
-  line.text = padTo(*text, book::LineWidth);
+  line.text = std::move(*text);
+  if (line.text.size() < book::LineWidth) line.text.resize(book::LineWidth, ' ');
   line.headerBefore = lastHeader_;
   if (layout_ == Layout::Codebook) {
     // Columns 1-4: a variable number starts a header, blank (or 0) a value line.

@@ -72,6 +72,9 @@ class Lister {
   bool labels_ = true;
   bool wide_ = false;  // case numbers of 6 columns (--large)
   SocietiesLayout layout_;
+  // Kept from section to section, so that their room is made once a listing.
+  std::string record_;
+  std::vector<ValueLine> values_;
 };
 
 int Lister::run() {
@@ -182,15 +185,24 @@ void Lister::showTitle(int variable, const std::string& header) {
 }
 
 void Lister::showValue(const ValueLine& value) {
+  // The record is made in one piece: a listing shows a record for every
+  // value line it reads.
+  std::string& record = record_;
+  record.assign(societies_ ? 8 : 4, ' ');
+  record += value.code.first;
+  record += value.code.second;
+  record += ' ';
+  record += value.label;
   if (!societies_) {
-    out("    " + value.code.str() + " " + value.label + value.tail);
+    record += value.tail;
+    out(record);
     return;
   }
   if (codeTablePosition(value.code) == 0) out(" Value not found");
   const auto slot = static_cast<size_t>(valueLabelSlot(value.code));
   s_.codebook.labels.label[slot] = value.label;
   s_.codebook.labels.set[slot] = true;
-  out("        " + value.code.str() + " " + value.label);
+  out(record);
 }
 
 void Lister::showSocietyValues(int variable) {
@@ -201,10 +213,18 @@ void Lister::showSocietyValues(int variable) {
   std::string record = " VALUES  ";
   for (int p = 1; p <= s_.data.caseCount; ++p) {
     const Code code = s_.data.cell(p, position);
-    record += wide_ && !labels_ ? "  " + code.str() + "  " : " " + code.str() + " ";
+    const size_t blanks = wide_ && !labels_ ? 2 : 1;
+    record.append(blanks, ' ');
+    record += code.first;
+    record += code.second;
+    record.append(blanks, ' ');
     if (labels_) {
       const auto slot = static_cast<size_t>(valueLabelSlot(code));
-      record += cache.set[slot] ? fit(cache.label[slot], width) : std::string(width, ' ');
+      // The label fitted to the width: cut, or padded with blanks.
+      const std::string_view label = cache.set[slot] ? std::string_view(cache.label[slot]) : std::string_view();
+      const std::string_view shown = label.substr(0, std::min(label.size(), width));
+      record += shown;
+      record.append(width - shown.size(), ' ');
     }
     if (p % layout_.perLine == 0) {
       out(record + " ");
@@ -248,7 +268,8 @@ Lister::Outcome Lister::listFile(BookReader& reader, const std::vector<int>& wan
     std::vector<std::string> headers{line->text};
     bool shortLayout = line->headerBefore != 0 && line->headerBefore == variable - 1;
     bool valuesSeen = false;
-    std::vector<ValueLine> values;
+    std::vector<ValueLine>& values = values_;
+    values.clear();
     s_.codebook.labels.clear();
     showTitle(variable, line->text);
     while ((line = reader.next())) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
@@ -150,6 +154,136 @@ TEST(FileSystem, NormalPathsAreTold) {
   }
   if (sep != "/") {
     EXPECT_FALSE(isNormalPath("SUB/A.DAT"));
+  }
+}
+
+// Bytes from a string, with a seek that can fail and reads that fail from
+// a given byte on.
+class StringSource : public ByteSource {
+ public:
+  StringSource(std::string bytes, bool seekFails, size_t failAt = std::string::npos)
+      : bytes_(std::move(bytes)), seekFails_(seekFails), failAt_(failAt) {}
+  long read(char* to, size_t size) override {
+    if (at_ >= failAt_) return -1;
+    const size_t n = std::min({size, bytes_.size() - std::min(at_, bytes_.size()), failAt_ - at_});
+    std::copy_n(bytes_.data() + at_, n, to);
+    at_ += n;
+    return static_cast<long>(n);
+  }
+  bool seek(std::uint64_t offset) override {
+    if (seekFails_) return false;
+    at_ = static_cast<size_t>(offset);
+    return true;
+  }
+
+ private:
+  std::string bytes_;
+  bool seekFails_;
+  size_t failAt_;
+  size_t at_ = 0;
+};
+
+// A sink that takes `room` bytes and then fails; its close fails when asked.
+class ShortSink : public ByteSink {
+ public:
+  ShortSink(std::string& written, size_t room, bool closeFails)
+      : written_(written), room_(room), closeFails_(closeFails) {}
+  bool write(const char* bytes, size_t size) override {
+    if (written_.size() + size > room_) return false;
+    written_.append(bytes, size);
+    return true;
+  }
+  bool close() override { return !closeFails_; }
+
+ private:
+  std::string& written_;
+  size_t room_;
+  bool closeFails_;
+};
+
+// The readers and the output file of no file are not open and read or
+// write nothing; none of them fails.
+TEST(FileSystem, ReadersAndOutputsOfNoFileDoNothing) {
+  TextReader text(nullptr, "NONE.TXT");
+  EXPECT_FALSE(text.isOpen());
+  EXPECT_FALSE(text.readable());
+  EXPECT_EQ(text.next(), std::nullopt);
+  EXPECT_FALSE(text.failed());
+  RecordFile records(nullptr, 16);
+  std::string out = "old";
+  EXPECT_FALSE(records.isOpen());
+  EXPECT_FALSE(records.read(1, out));
+  EXPECT_EQ(out, "");
+  EXPECT_FALSE(records.failed());
+  OutputFile file(nullptr, "NONE.TXT");
+  file.record("a record");
+  file.raw("bytes");
+  EXPECT_FALSE(file.isOpen());
+  EXPECT_TRUE(file.close());
+  EXPECT_FALSE(file.failed());
+  EXPECT_EQ(trimName("   "), "");
+}
+
+// A record file whose seek fails has failed, and reads nothing; a read
+// error inside the record leaves what came before it.
+TEST(FileSystem, ARecordFileWhoseSeekOrReadFailsHasFailed) {
+  const struct {
+    bool seekFails;
+    size_t failAt;
+    long record;
+    bool read;
+    std::string out;
+    bool failed;
+  } cases[] = {
+      {false, std::string::npos, 2, true, "BBBB", false},
+      {true, std::string::npos, 2, false, "", true},
+      {false, 6, 2, false, "BB", true},
+      {false, std::string::npos, 4, false, "", false},  // past the end: no fault
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    RecordFile records(std::make_unique<StringSource>("AAAABBBBCCCC", c.seekFails, c.failAt), 4);
+    std::string out;
+    EXPECT_EQ(records.read(c.record, out), c.read);
+    EXPECT_EQ(out, c.out);
+    EXPECT_EQ(records.failed(), c.failed);
+  }
+}
+
+// A text reader that fails part of the way gives the lines before the
+// fault, then nothing, and says it failed; it stays readable while lines
+// it has read ahead are left.
+TEST(FileSystem, ATextReaderThatFailsGivesTheLinesBeforeTheFault) {
+  TextReader text(std::make_unique<StringSource>("one\r\ntwo\nthree\n", false, 9), "T.TXT");
+  EXPECT_TRUE(text.readable());
+  EXPECT_EQ(text.next(), "one");
+  EXPECT_TRUE(text.readable());
+  EXPECT_EQ(text.next(), "two");
+  EXPECT_EQ(text.next(), std::nullopt);
+  EXPECT_TRUE(text.failed());
+  EXPECT_FALSE(text.readable());
+  EXPECT_EQ(text.next(), std::nullopt);
+}
+
+// Once a write fails nothing more is written; a failed close fails the file.
+TEST(FileSystem, AnOutputFileThatCannotBeWrittenSaysSo) {
+  const struct {
+    size_t room;
+    bool closeFails;
+    bool closed;
+  } cases[] = {{1000, false, true}, {1000, true, false}, {4, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.room);
+    std::string written;
+    OutputFile file(std::make_unique<ShortSink>(written, c.room, c.closeFails), "OUT.TXT");
+    file.record("first");
+    file.raw("<raw>");
+    file.record("");
+    EXPECT_EQ(file.close(), c.closed);
+    EXPECT_EQ(file.failed(), !c.closed);
+    EXPECT_EQ(written, c.room < 100 ? "" : "first\r\n<raw> \r\n");
+    file.record("after the close");
+    EXPECT_FALSE(file.isOpen());
   }
 }
 

@@ -63,9 +63,12 @@ std::optional<std::vector<int>> parseFields(std::string_view line, int width, in
 }
 
 std::optional<int> parseNumber(std::string_view line, int width) {
-  auto values = parseFields(line, width, 1);
-  if (!values) return std::nullopt;
-  return (*values)[0];
+  // parseFields(line, width, 1) without its list: every field of every file
+  // read goes through here.
+  if (line.empty()) return 0;
+  size_t end = 0;
+  while (end < line.size() && end < static_cast<size_t>(width) && line[end] != ',') ++end;
+  return fieldValue(line.substr(0, end));
 }
 
 std::string textField(std::string_view line, size_t n) { return fit(line, n); }

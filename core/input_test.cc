@@ -41,9 +41,19 @@ TEST(Fields, FollowTheColumnAndCommaRules) {
       {"- 5", 4, 1, std::vector<int>{-5}},
       {"3,x", 4, 1, std::vector<int>{3}},  // fields beyond the count are ignored
       {"3,x", 4, 2, std::nullopt},
+      {",5", 4, 1, std::vector<int>{0}},     // an empty first field
+      {"12345", 0, 1, std::vector<int>{0}},  // no columns
+      {"1234567", -1, 1, std::nullopt},      // no column limit: 1234567 is too big
+      {"12 34", -1, 1, std::vector<int>{1234}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(parseFields(c.line, c.width, c.count), c.expected) << '"' << c.line << '"';
+    // The first field alone reads the same.
+    if (c.count == 1) {
+      std::optional<int> first;
+      if (c.expected) first = c.expected->front();
+      EXPECT_EQ(parseNumber(c.line, c.width), first) << '"' << c.line << '"' << " width " << c.width;
+    }
   }
 }
 

@@ -9,7 +9,9 @@
 // the left, both counted from 1. On the world map a cell is a 5-degree sector.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +42,10 @@ class MapGrid {
   }
   // Row `row` from `line`: its first 79 characters, blank-padded.
   void setRow(int row, std::string_view line) {
-    for (int c = 1; c <= MapCols; ++c) at(row, c) = c <= static_cast<int>(line.size()) ? line[c - 1] : ' ';
+    auto& cells = cells_[static_cast<size_t>(row - 1)];
+    const size_t kept = std::min(line.size(), cells.size());
+    std::copy_n(line.begin(), kept, cells.begin());
+    std::fill(cells.begin() + static_cast<std::ptrdiff_t>(kept), cells.end(), ' ');
   }
   void copyRows(const MapGrid& from, int firstRow, int lastRow) {
     for (int r = firstRow; r <= lastRow; ++r) cells_[r - 1] = from.cells_[r - 1];

@@ -1,7 +1,6 @@
 #include "core/memory_files.h"
 
 #include <algorithm>
-#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -108,10 +107,18 @@ std::string MemoryFileSystem::contents(const std::string& name) const {
 }
 
 std::size_t MemoryFileSystem::used() const {
-  std::set<const Node*> seen;
+  // A file counts once, whatever the number of its names. Only a node held
+  // more than once (by another name, or by an open file) can have another
+  // name: every write asks this, so the others are not looked for.
+  std::vector<const Node*> shared;
   std::size_t total = 0;
-  for (const auto& [name, n] : nodes_)
-    if (seen.insert(n.get()).second) total += n->bytes.size();
+  for (const auto& [name, n] : nodes_) {
+    if (n.use_count() > 1) {
+      if (std::find(shared.begin(), shared.end(), n.get()) != shared.end()) continue;
+      shared.push_back(n.get());
+    }
+    total += n->bytes.size();
+  }
   return total;
 }
 

@@ -13,9 +13,27 @@ TEST(Coordinates, CoordinateFields) {
     const char* field;
     std::optional<float> value;
   } cases[] = {
-      {"  23.456", 23.456f},      {"   23456", 23.456f},      {"    -500", -0.5f},        {"       5", 0.005f},
-      {"  -1 2 5", -0.125f},      {"     2.3", 2.3f},         {"        ", 0.0f},         {" 179.900", 179.9f},
-      {"  12a.00", std::nullopt}, {"  --5.00", std::nullopt}, {"  1.2.30", std::nullopt}, {"       -", std::nullopt},
+      {"  23.456", 23.456f},
+      {"   23456", 23.456f},
+      {"    -500", -0.5f},
+      {"       5", 0.005f},
+      {"  -1 2 5", -0.125f},
+      {"     2.3", 2.3f},
+      {"        ", 0.0f},
+      {" 179.900", 179.9f},
+      {"  12a.00", std::nullopt},
+      {"  --5.00", std::nullopt},
+      {"  1.2.30", std::nullopt},
+      {"       -", std::nullopt},
+      {"  +12.50", 12.5f},
+      {"   -.500", -0.5f},
+      {"     12.", 12.0f},
+      {"       .", std::nullopt},
+      {"   12-50", std::nullopt},
+      {"  -+1.00", std::nullopt},
+      {"   1.-50", std::nullopt},
+      // More digits than a float holds: no number rather than infinity.
+      {"99999999999999999999999999999999999999999999999999", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(readCoordinate(c.field), c.value) << c.field;
 }

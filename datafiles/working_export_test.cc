@@ -52,6 +52,19 @@ TEST(WorkingExport, NamesThatAskForAFormat) {
   }
 }
 
+// The formats as the messages name them, with the article each takes.
+TEST(WorkingExport, FormatsAreNamedWithTheirArticle) {
+  const struct {
+    StatFormat format;
+    const char* named;
+  } cases[] = {
+      {StatFormat::Sav, "an SPSS system file"},  {StatFormat::Por, "an SPSS portable file"},
+      {StatFormat::Dta, "a Stata file"},         {StatFormat::Sas7bdat, "a SAS data file"},
+      {StatFormat::Xpt, "a SAS transport file"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(aStatFormatName(c.format), c.named);
+}
+
 const char* const Codebook =
     "   3 V0-3      Fishing, \"much\"\r\n"
     "           1   little\r\n"

@@ -47,6 +47,8 @@ TEST(Bibtex, MalformedEntriesAreRefusedWithTheirLine) {
       {"@book{a, title = ,}", 1},
       {"@book(a, title = {x}", 1},
       {"@book", 1},
+      {"\n@comment{never {closed}\n", 2},
+      {"@string(x = {y}", 1},
   };
   for (const auto& c : cases) {
     std::vector<BibEntry> entries;
@@ -76,6 +78,9 @@ TEST(Bibtex, LatexBecomesPlainText) {
       {"{\\'\\i}ndice and \\c c", "\xC3\xADndice and \xC3\xA7"},
       {"\\'{}", ""},
       {"a\\", "a\\"},
+      {"end \\'", "end"},
+      // An accent on a dotless i in braces; one on a blank is no letter.
+      {"{\\'{\\i}}x and \\'{ }y", "\xC3\xADx and y"},
   };
   for (const auto& c : cases) EXPECT_EQ(latexToText(c.latex), c.text) << c.latex;
 }
@@ -105,6 +110,8 @@ TEST(Bibtex, CitationOfBookAndArticle) {
   EXPECT_EQ(citation(BibEntry{1, "book", "p", {{"author", "Lee, K."}, {"title", "Why?"}, {"address", "Lyon"}}}),
             "Lee, K. Why? Lyon");
   EXPECT_EQ(citation(BibEntry{1, "book", "q", {{"title", "Fields"}, {"publisher", "Press"}}}), "Fields. Press");
+  EXPECT_EQ(citation(BibEntry{1, "book", "r", {{"title", "Wow!"}, {"publisher", "Press"}}}), "Wow! Press");
+  EXPECT_EQ(citation(BibEntry{1, "book", "t", {{"title", "Ends."}, {"publisher", "Press"}}}), "Ends. Press");
 }
 
 }  // namespace

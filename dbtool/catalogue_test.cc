@@ -128,6 +128,32 @@ TEST(Catalogue, TakesIdAndTitleFromTheVariablesTable) {
       (std::vector<std::string>{"3 B.DSC 1 [EA042-Whaling] [Fishing, whaling and sealing: \xc3\xa9levage marin] 2"}));
 }
 
+// A record of the variables table that cannot be used leaves the
+// codebook's ID and title; an empty ID or title leaves that one.
+TEST(Catalogue, UnusableRecordsOfTheVariablesTableLeaveTheCodebooksTexts) {
+  const struct {
+    const char* record;
+    const char* row;
+  } cases[] = {
+      {"", "3 B.DSC 1 [EA042] [Fishing] 2"},
+      {"1,EA042-W", "3 B.DSC 1 [EA042] [Fishing] 2"},
+      {",EA042-W,Whaling", "3 B.DSC 1 [EA042] [Fishing] 2"},
+      {"00001,EA042-W,Whaling", "3 B.DSC 1 [EA042] [Fishing] 2"},
+      {"0,EA042-W,Whaling", "3 B.DSC 1 [EA042] [Fishing] 2"},
+      {"1,EA042-\xff,Whaling", "3 B.DSC 1 [EA042] [Fishing] 2"},
+      {"1,EA042-W,Whal\xffing", "3 B.DSC 1 [EA042] [Fishing] 2"},
+      {"1,,", "3 B.DSC 1 [EA042] [Fishing] 2"},
+      {"1,EA042-W,", "3 B.DSC 1 [EA042-W] [Fishing] 2"},
+      {"1,,Whaling", "3 B.DSC 1 [EA042] [Whaling] 2"},
+  };
+  for (const auto& c : cases) {
+    Database db;
+    db.files.add(*sourceTableName("B.DSC", SourceTable::Variables),
+                 std::string("variable,id,title,binned\r\n") + c.record + "\r\n");
+    EXPECT_EQ(rows(db.read("B.DSC")), std::vector<std::string>{c.row}) << c.record;
+  }
+}
+
 TEST(Catalogue, ChoosesADatasetByNumberOrName) {
   struct Case {
     std::string dataset;

@@ -1,7 +1,10 @@
 #include "dbtool/charset.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
 namespace korvel::db {
 
@@ -60,7 +63,17 @@ char32_t decode(std::string_view text, size_t& i) {
   return c;
 }
 
+// The code page 437 byte of c (0 for none), looked up in a table of the
+// characters up to U+00FF made once; two of the letters lie beyond it.
 int cp437Byte(char32_t c) {
+  static const std::array<unsigned char, 0x100> Bytes = [] {
+    std::array<unsigned char, 0x100> bytes{};
+    for (size_t k = 0; k < Cp437Letters.size(); ++k)
+      if (Cp437Letters[k] < bytes.size() && bytes[Cp437Letters[k]] == 0)
+        bytes[Cp437Letters[k]] = static_cast<unsigned char>(128 + k);
+    return bytes;
+  }();
+  if (c < Bytes.size()) return Bytes[c];
   for (size_t k = 0; k < Cp437Letters.size(); ++k)
     if (Cp437Letters[k] == c) return 128 + static_cast<int>(k);
   return 0;
@@ -70,8 +83,17 @@ int cp437Byte(char32_t c) {
 const char* plainOf(char32_t c) {
   if (c >= 0xC0 && c <= 0xFF && Latin1Plain[c - 0xC0][0] != '\0') return Latin1Plain[c - 0xC0];
   if (c >= 0x100 && c <= 0x17F) return LatinExtAPlain[c - 0x100];
-  for (const auto& p : OtherPlain)
-    if (p.c == c) return p.text;
+  // OtherPlain in the order of the characters, the first entry of a
+  // character kept: a look-up is a binary search.
+  static const std::vector<Plain> Sorted = [] {
+    std::vector<Plain> sorted(std::begin(OtherPlain), std::end(OtherPlain));
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Plain& a, const Plain& b) { return a.c < b.c; });
+    sorted.erase(std::unique(sorted.begin(), sorted.end(), [](const Plain& a, const Plain& b) { return a.c == b.c; }),
+                 sorted.end());
+    return sorted;
+  }();
+  auto at = std::lower_bound(Sorted.begin(), Sorted.end(), c, [](const Plain& p, char32_t x) { return p.c < x; });
+  if (at != Sorted.end() && at->c == c) return at->text;
   if (c >= 0x300 && c <= 0x36F) return "";  // combining accents: the base letter stands alone
   return nullptr;
 }
@@ -132,11 +154,10 @@ std::string toKorvelText(std::string_view utf8, TextLog& log) {
       out += static_cast<char>(b);
     } else {
       const char* plain = plainOf(c);
-      std::string replacement = plain ? plain : "?";
+      const char* replacement = plain ? plain : "?";
       out += replacement;
       auto& change = log.changes[c];
-      change.replacement = replacement;
-      ++change.count;
+      if (change.count++ == 0) change.replacement = replacement;
     }
   }
   return out;

@@ -26,6 +26,15 @@ TEST(Charset, KeepsCodePageLettersAndTransliteratesTheRest) {
       {"e\xCC\x81", "e", 1},         // combining acute left out
       {"\xE4\xB8\xAD", "?", 1},      // no transliteration known
       {"two\nlines\tand tab", "two lines and tab", 0},
+      // The ends of the look-up tables: letters of the code page above
+      // U+00FF, a Latin-1 letter that also has an entry of its own, the
+      // first and last of the other transliterations, a character dropped.
+      {"\xC2\xA2\xC6\x92\xE2\x82\xA7", "\x9B\x9F\x9E", 0},  // ¢ ƒ ₧
+      {"3\xC3\x97"
+       "4",
+       "3x4", 1},                              // ×
+      {"a\xC2\xA0\xE2\x89\xA5z", "a >=z", 2},  // no-break space, ≥
+      {"\xEF\xBB\xBFid", "id", 1},             // byte order mark
   };
   for (const auto& c : cases) {
     TextLog log;
@@ -41,6 +50,11 @@ TEST(Charset, ReportsEachChangedCharacterOnce) {
   toKorvelText("\xC5\x82\xC5\x82 \xC5\x82", log);
   ASSERT_EQ(log.describe().size(), 1u);
   EXPECT_EQ(log.describe()[0], "character \xC5\x82 (U+0142) written as \"l\", 3 times");
+  // A character left out, one without a known transliteration, once each.
+  TextLog once;
+  toKorvelText("e\xCC\x81 \xE4\xB8\xAD", once);
+  EXPECT_EQ(once.describe(), (std::vector<std::string>{"character \xCC\x81 (U+0301) left out, 1 time",
+                                                       "character \xE4\xB8\xAD (U+4E2D) written as \"?\", 1 time"}));
 }
 
 TEST(Charset, FieldTextCutsAfterTransliterationAndCounts) {

@@ -46,15 +46,20 @@ std::optional<double> parseNumber(std::string_view text) {
 
 namespace {
 
+// The texts stored last, by a hash of each: a table of up to RecentTexts
+// slots that grows with the rows (from FirstRecentTexts), so that a small
+// table of data does not pay for the room of a large one.
 constexpr size_t RecentTexts = 4096;
+constexpr size_t FirstRecentTexts = 64;
 
-size_t textHash(std::string_view text) { return std::hash<std::string_view>{}(text) & (RecentTexts - 1); }
+size_t textHash(std::string_view text, size_t slots) { return std::hash<std::string_view>{}(text) & (slots - 1); }
 
 }  // namespace
 
 void DataRows::add(int line, int society, int variable, int code, std::string_view value) {
-  if (recent_.empty()) recent_.assign(RecentTexts, 0);
-  std::uint32_t& slot = recent_[textHash(value)];
+  if (recent_.size() < RecentTexts && rows_.size() >= recent_.size())
+    recent_.assign(std::clamp(2 * recent_.size(), FirstRecentTexts, RecentTexts), 0);
+  std::uint32_t& slot = recent_[textHash(value, recent_.size())];
   if (slot == 0 || this->value(DataRow{0, 0, 0, 0, slot - 1}) != value) {
     slot = static_cast<std::uint32_t>(texts_.size()) + 1;
     for (size_t n = value.size();; n >>= 7) {
@@ -102,12 +107,13 @@ bool findColumns(const std::string& name, const std::vector<std::string_view>& h
   return true;
 }
 
-bool readSheet(const std::filesystem::path& folder, const std::string& name, const std::vector<std::string>& required,
-               const std::vector<std::string>& optional, Sheet& sheet, Problem& problem) {
+bool readSheet(const FileSystem& files, const std::filesystem::path& folder, const std::string& name,
+               const std::vector<std::string>& required, const std::vector<std::string>& optional, Sheet& sheet,
+               Problem& problem) {
   sheet.name = name;
   std::string text, why;
-  if (!std::filesystem::is_regular_file(folder / name)) return failWith(problem, {name, 0, MustHoldIt});
-  if (!readWhole(folder / name, text, why))
+  if (files.kindOf(folder / name) != FileKind::Regular) return failWith(problem, {name, 0, MustHoldIt});
+  if (!readWhole(files, folder / name, text, why))
     return failWith(problem, {name, 0, why == "cannot be read" ? MustHoldIt : why});
   if (!parseCsv(text, name, sheet.table, problem)) return false;
   const std::vector<std::string_view> header(sheet.table.header.begin(), sheet.table.header.end());
@@ -325,9 +331,9 @@ class DataReader {
   std::string lastSources_;
 };
 
-bool readData(const std::filesystem::path& folder, Indexes& ids, CldfDataset& out, Problem& problem) {
+bool readData(const FileSystem& files, const std::filesystem::path& folder, Indexes& ids, CldfDataset& out,
+              Problem& problem) {
   const std::string name = "data.csv";
-  const DiskFileSystem files{folder};
   const std::filesystem::path path = folder / name;
   const auto size = files.sizeOf(path);
   if (files.kindOf(path) != FileKind::Regular || !size) return failWith(problem, {name, 0, MustHoldIt});
@@ -337,7 +343,9 @@ bool readData(const std::filesystem::path& folder, Indexes& ids, CldfDataset& ou
     return failWith(problem, {name, 0, tooLarge + " (" + std::to_string(*size) + " bytes)" + most});
   auto source = files.openForReading(path);
   if (!source) return failWith(problem, {name, 0, MustHoldIt});
-  CsvReader reader(*source, name, MaxCldfDataBytes, tooLarge + most);
+  // A file smaller than a piece is read in one piece of its own size.
+  CsvReader reader(*source, name, MaxCldfDataBytes, tooLarge + most,
+                   static_cast<size_t>(std::min<std::uint64_t>(*size + 1, CsvReader::PieceBytes)));
   std::vector<int> columns;
   DataReader rows(ids, out, *size);
   auto header = [&](const CsvFields& fields) {
@@ -352,24 +360,30 @@ bool readData(const std::filesystem::path& folder, Indexes& ids, CldfDataset& ou
 }  // namespace
 
 bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Problem& problem) {
+  const DiskFileSystem files{folder};
+  return readCldfFolder(files, folder, out, problem);
+}
+
+bool readCldfFolder(const FileSystem& files, const std::filesystem::path& folder, CldfDataset& out, Problem& problem) {
   out = {};
   out.folderName = std::filesystem::absolute(folder).lexically_normal().filename().string();
   if (out.folderName.empty()) out.folderName = std::filesystem::absolute(folder).parent_path().filename().string();
 
   Sheet soc, var, cod;
-  if (!readSheet(folder, "societies.csv", {"ID", "Name"}, {"Latitude", "Longitude", "region", "Glottocode"}, soc,
+  if (!readSheet(files, folder, "societies.csv", {"ID", "Name"}, {"Latitude", "Longitude", "region", "Glottocode"}, soc,
                  problem) ||
-      !readSheet(folder, "variables.csv", {"ID", "Name"}, {"Description", "category", "type", "unit"}, var, problem) ||
-      !readSheet(folder, "codes.csv", {"ID", "Var_ID", "Name"}, {"Description"}, cod, problem))
+      !readSheet(files, folder, "variables.csv", {"ID", "Name"}, {"Description", "category", "type", "unit"}, var,
+                 problem) ||
+      !readSheet(files, folder, "codes.csv", {"ID", "Var_ID", "Name"}, {"Description"}, cod, problem))
     return false;
   Indexes ids;
   if (!readSocieties(soc, ids, out, problem) || !readVariables(var, ids, out, problem) ||
-      !readCodes(cod, ids, out, problem) || !readData(folder, ids, out, problem))
+      !readCodes(cod, ids, out, problem) || !readData(files, folder, ids, out, problem))
     return false;
 
-  if (std::filesystem::exists(folder / "sources.bib")) {
+  if (files.kindOf(folder / "sources.bib") != FileKind::Missing) {
     std::string text, why;
-    if (!readWhole(folder / "sources.bib", text, why)) return failWith(problem, {"sources.bib", 0, why});
+    if (!readWhole(files, folder / "sources.bib", text, why)) return failWith(problem, {"sources.bib", 0, why});
     if (!parseBibtex(text, "sources.bib", out.sources, problem)) return false;
     out.hasSources = true;
   }

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/files.h"
 #include "core/layout.h"
 #include "database/descent.h"
 #include "dbtool/bibtex.h"
@@ -132,6 +133,8 @@ inline constexpr int MaxImportSocieties = layout::descriptor::MaxCases;
 inline constexpr std::uintmax_t MaxCldfDataBytes = std::uintmax_t{1} << 30;
 
 bool readCldfFolder(const std::filesystem::path& folder, CldfDataset& out, Problem& problem);
+// The same through `files`, whose resolved paths the folder's files are.
+bool readCldfFolder(const FileSystem& files, const std::filesystem::path& folder, CldfDataset& out, Problem& problem);
 
 // Reads a number written in decimal form ("12", "-3.5", "1e3"); nothing otherwise.
 std::optional<double> parseNumber(std::string_view text);

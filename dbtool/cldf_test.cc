@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "core/memory_files.h"
 #include "tests/scripted_session.h"
 
 namespace korvel::db {
@@ -123,6 +124,46 @@ TEST(CldfFolder, ReadsFieldsAsTypedAndNamesTheFolderHoweverItEnds) {
     EXPECT_EQ(in.societySources[0], (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(in.societySources[1].empty());
     EXPECT_FALSE(in.hasSources);
+  }
+}
+
+// A CLDF folder whose files fail on the disk (on files in memory): each
+// says which file cannot be read, and nothing is taken from it.
+TEST(CldfFolder, AFileThatCannotBeReadIsNamed) {
+  const struct {
+    const char* file;
+    bool failOpen;
+    std::optional<size_t> readErrorAfter;
+    const char* problem;
+  } cases[] = {
+      {"", false, std::nullopt, ""},
+      {"societies.csv", true, std::nullopt, "societies.csv: cannot be read (the folder must hold it)"},
+      {"codes.csv", false, 0, "codes.csv: cannot be read (the folder must hold it)"},
+      {"data.csv", true, std::nullopt, "data.csv: cannot be read (the folder must hold it)"},
+      {"data.csv", false, 0, "data.csv: cannot be read (the folder must hold it)"},
+      {"data.csv", false, 30, "data.csv: cannot be read (the folder must hold it)"},
+      {"sources.bib", true, std::nullopt, "sources.bib: cannot be read"},
+  };
+  for (const auto& c : cases) {
+    MemoryFileSystem files;
+    files.add("societies.csv", "ID,Name\nS1,A\nS2,B\n");
+    files.add("variables.csv", "ID,Name\nV1,Rule\n");
+    files.add("codes.csv", "ID,Var_ID,Name\nV1-1,V1,One\n");
+    files.add("data.csv", "Soc_ID,Var_ID,Value\nS1,V1,1\nS2,V1,1\nS1,V1,1\nS2,V1,1\n");
+    files.add("sources.bib", "@book{a, title = {A}}\n");
+    if (*c.file) {
+      files.faults(c.file).failOpen = c.failOpen;
+      files.faults(c.file).readErrorAfter = c.readErrorAfter;
+    }
+    CldfDataset in;
+    Problem problem;
+    EXPECT_EQ(readCldfFolder(files, "memory", in, problem), !*c.problem) << c.file;
+    if (*c.problem) {
+      EXPECT_EQ(problem.text(), c.problem) << c.file;
+    } else {
+      EXPECT_EQ(in.dataRowCount(), 4u);
+      EXPECT_EQ(in.sources.size(), 1u);
+    }
   }
 }
 

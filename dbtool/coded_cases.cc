@@ -150,7 +150,9 @@ void countRetrieved(FileSystem& files, const DatasetTables& t, int cases, const 
     if (said.rfind("File ", 0) == 0 || said.rfind("Read error", 0) == 0)
       if (std::find(notes.begin(), notes.end(), said) == notes.end()) notes.push_back(said);
   }
-  if (readErrors > 1) notes.push_back("and " + std::to_string(readErrors - 1) + " more read errors");
+  if (readErrors > 1)
+    notes.push_back("and " + std::to_string(readErrors - 1) +
+                    (readErrors == 2 ? " more read error" : " more read errors"));
 }
 
 }  // namespace

@@ -96,6 +96,36 @@ TEST(CodedCases, VariablesOfSeveralFiles) {
             (std::vector<std::string>{"File M.DAT not found", "Read error, case 3: check record length on file"}));
 }
 
+// Read errors of the retrieval are said once, the first in full and then
+// how many more there were.
+TEST(CodedCases, ReadErrorsAfterTheFirstAreCounted) {
+  const struct {
+    int files;
+    std::vector<std::string> notes;
+  } cases[] = {
+      {1, {"Read error, case 3: check record length on file"}},
+      {2, {"Read error, case 3: check record length on file", "and 1 more read error"}},
+      {3, {"Read error, case 3: check record length on file", "and 2 more read errors"}},
+  };
+  for (const auto& c : cases) {
+    testing::ScriptedSession s;
+    std::string entries;
+    std::vector<int> wanted;
+    for (int f = 0; f < c.files; ++f) {
+      const std::string name = std::string(1, static_cast<char>('A' + f)) + ".DAT";
+      entries += name + "       1  0 5 DATA\r\n(A2)\r\n";
+      s.folder.write(name, " 5\r\n 6\r\n");  // two lines for three cases
+      wanted.push_back(f + 1);
+    }
+    s.folder.write("TEST.DSC", head(3) + entries);
+    auto reader = s.files.openText("TEST.DSC");
+    ASSERT_TRUE(readDescriptor(s.session, *reader, "TEST.DSC"));
+    std::vector<std::string> notes;
+    EXPECT_EQ(countCodedCases(s.files, s.session.dataset, 3, wanted, notes), std::vector<int>(wanted.size(), 2));
+    EXPECT_EQ(notes, c.notes) << c.files << " files";
+  }
+}
+
 // A file that fails part way counts what was read before and says so.
 TEST(CodedCases, AReadErrorIsNamed) {
   MemoryFileSystem files;

@@ -132,6 +132,24 @@ TEST(Coding, ContinuousValuesAreBinnedByRankWithTiesTogether) {
   EXPECT_TRUE(reportedNotANumber);
 }
 
+// More numbers than bins: each bin holds a range, named with the unit, and
+// all nine bins are used.
+TEST(Coding, ManyNumbersFillTheNineBinsWithRanges) {
+  Variable size = variable("N", VariableType::Continuous);
+  size.unit = "persons";
+  Fixture f(18, {size});
+  for (int s = 0; s < 18; ++s) f.row(s, 0, std::to_string(10 * (s + 1)));
+  CodedDataset out = f.run();
+  for (int s = 0; s < 18; ++s) EXPECT_EQ(out.cell(s, 0).str(), " " + std::to_string(1 + s / 2)) << s;
+  const auto& values = out.coding[0].values;
+  ASSERT_EQ(values.size(), 10u);
+  EXPECT_EQ(values[1].label, "10 to 20 persons (2 societies)");
+  EXPECT_EQ(values[9].label, "170 to 180 persons (2 societies)");
+  EXPECT_NE(std::find(out.changes.begin(), out.changes.end(),
+                      "N: 18 numbers binned into 1..9 by rank (ranges in the codebook)"),
+            out.changes.end());
+}
+
 // Codes -1 to -9 are missing data in the program: a scale of whole numbers
 // through -1 and 0 is renumbered in its order, a negative code set apart
 // stays a code of missing data.

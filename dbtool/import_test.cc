@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "core/memory_files.h"
@@ -257,6 +258,18 @@ TEST(Import, TheReportSaysWhatTheFilesCannotHold) {
         << im.file("CLDFB01.TXT");
   }
   {
+    // A source that is not in sources.bib stands by its key: a long word of
+    // it goes on lines of its own.
+    Imported im;
+    const std::string word(70, 'w');
+    fs::path cldf = brokenCopy(im.tmp, "data.csv", "Soc_ID,Var_ID,Value,Source\nS1,V1,1,Notes " + word + " end\n");
+    ASSERT_TRUE(im.run(cldf)) << im.problem.text();
+    EXPECT_NE(
+        im.file("CLDFB01.TXT").find("        Notes\r\n          " + word.substr(0, 66) + "\r\n          wwww end\r\n"),
+        std::string::npos)
+        << im.file("CLDFB01.TXT");
+  }
+  {
     // Societies with coordinates, codes with labels, values that are codes already.
     Imported im;
     TempFolder clean;
@@ -413,6 +426,72 @@ TEST(Import, PrefixComesFromTheFolderNameAndAvoidsTakenNames) {
   EXPECT_EQ(choosePrefix("ea", {"ea.dsc"}), "EA2");
   EXPECT_EQ(choosePrefix("--", {}), "DATA");
   EXPECT_EQ(choosePrefix("binford", {"binf.dsc", "bin2.dsc"}), "BIN3");
+  // Every prefix from BINF and BIN2 to BI99 taken: none is left.
+  std::vector<std::string> taken = {"binf.dsc"};
+  for (int n = 2; n <= 99; ++n) taken.push_back((n < 10 ? "bin" : "bi") + std::to_string(n) + ".dsc");
+  EXPECT_EQ(choosePrefix("binford", taken), "");
+  taken.pop_back();
+  EXPECT_EQ(choosePrefix("binford", taken), "BI99");
+}
+
+// What the database folder holds can refuse an import before anything is
+// written: a folder where the list of datasets should be, and names that
+// leave the dataset no prefix for its files.
+TEST(Import, ADatabaseFolderThatCannotTakeTheDatasetIsRefused) {
+  {
+    Imported im;
+    fs::create_directory(im.db / "KORVEL.DIR");
+    EXPECT_FALSE(im.run(Fixture));
+    EXPECT_EQ(im.problem.text(), "KORVEL.DIR: cannot be read");
+  }
+  {
+    Imported im;
+    std::ofstream(im.db / "CLDF.DSC") << "taken";
+    for (int n = 2; n <= 99; ++n) std::ofstream(im.db / ((n < 10 ? "CLD" : "CL") + std::to_string(n) + ".DSC"));
+    EXPECT_FALSE(im.run(Fixture));
+    EXPECT_EQ(im.problem.text(), im.db.string() + ": no free name prefix for the dataset's files");
+    EXPECT_FALSE(fs::exists(im.db / "KORVEL.DIR"));
+  }
+}
+
+// A file that another program makes while the import writes is not written
+// over, and a list of datasets that cannot be replaced at the end takes the
+// dataset's files away again.
+TEST(Import, ALateFaultLeavesNothingBehind) {
+  Imported sized;
+  MemoryWriteFolder whole(sized.db);
+  std::vector<std::string> report;
+  Problem problem;
+  ASSERT_TRUE(importDataset({Fixture, sized.db, "", &whole}, report, problem)) << problem.text();
+  const size_t all = whole.files.used();
+  const struct {
+    const char* what;
+    std::string file;
+    std::function<void(MemoryWriteFolder&)> fault;
+    std::string cause;
+  } cases[] = {
+      {"a data file made meanwhile", "CLDF01.DAT",
+       [](MemoryWriteFolder& f) {
+         f.kindOf = [](const fs::path& p) -> std::optional<FileKind> {
+           if (p.filename() == "CLDF01.DAT") return FileKind::Regular;
+           return std::nullopt;
+         };
+       },
+       "exists already"},
+      {"a disk that fills up with the last file", "KORVEL.DIR",
+       [all](MemoryWriteFolder& f) { f.files.setCapacity(all - 1); },
+       "cannot be replaced: not every byte could be written (No space left on device)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Imported im;
+    MemoryWriteFolder folder(im.db);
+    c.fault(folder);
+    EXPECT_FALSE(importDataset({Fixture, im.db, "", &folder}, report, problem));
+    EXPECT_EQ(problem.text(), (im.db / c.file).string() + ": " + c.cause + " (nothing of the dataset is left behind)");
+    EXPECT_EQ(folder.files.used(), 0u);
+    EXPECT_TRUE(fs::is_empty(im.db));
+  }
 }
 
 }  // namespace

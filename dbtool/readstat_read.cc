@@ -236,7 +236,7 @@ int onValue(int row, readstat_variable_t* variable, readstat_value_t value, void
   c.values[static_cast<size_t>(row)] = v;
   if (!c.numeric && v.kind != StatValue::Kind::SystemMissing) {
     std::string text = validText(readstat_string_value(value));
-    if (!r->anyText[static_cast<size_t>(index)] && trim(text).size() > 2) {
+    if (!r->anyText[static_cast<size_t>(index)] && trimmed(text).size() > 2) {
       // Longer texts: not a column of codes, and not needed.
       if (r->counted[static_cast<size_t>(index)]) r->values -= c.values.size();
       std::vector<StatValue>().swap(c.values);

@@ -41,10 +41,6 @@ bool statExport(const std::filesystem::path& dbFolder, const std::string& datase
   if (isDatabasePath(files, outFile))
     return failWith(problem, {outFile.string(), 0, "is a file of the database: it is not written"});
   table.format = format;
-  for (const auto& c : table.columns)
-    if (c.numeric && !c.textLabels.empty())
-      notes.push_back(c.name + ": " + std::to_string(c.textLabels.size()) +
-                      " value labels of codes that are not numbers not written (the column is numeric)");
   if (!writeStatFile(table, outFile, format, notes, problem)) return false;
   return true;
 }

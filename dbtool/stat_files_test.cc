@@ -219,11 +219,16 @@ TEST(StatImport, ChosenColumnsGiveLabelsPlacesAndParts) {
   EXPECT_FALSE(s[1].latitude.has_value());
   EXPECT_EQ(s[1].latitudeText, "x");
 
-  options = {};
-  options.labels = "nosuch";
-  Converted unknown(t, options);
-  EXPECT_FALSE(unknown.ok);
-  EXPECT_EQ(unknown.problem.text(), "survey.sav: has no column nosuch");
+  // A column an option names must be there, whichever option names it.
+  for (std::string StatImportOptions::*option :
+       {&StatImportOptions::labels, &StatImportOptions::lat, &StatImportOptions::lon, &StatImportOptions::region,
+        &StatImportOptions::glottocode}) {
+    options = {};
+    options.*option = "nosuch";
+    Converted unknown(t, options);
+    EXPECT_FALSE(unknown.ok);
+    EXPECT_EQ(unknown.problem.text(), "survey.sav: has no column nosuch");
+  }
   Converted none(tableOf({texts("name", {"a"})}));
   EXPECT_EQ(none.problem.message, "has no numeric columns to import as variables");
 }
@@ -543,6 +548,8 @@ TEST(StatHeader, MadeHeadersAreMeasuredAgainstTheirFile) {
        "is not a Stata file of a format that is read (format 116; formats 105 to 115 and 117 to 119 are read)"},
       {"tagged format 116", tagged("116", le(1, 2), le(1, 4)), StatFormat::Dta,
        "is not a Stata file of a format that is read (format 116; formats 105 to 115 and 117 to 119 are read)"},
+      {"tagged format 120", tagged("120", le(1, 4), le(1, 8)), StatFormat::Dta,
+       "is not a Stata file of a format that is read (format 120; formats 105 to 115 and 117 to 119 are read)"},
       {"tagged without its count of cases", "<stata_dta><header><release>117</release><byteorder>LSF</byteorder>",
        StatFormat::Dta, ""},
       {"tagged, cut inside the count of cases", tagged("118", le(1, 2), "").substr(0, 80), StatFormat::Dta, ""},

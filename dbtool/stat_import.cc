@@ -163,6 +163,7 @@ bool findSocietyColumns(const StatTable& t, const StatImportOptions& options, co
 // One society a row, named by the labels column ("Case N" without one).
 void addSocieties(const StatTable& t, const SocietyColumns& columns, CldfDataset& out) {
   auto column = [&](int at) -> const StatColumn& { return t.columns[static_cast<size_t>(at)]; };
+  out.societies.reserve(out.societies.size() + static_cast<size_t>(std::max(t.rows, 0)));
   for (size_t r = 0; r < static_cast<size_t>(t.rows); ++r) {
     Society s;
     s.line = static_cast<int>(r + 1);

@@ -131,8 +131,12 @@ void FileBatch::undo() {
 }
 
 bool readWhole(const fs::path& path, std::string& out, std::string& why) {
+  const DiskFileSystem files{path.parent_path().empty() ? fs::path(".") : path.parent_path()};
+  return readWhole(files, path, out, why);
+}
+
+bool readWhole(const FileSystem& files, const fs::path& path, std::string& out, std::string& why) {
   out.clear();
-  DiskFileSystem files{path.parent_path().empty() ? fs::path(".") : path.parent_path()};
   auto size = files.sizeOf(path);
   if (files.kindOf(path) != FileKind::Regular || !size) {
     why = "cannot be read";

@@ -78,7 +78,10 @@ class FileBatch {
 };
 
 // Reads a whole regular file of at most MaxWholeFileBytes. `why` says what
-// went wrong otherwise ("cannot be read", "is larger than ...").
+// went wrong otherwise ("cannot be read", "is larger than ..."); nothing of a
+// file that fails part of the way is kept. The first form reads from the
+// disk, the second through `files` (a resolved path).
 bool readWhole(const std::filesystem::path& path, std::string& out, std::string& why);
+bool readWhole(const FileSystem& files, const std::filesystem::path& path, std::string& out, std::string& why);
 
 }  // namespace korvel::db

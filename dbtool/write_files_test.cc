@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+
+#include "core/memory_files.h"
 
 #include "tests/memory_write_folder.h"
 #include "tests/scripted_session.h"
@@ -111,6 +114,36 @@ TEST(WriteFiles, OnlyAWholeRegularFileIsRead) {
   tmp.write("small.csv", std::string(70000, 'x'));
   EXPECT_TRUE(readWhole(tmp.path() / "small.csv", bytes, why));
   EXPECT_EQ(bytes, std::string(70000, 'x'));
+}
+
+// Faults of the disk, on files in memory: an open that fails and reads that
+// fail at once or after the first block give "cannot be read" and nothing
+// of the file.
+TEST(WriteFiles, AReadThatFailsKeepsNothing) {
+  const struct {
+    const char* what;
+    bool failOpen;
+    std::optional<size_t> readErrorAfter;
+  } cases[] = {
+      {"an open that fails", true, std::nullopt},
+      {"a read error at the first byte", false, 0},
+      {"a read error after the first block", false, 70000},
+  };
+  for (const auto& c : cases) {
+    MemoryFileSystem files;
+    files.add("F.CSV", std::string(80000, 'x'));
+    files.faults("F.CSV").failOpen = c.failOpen;
+    files.faults("F.CSV").readErrorAfter = c.readErrorAfter;
+    std::string bytes = "old", why;
+    EXPECT_FALSE(readWhole(files, "memory/F.CSV", bytes, why)) << c.what;
+    EXPECT_EQ(why, "cannot be read") << c.what;
+    EXPECT_TRUE(bytes.empty()) << c.what;
+  }
+  MemoryFileSystem files;
+  files.add("F.CSV", std::string(80000, 'x'));
+  std::string bytes, why;
+  EXPECT_TRUE(readWhole(files, "memory/F.CSV", bytes, why));
+  EXPECT_EQ(bytes.size(), 80000u);
 }
 
 }  // namespace

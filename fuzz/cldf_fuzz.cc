@@ -37,6 +37,7 @@ class CldfFolder {
   CldfFolder() : top_(korvel::platform::makeTemporaryFolder("korvel-fuzz-cldf-")), path_(top_ / "dataset") {
     std::error_code ec;
     std::filesystem::create_directory(path_, ec);
+    for (auto& held : held_) held.reserve(HeldRoom);
   }
   ~CldfFolder() {
     std::error_code ec;
@@ -47,7 +48,7 @@ class CldfFolder {
 
   // File i holds `bytes`, or is absent for nothing.
   void put(size_t i, const std::optional<std::string>& bytes) {
-    if (bytes == held_[i]) return;
+    if (bytes.has_value() == present_[i] && (!bytes || *bytes == held_[i])) return;
     std::error_code ec;
     const auto file = path_ / Names[i];
     if (bytes)
@@ -55,14 +56,22 @@ class CldfFolder {
           .write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
     else
       std::filesystem::remove(file, ec);
-    held_[i] = bytes;
+    // Into the room held from the start: a run that changes a file then
+    // frees what it allocates, and libFuzzer sees no memory kept that would
+    // make it look for a leak after the run.
+    held_[i].assign(bytes ? *bytes : std::string());
+    present_[i] = bytes.has_value();
   }
   const std::filesystem::path& path() const { return path_; }
 
  private:
   std::filesystem::path top_;
   std::filesystem::path path_;
-  std::array<std::optional<std::string>, Names.size()> held_;
+  // Inputs are at most fuzz/run.sh's -max_len; a longer piece only costs
+  // the look for a leak after its run.
+  static constexpr size_t HeldRoom = 8192;
+  std::array<std::string, Names.size()> held_;
+  std::array<bool, Names.size()> present_{};
 };
 
 }  // namespace

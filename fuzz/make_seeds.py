@@ -122,24 +122,34 @@ for n in ["whole-sample", "part-and-option", "typed-cases", "typed-variables"]:
 write("selection", "labels-whole-sample", [b"L\n" + scripts["whole-sample"]] + [read(f) for f in selection_files])
 write("selection", "answers-only-whole-sample", [b"C\n" + scripts["whole-sample"][1:]])
 
-# The targets of the menu's actions start at the main menu, all 40 societies
-# and variables 1-30 retrieved (fuzz/harness.h).
-menu_scripts = {
-    "codebook-screen": b"5\n\n\n\n9\ny\n",
-    "codebook-file": b"5\nCB.LST\n9\ny\n",
-    "bibliography": b"2\n\n\n1\nY\n\n\n\n\n9\ny\n",
-    "grid": b"3\n1\n\n3\n2\n\n1\n1\n6\nF\nA\nC\n3\n1\n4\n\n1\n1\n8\nD\n.\n.\n\n3\n1\n\n9\ny\n",
-    "map": b"7\n\n\n\n\ny\n\n\nN\n9\ny\n",
-    "map-file": b"7\nMAP.LST\n\n\n\n1,3\ny\n\n\nN\n9\ny\n",
-}
-for target, files, names in [
-    ("map", ["SAMPCOOR.DAT", "SAMPMAPS.TXT", "SAMPBASE.MAP"], ["map", "map-file"]),
-    ("codebook", ["SAMPCB.NDX", "SAMPCB1.TXT", "SAMPBIB.NDX", "SAMPBIB1.TXT"],
-     ["codebook-screen", "codebook-file", "bibliography", "grid"]),
-]:
-    for n in names:
-        write(target, n, [menu_scripts[n]] + [read(f) for f in files])
-    write(target, "answers-only-" + names[0], [menu_scripts[names[0]]])
+# The targets of the menu's actions call them on a session at the main menu,
+# all 40 societies and variables 1-30 retrieved; the first line names the
+# actions, the cases and the variables to keep (fuzz/menu_action.h), the
+# other lines are the answers.
+action_seeds = [
+    ("map", ["SAMPCOOR.DAT", "SAMPMAPS.TXT", "SAMPBASE.MAP"], {
+        "map": b"M\n1,2\n\nY\n\n\nN\n",
+        "map-typed-window": b"M * 5\nY\nN\n45, -45, 100\nN\n140\n\nN\n",
+        "map-file": b"F 1-20 1-3\n\n\n\nN\n",
+        "map-page": b"P * 1,2\n\n\nY\n\n\nN\n",
+        "map-statistics": b"m 1-30 4,6\n\n\nN\n",
+        "zoom-kept": b"MM * 1,2\n1\nY\n\n\nN\nN\n2\nN\n",
+    }),
+    ("codebook", ["SAMPCB.NDX", "SAMPCB1.TXT", "SAMPBIB.NDX", "SAMPBIB1.TXT"], {
+        "codebook-screen": b"C * 1-2,20-21\n",
+        "codebook-file": b"F * 7-9,30\n",
+        "codes-and-labels": b"S 1-12 1,5,21\n\n",
+        "codes-only-into-file": b"W * 2,22\nY\n",
+        "bibliography": b"B 1-3,19-22,40\n",
+        "look-up": b"Q * 22\n",
+        "every-use": b"CSBQ 1-5 20-23\nN\n",
+    }),
+]
+for target, files, seeds in action_seeds:
+    for n, script in seeds.items():
+        write(target, n, [script] + [read(f) for f in files])
+    first = next(iter(seeds))
+    write(target, "answers-only-" + first, [seeds[first]])
 
 # The data-file reader, on the database of the data-file sessions: the
 # session's answers after its choice of A KORVEL FILE ("3"), from that start

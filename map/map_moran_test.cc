@@ -122,5 +122,63 @@ TEST(MapMoran, WeightsFollowTheCases) {
   EXPECT_EQ(moranRecords(s.session, 1, 7), after);
 }
 
+// A line of the family file: the society's language and family, and the
+// classification path from the family down to the language.
+std::string familyLine(const std::string& language, const std::string& family, const std::string& path) {
+  std::string line = language + " " + language + " " + family + " ";
+  line.resize(109, ' ');
+  return line + path + "\n";
+}
+
+// Moran's I by descent: societies of no family and those alone in theirs are
+// left out and counted (and said which), too few or all-equal societies are
+// said for what they are, and a variable of letters or a dataset without a
+// family file gives no record (the record over distance says the first).
+TEST(MapMoran, ByDescentSaysWhoIsLeftOutAndWhy) {
+  const std::string families = familyLine("aaaa1234", "fama1234", "fama1234/aaaa1234") +
+                               familyLine("bbbb1234", "fama1234", "fama1234/bbbb1234") +
+                               familyLine("cccc1234", "fama1234", "fama1234/xxxx1234/cccc1234") +
+                               familyLine("dddd1234", "fama1234", "fama1234/xxxx1234/dddd1234") +
+                               familyLine("eeee1234", "famb1234", "famb1234/eeee1234") + "\n";
+  const struct {
+    const char* what;
+    std::vector<std::string> codes;  // of societies 1-6 (6 has no family)
+    bool familyFile;
+    std::vector<std::string> records;  // the figures' record is not compared
+  } cases[] = {
+      {"a letter", {" 1", " A", " 2", " 3", " 4", " 5"}, true, {}},
+      {"no family file", {" 1", " 2", " 3", " 4", " 5", " 6"}, false, {}},
+      {"one alone, one of no family",
+       {" 1", " 2", " 3", " 5", " 4", " 6"},
+       true,
+       {" Moran's I of variable    7 over    4 societies, weights by descent", "",
+        "   Left out:    2 societies with no relative among them (1 of no family)"}},
+      {"one alone",
+       {" 1", " 2", " 3", " 5", " 4", " ."},
+       true,
+       {" Moran's I of variable    7 over    4 societies, weights by descent", "",
+        "   Left out:    1 society with no relative among them"}},
+      {"too few with a relative",
+       {" 1", " .", "-9", " 5", " 4", " 6"},
+       true,
+       {" Moran's I of variable    7 by descent not computed: fewer than 3 societies with a relative",
+        "   Left out:    2 societies with no relative among them (1 of no family)"}},
+      {"all equal",
+       {" 3", " 3", " 3", " 3", " .", " ."},
+       true,
+       {" Moran's I of variable    7 by descent not computed: every society has the same code"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ScriptedSession s;
+    s.session.dataset.descriptorName = "FAMS.DSC";
+    if (c.familyFile) s.folder.write("FAMS.FAM", families);
+    fillWorkingData(s.session.data, {7}, {c.codes});
+    std::vector<std::string> records = descentMoranRecords(s.session, 1, 7);
+    if (records.size() == 3) records[1].clear();
+    EXPECT_EQ(records, c.records);
+  }
+}
+
 }  // namespace
 }  // namespace korvel

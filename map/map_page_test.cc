@@ -114,6 +114,47 @@ TEST(MapPage, NoDatabaseTextOpensMarkup) {
   EXPECT_EQ(html.find("<script"), std::string::npos);
 }
 
+// Under each map's legend the page says what it lacks of the codebook: the
+// variable itself, or any label for the codes shown.
+TEST(MapPage, TheLegendSaysWhatTheCodebookLacks) {
+  const char* const none = "was not found in the codebook: no value labels.";
+  const char* const unlabelled = "The codebook gives no value labels for the codes on this map.";
+  const struct {
+    const char* what;
+    bool found;
+    const char* label;  // of code 1 of variable 12; empty: none
+    const char* said;   // of variable 12's map; nothing: neither note
+  } cases[] = {
+      {"labelled", true, "Fishing", nullptr},
+      {"no label for the codes", true, "", unlabelled},
+      {"not in the codebook", false, "", none},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ScriptedSession s(Answers);
+    setUp(s);
+    CodebookLookup labels = [&c](int variable) -> std::optional<CodebookEntry> {
+      if (!c.found || variable != 12) return std::nullopt;
+      CodebookEntry e;
+      e.title = "Fishing";
+      e.values.push_back({Code{' ', '1'}, c.label});
+      e.values.push_back({Code{' ', '7'}, "A code no society has"});
+      return e;
+    };
+    mapVariables(s.session, true, labels);
+    const std::string html = s.folder.read("MAPS.HTML");
+    const size_t second = html.find("<figure", html.find("<figure") + 1);
+    ASSERT_NE(second, std::string::npos);
+    const std::string first = html.substr(0, second);
+    EXPECT_EQ(first.find(c.said == none ? unlabelled : none), std::string::npos);
+    if (c.said)
+      EXPECT_NE(first.find(c.said), std::string::npos) << first;
+    else
+      EXPECT_EQ(first.find(unlabelled), std::string::npos);
+    EXPECT_NE(html.substr(second).find("Variable 30 " + std::string(none)), std::string::npos);
+  }
+}
+
 // A disk that takes no byte.
 struct FullDisk : ByteSink {
   bool write(const char*, size_t) override { return false; }

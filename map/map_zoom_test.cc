@@ -184,6 +184,42 @@ TEST(MapZoom, TypedWindowWithEveryRefusal) {
             "Is this <#> area correct?\n");
 }
 
+// Each limit of a typed window is refused on its own and asked again; the
+// window typed next is taken.
+TEST(MapZoom, EveryLimitOfATypedWindowIsRefused) {
+  for (const char* offLimits : {"95, 0, 10", "10, -95, 10", "10, 0, 181", "10, 0, -181"}) {
+    SCOPED_TRACE(offLimits);
+    testing::ScriptedSession s{std::string("N\n") + offLimits + "\n40, 0, 0\n\n\n"};
+    place(s.session, {{0, 0, 0, 0}});
+    setUpZoom(s.session);
+    EXPECT_EQ(s.session.map.zoom.upper, 40);
+    EXPECT_EQ(s.session.map.zoom.left, 0);
+    EXPECT_NE(s.screen().find(std::string(offLimits) + "\n Coordinates off limits. TRY AGAIN: 40, 0, 0\n"),
+              std::string::npos)
+        << s.screen();
+  }
+  // The whole globe typed from 180 to -180 ends as 180 to 180.
+  testing::ScriptedSession globe{"N\n20,10,180\nN\n-180\n\n"};
+  place(globe.session, {{0, 0, 0, 0}});
+  setUpZoom(globe.session);
+  EXPECT_EQ(globe.session.map.zoom.left, 180);
+  EXPECT_EQ(globe.session.map.zoom.right, 180);
+}
+
+// A window wholly south of the equator: its frame stands one row outside
+// the rows its latitudes' societies are drawn on (10 S on row 18, 30 S on
+// row 22), as it does in the north.
+TEST(MapZoom, FrameOfASouthernWindow) {
+  MapGrid g;
+  drawFrame(g, {-10, -30, 0, 40});
+  const std::string edge = std::string(7, ' ') + std::string(11, '#') + std::string(61, ' ');
+  const std::string side = std::string(7, ' ') + "#" + std::string(9, ' ') + "#" + std::string(61, ' ');
+  EXPECT_EQ(g.text(16, 1, 79), std::string(79, ' '));
+  EXPECT_EQ(g.text(17, 1, 79), edge);
+  for (int row = 18; row <= 22; ++row) EXPECT_EQ(g.text(row, 1, 79), side) << row;
+  EXPECT_EQ(g.text(23, 1, 79), edge);
+}
+
 TEST(MapZoom, LatitudesInTheWrongOrderAndTheWholeGlobe) {
   testing::ScriptedSession s{
       "N\n10,20,-180\nN\nabc\n"  // a right longitude that is not a number: adjusted

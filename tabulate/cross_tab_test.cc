@@ -404,5 +404,26 @@ TEST(CrossTab, StatisticsSayHowManyCasesThePastEighteenthColumnsLeaveOut) {
       << file;
 }
 
+// The same for the rows: a row variable of 40 codes has its cases past the
+// table's 30 rows left out and counted.
+TEST(CrossTab, StatisticsSayHowManyCasesThePastLastRowsLeaveOut) {
+  testing::ScriptedSession s{"1\n\n\n\n1\n2\n\n-1\n"};
+  s.session.stats = true;
+  std::vector<std::string> cols, rows;
+  for (int n = 0; n < 80; ++n) {
+    cols.push_back(n % 2 ? " 1" : " 2");
+    rows.push_back(std::to_string(10 + n % 40));  // two cases of each of 40 codes
+  }
+  fillWorkingData(s.session.data, {1, 2}, {cols, rows});
+  for (int v = 1; v <= 2; ++v) countVariable(s.session.data, s.session.marginals, v);
+  s.session.output.file = s.files.create("xt.txt");
+  crossTabulate(s.session);
+  s.session.output.close();
+  const std::string file = s.folder.read("xt.txt");
+  EXPECT_NE(file.find("\r\n   Left out:   20 cases with a row code past the table's first 30\r\n"), std::string::npos)
+      << file;
+  EXPECT_EQ(file.find("column code past"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace korvel

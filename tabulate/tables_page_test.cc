@@ -394,6 +394,80 @@ TEST(TablesPage, EveryOutcomeOfTheStatisticsHasItsNote) {
   }
 }
 
+// The heading and the line under it: the dataset's description from the
+// directory (its name matched in any letter case), the selection, the case
+// noun with its first letter kept and the rest in small letters.
+TEST(TablesPage, TheHeadingSaysTheDatasetAndTheSelection) {
+  const struct {
+    const char* what;
+    const char* descriptor;
+    const char* directory;  // nothing: no KORVEL.DIR
+    const char* noun;
+    int datasetCases;
+    int variables;
+    std::string heading, about;
+  } cases[] = {
+      {"listed", "TEST.DSC", "KORVEL TEST\r\nTEST.DSC      Eight societies\r\n", " SOCIETY", 8, 3,
+       "KORVEL tables: TEST.DSC", "Eight societies. Selected: 2 of 8 cases (Society); variables 1, 2, 3."},
+      {"listed in small letters", "TEST.DSC", "KORVEL TEST\r\nOTHER.DSC     Others\r\ntest.dsc      Small\r\n",
+       "CULTURE UNIT", 0, 1, "KORVEL tables: TEST.DSC", "Small. Selected: 2 cases (Culture unit); variable 1."},
+      {"not listed", "TEST.DSC", "KORVEL TEST\r\nOTHER.DSC     Others\r\n", "", 8, 2, "KORVEL tables: TEST.DSC",
+       "Selected: 2 of 8 cases (Case); variables 1, 2."},
+      {"no directory", "TEST.DSC", nullptr, " SOCIETY", 8, 1, "KORVEL tables: TEST.DSC",
+       "Selected: 2 of 8 cases (Society); variable 1."},
+      {"a KORVEL file", "", "KORVEL TEST\r\nTEST.DSC      Eight societies\r\n", "SOCIETY", 0, 1, "KORVEL tables",
+       "Selected: 2 cases (Society); variable 1."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ScriptedSession s;
+    if (c.directory) s.folder.write("KORVEL.DIR", c.directory);
+    s.session.dataset.descriptorName = fit(c.descriptor, 14);
+    WorkingData& d = s.session.data;
+    d.caseNoun = fit(c.noun, 14);
+    d.caseCount = 2;
+    d.datasetCases = c.datasetCases;
+    d.variableCount = c.variables;
+    for (int v = 1; v <= c.variables; ++v) d.variableList[static_cast<size_t>(v)] = v;
+    EXPECT_EQ(pageHeadingOf(s.session, "tables"), c.heading);
+    EXPECT_EQ(pageAboutOf(s.session), c.about);
+  }
+}
+
+// A recoded variable's title says how it was recoded, a control's code has
+// its label, and a p below the screen's smallest shows as "p < 0.0001".
+TEST(TablesPage, TitlesSayRecodingsAndTheControlsLabel) {
+  CodebookLookup labels = [](int variable) -> std::optional<CodebookEntry> {
+    CodebookEntry e;
+    e.title = variable == 1 ? "Fishing" : variable == 3 ? "Region" : "";
+    if (variable == 3) e.values.push_back({Code{' ', '1'}, "North"});
+    if (variable == 1) e.recoded = "1-2=1";
+    return e;
+  };
+  TablesPage page("Tables", "about", labels);
+  PageCrossTable t{1, 2, 3, Code{' ', '1'}, {Code{' ', '1'}}, {}, {}};
+  PageTableRow row;
+  row.code = Code{' ', '1'};
+  row.counts = {3};
+  row.total = 3;
+  t.rows.push_back(row);
+  page.addTable(t);
+  TableStatistics s;
+  s.n = 3;
+  s.rows = s.columns = 2;
+  s.df = 1;
+  s.pearsonP = 1e-9;
+  s.likelihoodRatioP = 0.5;
+  page.addStatistics(pageStatistics(s));
+  const std::string html = page.html();
+  EXPECT_NE(html.find("Table 1. Variable 1: Fishing (recoded: 1-2=1) (rows) by variable 2 (columns)"),
+            std::string::npos)
+      << html;
+  EXPECT_NE(html.find("Control: variable 3: Region, code 1 (North)"), std::string::npos);
+  EXPECT_NE(html.find("(df 1, p &lt; 0.0001)"), std::string::npos);
+  EXPECT_NE(html.find("(df 1, p = 0.5000)"), std::string::npos);
+}
+
 // What the page cannot show of the data it says in a note.
 TEST(TablesPage, CasesAndRowsThatAreNotShownAreSaid) {
   TablesPage page("Tables", "about");
