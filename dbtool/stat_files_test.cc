@@ -738,6 +738,30 @@ TEST(StatFiles, ReadingRefusesFilesBeyondTheLimitsAndSaysTheLibrarysCause) {
   }
 }
 
+// Stata's tagged missing values (tagged.dta, made by tagged.R): each is
+// missing data, and the labels of the tags go to the " ." line.
+TEST(StatFiles, TaggedMissingValuesAndTheirLabelsGoToTheMissingLine) {
+  StatTable table;
+  Problem problem;
+  ASSERT_TRUE(readStatFile(Files / "tagged.dta", StatFormat::Dta, {}, table, problem)) << problem.text();
+  ASSERT_EQ(table.columns.size(), 2u);
+  const StatColumn& answer = table.columns[1];
+  EXPECT_EQ(answer.taggedLabels, (std::vector<std::pair<char, std::string>>{{'a', "Refused"}, {'b', "Not asked"}}));
+  ASSERT_EQ(answer.values.size(), 4u);
+  EXPECT_EQ(answer.values[2].kind, StatValue::Kind::TaggedMissing);
+  EXPECT_EQ(answer.values[2].tag, 'a');
+  EXPECT_EQ(answer.values[3].tag, 'b');
+  Converted c(table);
+  ASSERT_TRUE(c.ok) << c.problem.text();
+  CodedDataset coded;
+  ASSERT_TRUE(codeDataset(c.dataset, coded, problem)) << problem.text();
+  std::vector<std::string> lines;
+  for (const auto& value : coded.coding[0].values) lines.push_back(value.code.str() + " " + value.label);
+  EXPECT_EQ(lines, (std::vector<std::string>{" . Missing data: .a Refused; .b Not asked", " 1 Yes", " 2 No"}));
+  EXPECT_EQ(coded.cell(2, 0), MISSING);
+  EXPECT_EQ(coded.cell(3, 0), MISSING);
+}
+
 TEST(StatFiles, ExportNeverWritesOverAFile) {
   TempFolder tmp;
   fs::path out = tmp.path() / "x.sav";
