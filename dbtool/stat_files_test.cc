@@ -233,6 +233,40 @@ TEST(StatImport, ChosenColumnsGiveLabelsPlacesAndParts) {
   EXPECT_EQ(none.problem.message, "has no numeric columns to import as variables");
 }
 
+// The export takes the titles and value labels from the codebook as the
+// program reads it: a header line that breaks the codebook's layout ends
+// its section, and its values belong to no variable.
+TEST(StatExport, ABrokenCodebookHeaderEndsItsSection) {
+  TempFolder tmp;
+  std::vector<std::string> report;
+  Problem problem;
+  ASSERT_TRUE(importDataset({Root / "tests" / "dbtool" / "cldf", tmp.path(), ""}, report, problem)) << problem.text();
+  StatTable whole, broken;
+  ExportResult result;
+  ASSERT_TRUE(statTableOf(tmp.path(), "1", whole, result, problem)) << problem.text();
+  std::string codebook = tmp.read("CLDFC01.TXT");
+  const size_t at = codebook.find("   4    V4");
+  ASSERT_NE(at, std::string::npos);
+  tmp.write("CLDFC01.TXT", codebook.replace(at, 4, "  4x"));
+  ASSERT_TRUE(statTableOf(tmp.path(), "1", broken, result, problem)) << problem.text();
+  ASSERT_EQ(broken.columns.size(), whole.columns.size());
+  int v4 = 0;
+  for (size_t k = 0; k < whole.columns.size(); ++k) {
+    const StatColumn &a = whole.columns[k], &b = broken.columns[k];
+    SCOPED_TRACE(a.name);
+    if (a.name == "V4") {
+      ++v4;
+      EXPECT_FALSE(a.valueLabels.empty() && a.textLabels.empty());
+      EXPECT_TRUE(b.valueLabels.empty() && b.textLabels.empty());
+    } else {
+      EXPECT_EQ(b.label, a.label);
+      EXPECT_EQ(b.valueLabels, a.valueLabels);
+      EXPECT_EQ(b.textLabels, a.textLabels);
+    }
+  }
+  EXPECT_EQ(v4, 1);
+}
+
 TEST(StatHeader, CountsBeyondTheFileAndUnterminatedNamesAreRefused) {
   const std::string sav = readAll(Files / "survey.sav"), dta = readAll(Files / "survey.dta"),
                     dta13 = readAll(Files / "survey13.dta");
