@@ -213,8 +213,14 @@ std::optional<FileId> FileSystem::identity(std::string_view name) const {
 }
 
 std::optional<TextReader> FileSystem::openText(std::string_view name) const {
+  FileKind found = FileKind::Missing;
+  return openText(name, found);
+}
+
+std::optional<TextReader> FileSystem::openText(std::string_view name, FileKind& found) const {
   auto path = resolve(name);
-  if (!path || kindOf(*path) != FileKind::Regular) return std::nullopt;
+  found = path ? kindOf(*path) : FileKind::Missing;
+  if (found != FileKind::Regular) return std::nullopt;
   auto source = openForReading(*path);
   if (!source) return std::nullopt;
   return TextReader{std::move(source), trimName(name), this};

@@ -176,6 +176,9 @@ class FileSystem {
   // The file's identity after links; nothing when it does not exist.
   std::optional<FileId> identity(std::string_view name) const;
   std::optional<TextReader> openText(std::string_view name) const;
+  // The same, with `found` set to what kind(name) would give, from the one
+  // look-up of the name.
+  std::optional<TextReader> openText(std::string_view name, FileKind& found) const;
   std::optional<RecordFile> openRecords(std::string_view name, int length) const;
   // Creates the file, or empties an existing regular file. Nothing when it
   // cannot be, or when the name stands for anything but a regular file.

@@ -136,11 +136,9 @@ Code codeOf(std::string_view answer) {
 Code readCode(Console& console) { return codeOf(console.answer()); }
 
 std::optional<TextReader> openExisting(Session& session, std::string_view name) {
-  FileKind kind = session.files.kind(name);
-  if (kind == FileKind::Regular) {
-    auto reader = session.files.openText(name);
-    if (reader && reader->readable()) return reader;
-  }
+  FileKind kind = FileKind::Missing;
+  auto reader = session.files.openText(name, kind);
+  if (reader && reader->readable()) return reader;
   if (kind == FileKind::Regular || kind == FileKind::Other) {
     // It is there but cannot be read (or is no file, such as a FIFO or a
     // device, which is never opened): the reader then goes on as for a

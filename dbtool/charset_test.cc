@@ -50,6 +50,11 @@ TEST(Charset, ReportsEachChangedCharacterOnce) {
   toKorvelText("\xC5\x82\xC5\x82 \xC5\x82", log);
   ASSERT_EQ(log.describe().size(), 1u);
   EXPECT_EQ(log.describe()[0], "character \xC5\x82 (U+0142) written as \"l\", 3 times");
+  // A character left out, one without a known transliteration, once each.
+  TextLog once;
+  toKorvelText("e\xCC\x81 \xE4\xB8\xAD", once);
+  EXPECT_EQ(once.describe(), (std::vector<std::string>{"character \xCC\x81 (U+0301) left out, 1 time",
+                                                       "character \xE4\xB8\xAD (U+4E2D) written as \"?\", 1 time"}));
 }
 
 TEST(Charset, FieldTextCutsAfterTransliterationAndCounts) {

@@ -355,6 +355,15 @@ TEST(Check, FindsEachBrokenLine) {
       {"a label format that takes more steps than KORVEL allows",
        [](const ImportedDatabase& db) { db.replace("CLDF.DSC", "(8A2)", "(999(999(1X)),8A2)"); },
        {"CLDF.DSC: KORVEL cannot read a line of the case-label file (\" Error reading Society LABELS \")"}},
+      {"a base map larger than is checked",
+       [](const ImportedDatabase& db) {
+         const std::string line = std::string(8000, 'x') + "\r\n";
+         std::string big;
+         big.reserve(8400 * line.size());
+         for (int k = 0; k < 8400; ++k) big += line;
+         db.write("CLDFWLD.MAP", big);
+       },
+       {"CLDFWLD.MAP: larger than 64 MiB: only its first 64 MiB are checked"}},
       {"map-set lines whose society or column is not a number, and a longitude left blank",
        [](const ImportedDatabase& db) {
          db.write("CLDFMAP.SET", "  x  5  9\r\n  1  5  x\r\n");

@@ -172,6 +172,38 @@ TEST(Csv, AFileReadInPiecesSaysWhatWentWrong) {
     EXPECT_FALSE(ok);
     EXPECT_EQ(p.text(), "t.csv:1002: not UTF-8 text");
   }
+  // A read error after the caller's problem leaves the caller's problem.
+  files.faults("t.csv").readErrorAfter = 3000;
+  {
+    auto source = files.openForReading(*files.resolve("t.csv"));
+    ASSERT_TRUE(source);
+    CsvReader reader(*source, "t.csv", 1 << 20, "", 256);
+    Problem p;
+    const bool ok = readCsvRows(
+        reader, [](const CsvFields&) { return true; },
+        [&](const CsvFields& row) {
+          if (row.fields[0] != "10") return true;
+          p = {"t.csv", row.line, "the caller's problem"};
+          return false;
+        },
+        p);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(p.text(), "t.csv:12: the caller's problem");
+  }
+}
+
+TEST(Csv, ATextSourceSeeksWithinItsText) {
+  TextSource source("abcdef");
+  char bytes[8] = {};
+  EXPECT_TRUE(source.seek(4));
+  EXPECT_EQ(source.read(bytes, sizeof bytes), 2);
+  EXPECT_EQ(std::string(bytes, 2), "ef");
+  EXPECT_TRUE(source.seek(6));
+  EXPECT_EQ(source.read(bytes, sizeof bytes), 0);
+  EXPECT_FALSE(source.seek(7));
+  EXPECT_TRUE(source.seek(0));
+  EXPECT_EQ(source.read(bytes, 3), 3);
+  EXPECT_EQ(std::string(bytes, 3), "abc");
 }
 
 }  // namespace

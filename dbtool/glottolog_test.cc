@@ -75,6 +75,31 @@ TEST(Glottolog, SkipsLinesThatBreakTheLayoutAndWhatHangsUnderThem) {
   EXPECT_EQ(c.lookup("lanb1234")->family, "famb1234");
 }
 
+// One line alone: read when it has the shape of a line of the table,
+// skipped otherwise.
+TEST(Glottolog, ALineIsReadOnlyInTheShapeOfTheTable) {
+  const struct {
+    const char* line;
+    bool read;
+  } cases[] = {
+      {"0f abcd1234 Name", true},
+      {"0f abcd1234", true},                  // no name
+      {"0l abcd1234\tdiaa1234", true},        // dialects after a tab
+      {"0p abcd1234 A pseudo-family", true},  // at the top
+      {"1234", false},                        // a depth and nothing else
+      {"f abcd1234 No depth", false},
+      {"00000f abcd1234 Five digits", false},
+      {"0f abcd1234x", false},  // the code runs on
+      {"0f abcd123", false},    // too short for a code
+      {"0f\tabcd1234 Tab", false},
+  };
+  for (const auto& c : cases) {
+    const GlottologCatalogue catalogue = parseGlottologTable(c.line);
+    EXPECT_EQ(catalogue.skippedLines(), c.read ? 0 : 1) << c.line;
+    EXPECT_EQ(catalogue.lookup("abcd1234").has_value(), c.read && c.line[1] == 'l') << c.line;
+  }
+}
+
 TEST(Glottolog, NeverFailsOnArbitraryBytes) {
   for (std::string_view text :
        {std::string_view(""), std::string_view("\n\n\t"), std::string_view("9999999999f"), std::string_view("0l"),

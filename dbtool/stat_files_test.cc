@@ -548,6 +548,8 @@ TEST(StatHeader, MadeHeadersAreMeasuredAgainstTheirFile) {
        "is not a Stata file of a format that is read (format 116; formats 105 to 115 and 117 to 119 are read)"},
       {"tagged format 116", tagged("116", le(1, 2), le(1, 4)), StatFormat::Dta,
        "is not a Stata file of a format that is read (format 116; formats 105 to 115 and 117 to 119 are read)"},
+      {"tagged format 120", tagged("120", le(1, 4), le(1, 8)), StatFormat::Dta,
+       "is not a Stata file of a format that is read (format 120; formats 105 to 115 and 117 to 119 are read)"},
       {"tagged without its count of cases", "<stata_dta><header><release>117</release><byteorder>LSF</byteorder>",
        StatFormat::Dta, ""},
       {"tagged, cut inside the count of cases", tagged("118", le(1, 2), "").substr(0, 80), StatFormat::Dta, ""},

@@ -15,15 +15,17 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/layout.h"
+#include "database/database_files.h"
 #include "fuzz/harness.h"
 
 namespace korvel::fuzz {
 
-// What a session holds but its console, its file system, its output file
-// and what it knows of the files.
+// What a session holds but its console, its file system and its output file.
 struct SessionState {
   WorkingData data;
   DatasetTables dataset;
@@ -39,6 +41,7 @@ struct SessionState {
   Variant variant = Variant::Plain;
   std::string outputName;
   bool stats = false;
+  DatabaseFileSet databaseFiles;
   DataSource dataSource = DataSource::Database;
 
   // Copies assign into the tables the session already has, which keeps
@@ -58,6 +61,7 @@ struct SessionState {
     variant = s.variant;
     outputName = s.output.name;
     stats = s.stats;
+    databaseFiles = s.databaseFiles;
     dataSource = s.dataSource;
   }
   void restore(Session& s) const {
@@ -77,11 +81,24 @@ struct SessionState {
     s.output.writeFailed = false;
     s.output.name = outputName;
     s.stats = stats;
-    // What the set knew of the files is the last run's: it is read again.
-    s.databaseFiles = DatabaseFileSet{};
+    s.databaseFiles = databaseFiles;
     s.dataSource = dataSource;
   }
 };
+
+// An input whose first line says where its run starts: the first character
+// of that line (0 for an empty input) and the input after the line.
+struct Started {
+  char start = 0;
+  const uint8_t* data = nullptr;
+  size_t size = 0;
+};
+inline Started startOf(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const size_t lineEnd = text.find('\n');
+  const size_t skip = lineEnd == text.npos ? size : lineEnd + 1;
+  return Started{size > 0 ? text[0] : '\0', data + skip, size - skip};
+}
 
 class KeptSession {
  public:
@@ -106,6 +123,10 @@ class KeptSession {
     } catch (const EndOfInput&) {
     }
     s.output.close();
+    settled_ = NoState;
+    // The database files as the base has them, read once for the state
+    // rather than at the first output name of every run.
+    isDatabaseFile(s, layout::directory::FileName);
     states_.emplace_back().save(s);
     return states_.size() - 1;
   }
@@ -122,6 +143,9 @@ class KeptSession {
   }
 
   // Runs the session of start() from `first` as far as `filter` allows.
+  // The session is then reset to the state it started from, so that what
+  // the run allocated is freed within the run, as the fuzzer's check for
+  // leaks expects of every input.
   void run(Step first, const StepFilter& filter) {
     Session& s = run_->session;
     try {
@@ -130,11 +154,14 @@ class KeptSession {
       // How every run without its last answers ends.
     }
     s.output.close();
+    settled_ = NoState;
+    reset(started_, {}, std::string());
   }
 
  private:
   Session& reset(size_t state, const std::map<std::string, std::string>& replaced, std::string answers) {
     Run& r = *run_;
+    started_ = state;
     // The console is made anew on the new answers (the session holds it by
     // its place, which stays the same); its destruction sends what it
     // still held to the discarded screen.
@@ -143,7 +170,19 @@ class KeptSession {
     r.in.clear();
     new (&r.console) Console(r.in, r.out, true);
     database_.refill(r.files, replaced);
-    states_[state].restore(r.session);
+    // The end of the last run put it in its state already.
+    if (settled_ != state) states_[state].restore(r.session);
+    settled_ = state;
+    // The state's set of database files holds for the base database, whose
+    // names the reset puts back as they were; where the input's pieces
+    // replace or remove one of them, the set is read again as in a new run.
+    // (What the set keeps is names and where they lead; identities are
+    // taken anew on every question.)
+    bool stale = false;
+    for (const auto& entry : replaced)
+      for (const DatabaseFileSet::Known& k : r.session.databaseFiles.known)
+        stale = stale || sameIgnoringCase(k.name, entry.first);
+    if (stale) r.session.databaseFiles = DatabaseFileSet{};
     return r.session;
   }
 
@@ -151,6 +190,10 @@ class KeptSession {
   std::vector<std::string> names_;
   std::unique_ptr<Run> run_;
   std::vector<SessionState> states_;
+  static constexpr size_t NoState = static_cast<size_t>(-1);
+  size_t started_ = 0;
+  // The state the session is in as it stands; NoState after a run.
+  size_t settled_ = NoState;
 };
 
 }  // namespace korvel::fuzz

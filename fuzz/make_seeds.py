@@ -107,14 +107,20 @@ scripts = {
     "typed-variables": b"\n1\n\n0\n1,-30\n7\n\n\n\n\n\n9\ny\n",
 }
 
-for target, files, names in [
-    ("directory", ["KORVEL.DIR", "SAMPLE.DSC"], ["whole-sample", "grid", "typed-variables"]),
-    ("selection", ["SAMPLB.TXT", "SAMPPART.TXT", "SAMPAFR.TXT", "SAMPOPT.TXT"],
-     ["whole-sample", "part-and-option", "typed-cases", "typed-variables"]),
-]:
-    for n in names:
-        write(target, n, [scripts[n]] + [read(f) for f in files])
-    write(target, "answers-only-" + names[0], [scripts[names[0]]])
+directory_files = ["KORVEL.DIR", "SAMPLE.DSC"]
+for n in ["whole-sample", "grid", "typed-variables"]:
+    write("directory", n, [scripts[n]] + [read(f) for f in directory_files])
+write("directory", "answers-only-whole-sample", [scripts["whole-sample"]])
+
+# The selection target starts at the case selection (C), the sample chosen
+# by the first answer of each script, or at the banner (L), where the
+# descriptor reads the case labels of the first piece.
+selection_files = ["SAMPLB.TXT", "SAMPPART.TXT", "SAMPAFR.TXT", "SAMPOPT.TXT"]
+for n in ["whole-sample", "part-and-option", "typed-cases", "typed-variables"]:
+    assert scripts[n].startswith(b"\n")
+    write("selection", n, [b"C\n" + scripts[n][1:]] + [read(f) for f in selection_files])
+write("selection", "labels-whole-sample", [b"L\n" + scripts["whole-sample"]] + [read(f) for f in selection_files])
+write("selection", "answers-only-whole-sample", [b"C\n" + scripts["whole-sample"][1:]])
 
 # The targets of the menu's actions call them on a session at the main menu,
 # all 40 societies and variables 1-30 retrieved; the first line names the
@@ -192,6 +198,9 @@ cldf = root / "tests" / "dbtool" / "cldf"
 cldf_files = ["societies.csv", "variables.csv", "codes.csv", "data.csv", "sources.bib"]
 write("cldf", "made-up", [(cldf / n).read_bytes() for n in cldf_files])
 write("cldf", "no-sources", [(cldf / n).read_bytes() for n in cldf_files[:4]] + ["!"])
+# Societies with glottocodes, for their language families.
+write("cldf", "glottocodes", [(root / "tests" / "dbtool" / "import-families" / "cldf" / "societies.csv").read_bytes()] +
+      [(cldf / n).read_bytes() for n in cldf_files[1:]])
 write("cldf", "metadata", [(cldf / n).read_bytes() for n in cldf_files] +
       [(root / "tests" / "export" / "StructureDataset-metadata.json").read_bytes()])
 for n in cldf_files[:4]:

@@ -36,10 +36,8 @@ KORVEL_FUZZ_TARGET(reader) {
   static Starts starts;
   static const StepFilter filter = fuzz::withActions(
       {Action::ShowCodes, Action::WriteCodes, Action::ShowReversed, Action::WriteReversed, Action::ReadDataFile});
-  const bool fromMenu = size > 0 && data[0] == 'D';
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const size_t lineEnd = text.find('\n');
-  const size_t skip = lineEnd == text.npos ? size : lineEnd + 1;
-  starts.kept.start(fromMenu ? starts.retrieved : starts.dataFile, data + skip, size - skip);
+  const fuzz::Started input = fuzz::startOf(data, size);
+  const bool fromMenu = input.start == 'D';
+  starts.kept.start(fromMenu ? starts.retrieved : starts.dataFile, input.data, input.size);
   starts.kept.run(fromMenu ? Step{Next::MainLoop} : Step{Next::Dispatch, MenuChoice{Action::ReadDataFile}}, filter);
 }
