@@ -95,6 +95,7 @@ struct Writer {
   const char* folder;
   const char* answers;
   const char* file;
+  bool needsStatFiles = false;  // a build without ReadStat writes no such file
 };
 
 const Writer Writers[] = {
@@ -103,6 +104,8 @@ const Writer Writers[] = {
     {"a codebook", "tests/fixtures/book-db", "\n\n8,4,1\n5\n\n5\nCB.LST\n9\ny\n", "CB.LST"},
     {"maps into a file", "tests/fixtures/map-db", "\n3\n1,-3\n7\nMAP.TXT\n1,2\n\n\n9\ny\n", "MAP.TXT"},
     {"maps as a web page", "sample", "\n3\n1,6\n7\nMAPS.HTML\n\n\nY\n\n\nN\n9\ny\n", "MAPS.HTML"},
+    {"the working data as CSV", "tests/fixtures/book-db", "\n\n8,4,1,9\n3\n1\nW.CSV\n\n9\ny\n", "W.CSV"},
+    {"the working data as an SPSS file", "tests/fixtures/book-db", "\n\n8,4,1,9\n3\n1\nW.SAV\n\n9\ny\n", "W.SAV", true},
 };
 
 // Each writer, with its file failing to open, failing a write after 40
@@ -110,13 +113,15 @@ const Writer Writers[] = {
 TEST(FailurePaths, EveryWriterSaysAFailedWriteAndEndsWithStatusThree) {
   for (const auto& w : Writers) {
     SCOPED_TRACE(w.what);
+    if (w.needsStatFiles && !statFilesAvailable()) continue;
     const Outcome good = run(w.folder, w.answers, w.file, Fault::None);
     ASSERT_EQ(good.status, 0) << good.screen;
     ASSERT_TRUE(good.output && good.output->size() > 40);
     EXPECT_EQ(good.screen.find("could not be written"), std::string::npos);
     const std::string cannot = std::string(" File ") + w.file + " cannot be written: check the name and the disk\n";
-    const std::string partly =
-        std::string(" File ") + w.file + " could not be written completely: the disk may be full";
+    // At the start of a screen line the record's carriage control (the
+    // blank) is not shown.
+    const std::string partly = std::string("File ") + w.file + " could not be written completely: the disk may be full";
     const struct {
       Fault fault;
       const std::string& message;

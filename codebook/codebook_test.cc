@@ -313,6 +313,33 @@ TEST(CaseValues, CodesAndLabelsOfTwoSocieties) {
   EXPECT_EQ(f.screen(), want.end());
 }
 
+// Every variable of a block shows the societies' own codes under the block's
+// shared value lines, with the labels those lines give.
+TEST(CaseValues, EachVariableOfABlockShowsItsOwnCodes) {
+  Fixture f{"\n"};
+  f.folder.write("CB.NDX", "   5   8 BLOCK.TXT\r\n");
+  f.folder.write("BLOCK.TXT", BlockBook);
+  f.variables({7, 5});
+  f.cases({1, 2});
+  f.session.data.cell(1, 1) = Code{' ', '1'};
+  f.session.data.cell(2, 1) = Code{' ', '2'};
+  f.session.data.cell(1, 2) = Code{' ', '2'};
+  f.session.data.cell(2, 2) = MISSING;
+  showCaseValues(f.session, false);
+  const std::string screen = f.screen();
+  auto values = [](const char* first, const char* firstLabel, const char* second, const char* secondLabel) {
+    // as the screen shows the record, after its carriage control
+    return "VALUES  " + std::string(first) + fit(firstLabel, 31) + std::string(second) + fit(secondLabel, 31) + " ";
+  };
+  const size_t five = screen.find(title(5, "       ", "Block five").substr(1));
+  const size_t seven = screen.find(title(7, "       ", "Block seven").substr(1));
+  ASSERT_NE(five, std::string::npos) << screen;
+  ASSERT_NE(seven, std::string::npos) << screen;
+  EXPECT_LT(five, seven);
+  EXPECT_NE(screen.find(values("  2 ", "No", "  . ", ""), five), std::string::npos) << screen;
+  EXPECT_NE(screen.find(values("  1 ", "Yes", "  2 ", "No"), seven), std::string::npos) << screen;
+}
+
 TEST(CaseValues, CodeNumbersOnlyIntoTheFileFifteenALine) {
   Fixture f{"y\n"};
   f.folder.write("CB.NDX", "   1  20 CB1.TXT\r\n");

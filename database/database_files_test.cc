@@ -40,6 +40,34 @@ TEST(DatabaseFiles, EveryFileOfEveryDataset) {
                 "two.FAM",    "two.RAW",     "two.SOC",     "two.VRS",     "two.dsc"}));
 }
 
+// A directory that lists a dataset twice (in another letter case), and
+// descriptors that are missing, empty, or end early: each gives the names it
+// holds up to where it ends, the dataset listed twice once.
+TEST(DatabaseFiles, DescriptorsThatEndEarlyGiveTheNamesTheyHold) {
+  MemoryFileSystem files;
+  addDatabase(files);
+  files.add("KORVEL.DIR",
+            "TEST DATABASE\r\nONE.DSC       The first\r\none.dsc       Again\r\nEMPTY.DSC     Empty\r\n"
+            "SHORT.DSC     Its first line\r\nCUT.DSC       A format line missing\r\nGONE.DSC      Missing\r\n");
+  files.add("ONE.TYP", "   1 NOMINAL\r\n");
+  files.add("EMPTY.DSC", "");
+  files.add("SHORT.DSC", "     3 SOCIETY                    SHORTOPT.TXT\r\nSHORTPRT.TXT\r\n");
+  files.add("CUT.DSC", "     2 SOCIETY\r\n\r\n\r\n\r\n\r\n\r\n\r\nCUT1.DAT    1  0 5 DATA\r\n");
+  auto names = databaseFileNames(files);
+  std::sort(names.begin(), names.end());
+  const std::vector<std::string> one = {"ONE.DSC",     "ONE.FAM",     "ONE.RAW",     "ONE.SOC",    "ONE.TYP",
+                                        "ONE.VRS",     "ONE1.DAT",    "ONE2.DAT",    "ONEAFR.TXT", "ONEBASE.MAP",
+                                        "ONEBIB.NDX",  "ONEBIB1.TXT", "ONECB.NDX",   "ONECB1.TXT", "ONECB2.TXT",
+                                        "ONECOOR.DAT", "ONELB.TXT",   "ONEMAPS.TXT", "ONEOPT.TXT", "ONEPRT.TXT"};
+  std::vector<std::string> want = {"CUT.DSC",   "CUT.FAM",   "CUT.RAW",   "CUT.SOC",   "CUT.VRS",      "CUT1.DAT",
+                                   "EMPTY.DSC", "EMPTY.FAM", "EMPTY.RAW", "EMPTY.SOC", "EMPTY.VRS",    "GONE.DSC",
+                                   "GONE.FAM",  "GONE.RAW",  "GONE.SOC",  "GONE.VRS",  "KORVEL.DIR",   "SHORT.DSC",
+                                   "SHORT.FAM", "SHORT.RAW", "SHORT.SOC", "SHORT.VRS", "SHORTOPT.TXT", "SHORTPRT.TXT"};
+  want.insert(want.end(), one.begin(), one.end());
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(names, want);
+}
+
 TEST(DatabaseFiles, ByNameWithoutCaseAndThroughLinks) {
   MemoryFileSystem files;
   addDatabase(files);

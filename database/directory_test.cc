@@ -150,6 +150,18 @@ TEST(Descriptor, ReadsSeventyOneEntriesAtMost) {
   EXPECT_EQ(r.screen, "# of cases =  300\nOver   71 Files: Memory Error\n");
 }
 
+// Exactly 71 entries, or 71 and a line that is no entry, fit: nothing is said.
+TEST(Descriptor, SeventyOneEntriesAndNoMoreAreNoError) {
+  std::string entries;
+  for (int i = 1; i <= 71; ++i) entries += "F.DAT       2  4 0 DATA\r\n";
+  for (const std::string& after : {std::string(), std::string("            0  0 0\r\n")}) {
+    testing::ScriptedSession s;
+    auto r = readFrom(s, Head + entries + after);
+    EXPECT_EQ(s.session.dataset.fileCount, 71);
+    EXPECT_EQ(r.screen, "# of cases =  300\n") << after;
+  }
+}
+
 TEST(Descriptor, ACutDescriptorReadsAsFarAsItGoes) {
   // The descriptor cut after every byte, inside lines and between them: each
   // cut reads without a stop, keeps the entries before the cut one as the

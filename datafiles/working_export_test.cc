@@ -256,6 +256,29 @@ TEST(WorkingExport, TheWriterAsksOnlyForTheVariables) {
   EXPECT_EQ(e.s.folder.read("work.csv").substr(0, 34), "case,name,region,lat,lon,V3,V7\r\n5,");
 }
 
+// The report counts in the singular where there is one case or variable.
+TEST(WorkingExport, TheReportCountsCasesAndVariables) {
+  const struct {
+    const char* answer;  // the variables to save
+    int cases;
+    const char* report;
+  } cases[] = {
+      {"7\n", 1, "Wrote 1 case and 1 variable to work.csv as a CSV file\n"},
+      {"\n", 1, "Wrote 1 case and 2 variables to work.csv as a CSV file\n"},
+      {"3\n", 3, "Wrote 3 cases and 1 variable to work.csv as a CSV file\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.report);
+    Exported e(false, c.answer);
+    e.s.session.data.caseCount = c.cases;
+    e.s.session.output.file = e.s.files.create("work.csv");
+    e.s.session.output.name = fit("work.csv", 14);
+    writeDataFile(e.s.session, {}, currentLabels(e.s.session));
+    const std::string screen = e.s.screen();
+    EXPECT_EQ(screen.substr(screen.size() - std::string(c.report).size()), c.report) << screen;
+  }
+}
+
 // A CSV file whose write fails (in the buffer's last bytes, as on a full
 // disk) is said to be incomplete and not reported as written.
 TEST(WorkingExport, AFailedCsvWriteIsNotReportedAsWritten) {

@@ -1,5 +1,6 @@
 #include "dbtool/write_files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <system_error>
@@ -152,21 +153,27 @@ bool readWhole(const FileSystem& files, const fs::path& path, std::string& out, 
     why = "cannot be read";
     return false;
   }
-  char block[65536];
+  // Read straight into `out`, in blocks of up to 64 KiB: the first of the
+  // size the file has (and a byte more, to find its end in the same read).
+  constexpr size_t Block = 65536;
+  size_t block = std::min<size_t>(static_cast<size_t>(*size) + 1, Block);
   while (true) {
-    long n = source->read(block, sizeof block);
+    const size_t had = out.size();
+    out.resize(had + block);
+    long n = source->read(out.data() + had, block);
+    out.resize(had + static_cast<size_t>(n > 0 ? n : 0));
     if (n < 0) {
       why = "cannot be read";
       out.clear();
       return false;
     }
     if (n == 0) break;
-    if (out.size() + static_cast<size_t>(n) > MaxWholeFileBytes) {
+    if (out.size() > MaxWholeFileBytes) {
       why = "is larger than " + bytesNamed(MaxWholeFileBytes) + ", the most korvel-db reads of one file";
       out.clear();
       return false;
     }
-    out.append(block, static_cast<size_t>(n));
+    block = Block;
   }
   return true;
 }

@@ -1,27 +1,29 @@
-// The reader of a CLDF structure dataset folder and what the import makes of
-// it: pieces 0-5 are societies.csv, variables.csv, codes.csv, data.csv,
+// The reader of a CLDF structure dataset folder and the coding of what it
+// read: pieces 0-5 are societies.csv, variables.csv, codes.csv, data.csv,
 // sources.bib and the metadata file dataset-metadata.json (a piece that is
 // "!" alone, or missing, leaves that file out). The folder is read through
 // the import's own functions in the import's order (the tables, the
-// metadata, every column of the societies, their language families), coded,
-// and built in memory as the import would write it; nothing is written into
-// a database.
+// metadata, every column of the societies, their language families) and
+// coded as the import codes it. Of the dataset's files only what the
+// readers' own code writes is made (the sources' citations, the source
+// tables, the family file): the rest of the writer takes the coded dataset
+// whatever its source, and would take most of a run.
 //
 // The folder lives for the whole fuzzing process and a file is written only
 // when its piece differs from the run before, so that a run costs little
 // more than the reading.
 #include <array>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include "core/platform.h"
+#include "dbtool/bibtex.h"
 #include "dbtool/cldf.h"
 #include "dbtool/coding.h"
 #include "dbtool/descent_import.h"
 #include "dbtool/glottolog.h"
-#include "dbtool/import.h"
 #include "dbtool/source_import.h"
 #include "fuzz/harness.h"
 
@@ -51,11 +53,14 @@ class CldfFolder {
     if (bytes.has_value() == present_[i] && (!bytes || *bytes == held_[i])) return;
     std::error_code ec;
     const auto file = path_ / Names[i];
-    if (bytes)
-      std::ofstream(file, std::ios::binary | std::ios::trunc)
-          .write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-    else
+    if (bytes) {
+      if (std::FILE* out = std::fopen(file.string().c_str(), "wb")) {
+        std::fwrite(bytes->data(), 1, bytes->size(), out);
+        std::fclose(out);
+      }
+    } else {
       std::filesystem::remove(file, ec);
+    }
     // Into the room held from the start: a run that changes a file then
     // frees what it allocates, and libFuzzer sees no memory kept that would
     // make it look for a leak after the run.
@@ -91,10 +96,15 @@ KORVEL_FUZZ_TARGET(cldf) {
   readDatasetMetadata(folder.path(), dataset);
   if (!readSocietyColumns(folder.path(), dataset, problem)) return;
   std::vector<std::string> changes;
-  addLanguageFamilies(dataset, glottolog(), changes);
+  // Only a dataset with glottocodes is looked up (the catalogue is made at
+  // its first use).
+  if (dataset.glottocodeColumn) addLanguageFamilies(dataset, glottolog(), changes);
   CodedDataset coded;
   if (!codeDataset(dataset, coded, problem)) return;
+  // What the import writes from the readers' own files: the citation of
+  // every source, the source tables and the family file.
+  for (const BibEntry& entry : dataset.sources) citation(entry);
+  sourceTableFiles(dataset, coded, "FUZZ.DSC");
   TextLog log;
-  DatasetFiles files;
-  buildDataset(dataset, coded, "FUZZ", "fuzz", log, files);
+  familyFileBytes(dataset, log);
 }

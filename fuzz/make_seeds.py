@@ -198,6 +198,9 @@ cldf = root / "tests" / "dbtool" / "cldf"
 cldf_files = ["societies.csv", "variables.csv", "codes.csv", "data.csv", "sources.bib"]
 write("cldf", "made-up", [(cldf / n).read_bytes() for n in cldf_files])
 write("cldf", "no-sources", [(cldf / n).read_bytes() for n in cldf_files[:4]] + ["!"])
+# Societies with glottocodes, for their language families.
+write("cldf", "glottocodes", [(root / "tests" / "dbtool" / "import-families" / "cldf" / "societies.csv").read_bytes()] +
+      [(cldf / n).read_bytes() for n in cldf_files[1:]])
 write("cldf", "metadata", [(cldf / n).read_bytes() for n in cldf_files] +
       [(root / "tests" / "export" / "StructureDataset-metadata.json").read_bytes()])
 for n in cldf_files[:4]:

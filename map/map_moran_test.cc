@@ -82,6 +82,27 @@ TEST(MapMoran, SocietiesWithoutARealPlaceAreLeftOutAndCounted) {
                                       "   Left out:    4 societies without usable coordinates"}));
 }
 
+// Fields that are no number, and numbers too large for degrees, are no
+// place either.
+TEST(MapMoran, FieldsThatAreNoDegreesAreNoPlace) {
+  testing::ScriptedSession s;
+  s.folder.write("COORDS.DAT",
+                 "   0.000   0.000"
+                 "   0.000   1.000"
+                 "   0.000   2.000"
+                 "   0.000   3.000"
+                 "  12a.00   0.000"
+                 "   0.000  1x.000"
+                 "12345678   0.000"
+                 "   0.000-9999999");
+  s.session.dataset.coordinatesFile = "COORDS.DAT";
+  fillWorkingData(s.session.data, {7}, {{" 1", " 1", " 5", " 5", " 9", " 9", " 1", " 1"}});
+  EXPECT_EQ(moranRecords(s.session, 1, 7),
+            (std::vector<std::string>{" Moran's I of variable    7 over    4 societies, weights 1/distance",
+                                      "   I  -0.0545   expected  -0.3333   sd (randomization)  0.2021   p =  0.1678",
+                                      "   Left out:    4 societies without usable coordinates"}));
+}
+
 // Ten societies at one place: every weight the same, so I cannot vary and the
 // variance under randomization is 0 (not a matter of too few societies).
 TEST(MapMoran, NoVarianceIsSaidForWhatItIs) {

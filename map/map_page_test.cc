@@ -155,6 +155,28 @@ TEST(MapPage, TheLegendSaysWhatTheCodebookLacks) {
   }
 }
 
+// The societies without a usable place are listed under the map, each with
+// its name where it has one; a window that holds no society says so.
+TEST(MapPage, TheUnplacedAreListedAndAnEmptyWindowIsSaid) {
+  testing::ScriptedSession s("\n\nY\n-60,-80,-170\n\n\nN\n");
+  setUp(s);
+  // Society 6 has the place of a society whose place is not known.
+  std::string coords = coordinates();
+  coords.replace(5 * 16, 16, "  90.000   0.000");
+  s.folder.write("COORD.DAT", coords);
+  s.session.data.caseLabels[4][0] = Code('D', 'u');
+  s.session.data.caseLabels[4][1] = Code('o', ' ');
+  mapVariables(s.session, true, codebookLookup(s.session));
+  const std::string html = s.folder.read("MAPS.HTML");
+  EXPECT_NE(html.find("Without usable coordinates (not drawn): 4 Duo (code 2); 6 (code -9).</p>"), std::string::npos)
+      << html;
+  const size_t zoomed = html.rfind("<figure");
+  ASSERT_NE(zoomed, std::string::npos);
+  EXPECT_NE(html.find("No case of this selection lies in this window.", zoomed), std::string::npos);
+  EXPECT_EQ(html.find("No case of this selection lies in this window."),
+            html.find("No case of this selection lies in this window.", zoomed));
+}
+
 // A disk that takes no byte.
 struct FullDisk : ByteSink {
   bool write(const char*, size_t) override { return false; }

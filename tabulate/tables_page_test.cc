@@ -468,6 +468,25 @@ TEST(TablesPage, TitlesSayRecodingsAndTheControlsLabel) {
   EXPECT_NE(html.find("(df 1, p = 0.5000)"), std::string::npos);
 }
 
+// Statistics given before any table are dropped; a marginal of no case
+// shows 0% for every code; a control's code without a label is shown alone.
+TEST(TablesPage, EmptyMarginalsAndStatisticsBeforeAnyTable) {
+  CodebookLookup labels = [](int) -> std::optional<CodebookEntry> { return CodebookEntry{}; };
+  TablesPage page("Tables", "about", labels);
+  PageStatistics early;
+  early.title = "Before any table";
+  page.addStatistics(early);
+  page.addMarginal({4, 0, {Code{' ', '1'}, Code{' ', '2'}}, {0, 0}});
+  page.addTable({4, 5, 6, Code{' ', '3'}, {Code{' ', '1'}}, {}, {}});
+  const std::string html = page.html();
+  EXPECT_EQ(html.find("Before any table"), std::string::npos);
+  EXPECT_NE(html.find("0%"), std::string::npos);
+  EXPECT_EQ(html.find("nan"), std::string::npos);
+  EXPECT_NE(html.find("Control: variable 6, code 3</p>"), std::string::npos) << html;
+  auto root = testing::parseXml(html);
+  EXPECT_TRUE(root) << "the page is not well-formed XML";
+}
+
 // What the page cannot show of the data it says in a note.
 TEST(TablesPage, CasesAndRowsThatAreNotShownAreSaid) {
   TablesPage page("Tables", "about");
