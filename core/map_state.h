@@ -37,8 +37,19 @@ class MapGrid {
     for (auto& row : cells_) row.fill(' ');
   }
   // Columns `first` to `last` of a row, as text.
-  std::string text(int row, int first, int last) const {
-    return std::string(cells_[row - 1].data() + first - 1, static_cast<size_t>(last - first + 1));
+  std::string text(int row, int first, int last) const { return std::string(columns(row, first, last)); }
+  // The same, as a view into the grid (valid while the grid is unchanged).
+  std::string_view columns(int row, int first, int last) const {
+    return std::string_view(cells_[row - 1].data() + first - 1, static_cast<size_t>(last - first + 1));
+  }
+  // The record of a row's columns: a blank (the carriage control) and the
+  // columns, made in one piece.
+  std::string record(int row, int first, int last) const {
+    std::string line;
+    line.reserve(static_cast<size_t>(last - first + 2));
+    line += ' ';
+    line += columns(row, first, last);
+    return line;
   }
   // Row `row` from `line`: its first 79 characters, blank-padded.
   void setRow(int row, std::string_view line) {

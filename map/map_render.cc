@@ -196,7 +196,8 @@ std::vector<std::string> mapRecords(Session& session, int v, int variableNumber)
     for (size_t t = 1; t <= 3; ++t) records.push_back(" " + map.title[t]);
   }
   int rows = map.zoomed ? ZoomRows : map.southernOverflow ? OverflowRows : WorldRows;
-  for (int r = 1; r <= rows; ++r) records.push_back(" " + map.canvas.text(r, 1, PrintedCols));
+  records.reserve(records.size() + static_cast<size_t>(rows) + 2);
+  for (int r = 1; r <= rows; ++r) records.push_back(map.canvas.record(r, 1, PrintedCols));
   if (!map.southernOverflow) {
     if (map.zoomed) {
       records.push_back(scale + " LONGIT.");

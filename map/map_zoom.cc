@@ -207,7 +207,7 @@ void setUpZoom(Session& session) {
   while (true) {
     if (typed) map.zoom = typeWindow(console);
     drawFrame(map.canvas, map.zoom);
-    for (int r = 1; r <= 23; ++r) console.line(" " + map.canvas.text(r, 1, 78));
+    for (int r = 1; r <= 23; ++r) console.line(map.canvas.record(r, 1, 78));
     console.stay(" Is this <#> area correct?");
     if (readYesNo(console) != 'N') break;
     map.canvas.copyRows(map.baseMap, 1, 24);
