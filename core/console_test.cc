@@ -135,6 +135,17 @@ TEST(Console, EndOfInputIsAnException) {
   EXPECT_THROW(console.answer(), EndOfInput);
 }
 
+// Only the map's two ranges of code page 437 have a Unicode form; the bytes
+// around them have none.
+TEST(Console, TheMapsBytesAndNoOthersHaveAUnicodeForm) {
+  const struct {
+    unsigned char byte;
+    std::string_view text;
+  } cases[] = {{127, ""},       {128, "\u00c7"}, {165, "\u00d1"}, {166, ""}, {199, ""},
+               {200, "\u255a"}, {208, "\u2568"}, {209, ""},       {255, ""}};
+  for (const auto& c : cases) EXPECT_EQ(cp437Utf8(c.byte), c.text) << int(c.byte);
+}
+
 TEST(Console, TranslatesMapBytesForUtf8Screens) {
   std::istringstream in;
   std::ostringstream raw, utf8;

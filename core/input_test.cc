@@ -178,6 +178,28 @@ TEST(EnterNumberList, ListModeAnswers) {
   }
 }
 
+// A list is read in at most 200 fields, however many variables there are
+// (--large): the 201st number typed is not seen. With no variable, one field
+// is read.
+TEST(EnterNumberList, AtMostTwoHundredFieldsAndAtLeastOne) {
+  std::string answer;
+  for (int i = 1; i <= 201; ++i) answer += std::to_string(i) + ",";
+  testing::ScriptedSession s{answer + "\n"};
+  s.session.setCapacity(Capacity::whole());
+  retrieve(s.session, 250);
+  int count = 0, mode = 0;
+  EXPECT_EQ(enterNumberList(s.session, s.session.variables(), count, mode, s.session.data.capacity.maxVars),
+            ListEntry::Done);
+  ASSERT_EQ(count, 200);
+  EXPECT_EQ(s.session.data.selectionList[200], 200);
+
+  testing::ScriptedSession none{"4\n"};
+  count = 0;
+  mode = 0;
+  EXPECT_EQ(enterNumberList(none.session, none.session.variables(), count, mode, MaxVars), ListEntry::AskAgain);
+  EXPECT_NE(none.screen().find("Variable     4 not retrieved"), std::string::npos) << none.screen();
+}
+
 TEST(EnterNumberList, SingleVariableMode) {
   testing::ScriptedSession s{"\n-2\n2\n2500\n"};
   retrieve(s.session, 3);

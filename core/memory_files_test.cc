@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "core/console.h"
 #include "core/input.h"
@@ -220,6 +221,25 @@ TEST(MemoryFiles, OpenExistingTellsMissingFromUnreadable) {
             "File FIFO.TXT       cannot be read\n"
             "File DIR.TXT        not found\n"
             "File NONE.TXT       not found\n");
+}
+
+// Opening a text file tells the kind its name stands for, as kind() does,
+// and opens only a regular file.
+TEST(MemoryFiles, OpeningATextFileTellsTheKindOfItsName) {
+  MemoryFileSystem files{"/m"};
+  files.add("GOOD.TXT", "x\n");
+  files.add("BAD.TXT", "x\n");
+  files.faults("BAD.TXT").failOpen = true;
+  files.addOther("FIFO.TXT");
+  files.addFolder("DIR.TXT");
+  for (const char* name : {"GOOD.TXT", "good.txt  ", "BAD.TXT", "FIFO.TXT", "DIR.TXT", "NONE.TXT", "", "   "}) {
+    SCOPED_TRACE(name);
+    FileKind found = FileKind::Other;
+    auto reader = files.openText(name, found);
+    EXPECT_EQ(found, files.kind(name));
+    EXPECT_EQ(reader.has_value(), files.openText(name).has_value());
+    EXPECT_EQ(reader.has_value(), found == FileKind::Regular && std::string_view(name) != "BAD.TXT");
+  }
 }
 
 // A name is found under another spelling of its last part, as on a disk whose

@@ -233,6 +233,40 @@ TEST(StatImport, ChosenColumnsGiveLabelsPlacesAndParts) {
   EXPECT_EQ(none.problem.message, "has no numeric columns to import as variables");
 }
 
+// The export takes the titles and value labels from the codebook as the
+// program reads it: a header line that breaks the codebook's layout ends
+// its section, and its values belong to no variable.
+TEST(StatExport, ABrokenCodebookHeaderEndsItsSection) {
+  TempFolder tmp;
+  std::vector<std::string> report;
+  Problem problem;
+  ASSERT_TRUE(importDataset({Root / "tests" / "dbtool" / "cldf", tmp.path(), ""}, report, problem)) << problem.text();
+  StatTable whole, broken;
+  ExportResult result;
+  ASSERT_TRUE(statTableOf(tmp.path(), "1", whole, result, problem)) << problem.text();
+  std::string codebook = tmp.read("CLDFC01.TXT");
+  const size_t at = codebook.find("   4    V4");
+  ASSERT_NE(at, std::string::npos);
+  tmp.write("CLDFC01.TXT", codebook.replace(at, 4, "  4x"));
+  ASSERT_TRUE(statTableOf(tmp.path(), "1", broken, result, problem)) << problem.text();
+  ASSERT_EQ(broken.columns.size(), whole.columns.size());
+  int v4 = 0;
+  for (size_t k = 0; k < whole.columns.size(); ++k) {
+    const StatColumn &a = whole.columns[k], &b = broken.columns[k];
+    SCOPED_TRACE(a.name);
+    if (a.name == "V4") {
+      ++v4;
+      EXPECT_FALSE(a.valueLabels.empty() && a.textLabels.empty());
+      EXPECT_TRUE(b.valueLabels.empty() && b.textLabels.empty());
+    } else {
+      EXPECT_EQ(b.label, a.label);
+      EXPECT_EQ(b.valueLabels, a.valueLabels);
+      EXPECT_EQ(b.textLabels, a.textLabels);
+    }
+  }
+  EXPECT_EQ(v4, 1);
+}
+
 TEST(StatHeader, CountsBeyondTheFileAndUnterminatedNamesAreRefused) {
   const std::string sav = readAll(Files / "survey.sav"), dta = readAll(Files / "survey.dta"),
                     dta13 = readAll(Files / "survey13.dta");
@@ -736,6 +770,30 @@ TEST(StatFiles, ReadingRefusesFilesBeyondTheLimitsAndSaysTheLibrarysCause) {
       }
     }
   }
+}
+
+// Stata's tagged missing values (tagged.dta, made by tagged.R): each is
+// missing data, and the labels of the tags go to the " ." line.
+TEST(StatFiles, TaggedMissingValuesAndTheirLabelsGoToTheMissingLine) {
+  StatTable table;
+  Problem problem;
+  ASSERT_TRUE(readStatFile(Files / "tagged.dta", StatFormat::Dta, {}, table, problem)) << problem.text();
+  ASSERT_EQ(table.columns.size(), 2u);
+  const StatColumn& answer = table.columns[1];
+  EXPECT_EQ(answer.taggedLabels, (std::vector<std::pair<char, std::string>>{{'a', "Refused"}, {'b', "Not asked"}}));
+  ASSERT_EQ(answer.values.size(), 4u);
+  EXPECT_EQ(answer.values[2].kind, StatValue::Kind::TaggedMissing);
+  EXPECT_EQ(answer.values[2].tag, 'a');
+  EXPECT_EQ(answer.values[3].tag, 'b');
+  Converted c(table);
+  ASSERT_TRUE(c.ok) << c.problem.text();
+  CodedDataset coded;
+  ASSERT_TRUE(codeDataset(c.dataset, coded, problem)) << problem.text();
+  std::vector<std::string> lines;
+  for (const auto& value : coded.coding[0].values) lines.push_back(value.code.str() + " " + value.label);
+  EXPECT_EQ(lines, (std::vector<std::string>{" . Missing data: .a Refused; .b Not asked", " 1 Yes", " 2 No"}));
+  EXPECT_EQ(coded.cell(2, 0), MISSING);
+  EXPECT_EQ(coded.cell(3, 0), MISSING);
 }
 
 TEST(StatFiles, ExportNeverWritesOverAFile) {

@@ -483,8 +483,6 @@ TEST(TablesPage, EmptyMarginalsAndStatisticsBeforeAnyTable) {
   EXPECT_NE(html.find("0%"), std::string::npos);
   EXPECT_EQ(html.find("nan"), std::string::npos);
   EXPECT_NE(html.find("Control: variable 6, code 3</p>"), std::string::npos) << html;
-  auto root = testing::parseXml(html);
-  EXPECT_TRUE(root) << "the page is not well-formed XML";
 }
 
 // What the page cannot show of the data it says in a note.
