@@ -43,17 +43,23 @@ struct Sequence {
   const char* what;
   Use use;
   const std::vector<std::string>& files;  // that the pieces replace
-  std::string probe;                // the input whose output is compared
-  std::vector<std::string> before;  // inputs that leave state behind if they can
+  std::string probe;                      // the input whose output is compared
+  std::vector<std::string> before;        // inputs that leave state behind if they can
 };
 
 TEST(MenuAction, AnInputWritesTheSameWhateverRanBefore) {
   const std::vector<Sequence> sequences = {
-      {"codebook after a missing index and replaced files", codebookIntoFile, CodebookFiles, "F * 1,2,21\n",
+      {"codebook after a missing index and replaced files",
+       codebookIntoFile,
+       CodebookFiles,
+       "F * 1,2,21\n",
        {"F\n%%\n!", "F * 22\n%%\n   1  40 SAMPCB1.TXT\n%%\n   1 V0-01     Only\n           1   One\n",
         "F 1-3 20-23\n%%\n!\n%%\n!\n%%\n!\n%%\n!"}},
       {"codebook after other selections", codebookIntoFile, CodebookFiles, "F\n", {"F 1-2 30\n", "F 40 7-9\n"}},
-      {"maps after a zoom kept and other coordinates", mapsIntoFile, MapFiles, "F * 1,2\n\n\nN\n",
+      {"maps after a zoom kept and other coordinates",
+       mapsIntoFile,
+       MapFiles,
+       "F * 1,2\n\n\nN\n",
        {"F * 1\nY\n\n\n\n", "F 1-5 3\n\nN\n%%\n  10.000  10.000\n%%\n!\n%%\n!\n"}},
   };
   for (const Sequence& s : sequences) {
@@ -73,11 +79,11 @@ TEST(MenuAction, TheFirstLineNamesTheCasesAndVariables) {
     std::vector<int> variables;
   };
   const Case cases[] = {
-      {"C", {}, {1, 2, 3, 4}},                           // all cases, the first variables
-      {"C * 30,2,30", {}, {30, 2}},                      // each once, in the order given
-      {"C 9,1-3,99 5-9", {1, 2, 3, 9}, {5, 6, 7, 8}},    // cases ascending, at most four variables
-      {"C x-y 0", {}, {1, 2, 3, 4}},                     // no position named
-      {"CFSWBQ 40-38", {38, 39, 40}, {1, 2, 3, 4}},      // a range either way round
+      {"C", {}, {1, 2, 3, 4}},                         // all cases, the first variables
+      {"C * 30,2,30", {}, {30, 2}},                    // each once, in the order given
+      {"C 9,1-3,99 5-9", {1, 2, 3, 9}, {5, 6, 7, 8}},  // cases ascending, at most four variables
+      {"C x-y 0", {}, {1, 2, 3, 4}},                   // no position named
+      {"CFSWBQ 40-38", {38, 39, 40}, {1, 2, 3, 4}},    // a range either way round
   };
   for (const auto& c : cases) {
     const fuzz::ActionOptions options = fuzz::readOptions(c.line, 40, 30);
