@@ -135,14 +135,14 @@ TEST(WriteFiles, AReadThatFailsKeepsNothing) {
     files.faults("F.CSV").failOpen = c.failOpen;
     files.faults("F.CSV").readErrorAfter = c.readErrorAfter;
     std::string bytes = "old", why;
-    EXPECT_FALSE(readWhole(files, "memory/F.CSV", bytes, why)) << c.what;
+    EXPECT_FALSE(readWhole(files, *files.resolve("F.CSV"), bytes, why)) << c.what;
     EXPECT_EQ(why, "cannot be read") << c.what;
     EXPECT_TRUE(bytes.empty()) << c.what;
   }
   MemoryFileSystem files;
   files.add("F.CSV", std::string(80000, 'x'));
   std::string bytes, why;
-  EXPECT_TRUE(readWhole(files, "memory/F.CSV", bytes, why));
+  EXPECT_TRUE(readWhole(files, *files.resolve("F.CSV"), bytes, why));
   EXPECT_EQ(bytes.size(), 80000u);
 }
 

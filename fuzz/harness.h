@@ -207,69 +207,6 @@ inline void runProgramOn(const Database& database, const std::map<std::string, s
   run->~Run();
 }
 
-// A session taken once through the selection chain on the base database, with
-// `chain` as its answers. The targets of the actions of the main menu start
-// every run at the menu with a copy of its state, so that a run's time goes
-// to the action and its files rather than to the chain again.
-class ChainDone {
- public:
-  ChainDone(const Database& database, std::string chain) : run_(std::move(chain)) {
-    database.fill(run_.files, {});
-    try {
-      runProgram(run_.session, Step{Next::Directory}, toTheMainMenu);
-    } catch (const EndOfInput&) {
-    }
-    run_.session.output.close();
-    // A chain that no longer selects anything on the base database would
-    // leave every run of these targets at an empty menu.
-    if (run_.session.data.caseCount == 0 || run_.session.data.variableCount == 0) abort();
-  }
-  ChainDone(const ChainDone&) = delete;
-  ChainDone& operator=(const ChainDone&) = delete;
-
-  // Everything the session holds but its console, its file system, its
-  // output file and what it knows of the files (the new run's own).
-  void copyInto(Session& to) const {
-    const Session& from = run_.session;
-    to.data = from.data;
-    to.dataset = from.dataset;
-    to.marginals = from.marginals;
-    to.map = from.map;
-    to.codebook = from.codebook;
-    to.selection = from.selection;
-    to.recodes = from.recodes;
-    to.casesOnly = from.casesOnly;
-    to.passCount = from.passCount;
-    to.bibliographyMode = from.bibliographyMode;
-    to.variant = from.variant;
-    to.findDelete = from.findDelete;
-    to.output.name = from.output.name;
-    to.stats = from.stats;
-    to.dataSource = from.dataSource;
-  }
-
- private:
-  Run run_;
-};
-
-// Runs the program from the main menu after `chain`, on the database with
-// `replaced` in place of its files, with the answers, as far as `filter`
-// allows.
-inline void runFromMenu(const Database& database, const ChainDone& chain,
-                        const std::map<std::string, std::string>& replaced, const std::string& answers,
-                        const StepFilter& filter) {
-  alignas(Run) static unsigned char storage[sizeof(Run)];
-  auto* run = new (storage) Run(confined(answers));
-  database.fill(run->files, replaced);
-  chain.copyInto(run->session);
-  try {
-    runProgram(run->session, Step{Next::MainLoop}, filter);
-  } catch (const EndOfInput&) {
-  }
-  run->session.output.close();
-  run->~Run();
-}
-
 // A folder of the source tree, for the base databases of the targets.
 inline std::filesystem::path sourcePath(const char* relative) {
   return std::filesystem::path(KORVEL_SOURCE_DIR) / relative;
@@ -291,18 +228,6 @@ inline void runOnSample(const uint8_t* data, size_t size, const std::vector<std:
                         const StepFilter& filter) {
   static const Database database{sourcePath("fuzz/db")};
   runOn(database, data, size, names, filter);
-}
-
-// The targets of the menu's actions on fuzz/db: every run starts at the main
-// menu with all 40 societies and variables 1-30 retrieved.
-inline void runFromMenuOnSample(const uint8_t* data, size_t size, const std::vector<std::string>& names,
-                                const StepFilter& filter) {
-  static const Database database{sourcePath("fuzz/db")};
-  static const ChainDone chain{database, "\n\n1,-30\n"};
-  auto parts = splitParts(data, size);
-  std::map<std::string, std::string> replaced;
-  for (size_t i = 0; i < names.size() && i + 1 < parts.size(); ++i) replaced[names[i]] = std::move(parts[i + 1]);
-  runFromMenu(database, chain, replaced, parts[0], filter);
 }
 
 using Target = void (*)(const uint8_t*, size_t);

@@ -176,8 +176,9 @@ class MenuAction {
     s.output.close();
     s.output.writeFailed = false;
     s.output.name = std::string(layout::NameWidth, ' ');
-    s.map = MapState(map_);
-    s.codebook = CodebookState(codebook_);
+    // Assigned over the run's own, so that their room serves the next run.
+    s.map = map_;
+    s.codebook = codebook_;
     for (const std::string& name : written_) run_.files.erase(run_.files.root() / name);
     written_.clear();
     if (!run_.files.created().empty()) {
