@@ -567,7 +567,8 @@ void crossTabulate(Session& session, const CodebookLookup& labels) {
   session.output.file.reset();
   auto finish = [&] {
     session.output.file = std::move(file);
-    session.output.file->raw(page.html());
+    OutputFile& out = *session.output.file;
+    page.write([&](std::string_view piece) { out.raw(piece); });
     if (session.output.file->failed()) session.output.abandon();
   };
   try {

@@ -450,7 +450,7 @@ std::string TablesPage::crossFigure(const PageCrossTable& t, int number) {
   return out + statisticsBlocks(t.statistics) + "</figure>\n";
 }
 
-std::string TablesPage::html() {
+void TablesPage::write(const std::function<void(std::string_view)>& put) {
   std::string page = pageStart(heading_,
                                "table.counts, table.statistics { margin: 0.4em 0; font-size: 0.9em; }\n"
                                "table.counts th, table.counts td, table.statistics th, table.statistics td "
@@ -474,10 +474,17 @@ std::string TablesPage::html() {
                                "}\n");
   page += "<p class=\"heading\">" + pageText(about_) + "</p>\n";
   if (tables_.empty()) page += "<p>No table was made.</p>\n";
+  put(page);
   int number = 0;
-  for (const PageMarginal& m : marginals_) page += marginalFigure(m, ++number);
-  for (const PageCrossTable& t : tables_) page += crossFigure(t, ++number);
-  return page + pageEnd();
+  for (const PageMarginal& m : marginals_) put(marginalFigure(m, ++number));
+  for (const PageCrossTable& t : tables_) put(crossFigure(t, ++number));
+  put(pageEnd());
+}
+
+std::string TablesPage::html() {
+  std::string page;
+  write([&](std::string_view piece) { page += piece; });
+  return page;
 }
 
 std::string pageHeadingOf(const Session& session, const std::string& what) {

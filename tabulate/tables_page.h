@@ -21,7 +21,9 @@
 //
 // Contract:
 // - The tables are added while the visit runs (addTable, addStatistics);
-//   html() renders them all at the end. Nothing is read or written here
+//   write() renders them all at the end, handing the page on one figure at a
+//   time, so that a page of many tables is never held whole in memory;
+//   html() is the same page as one string. Nothing is read or written here
 //   beyond the labels and orders looked up through the lookups given.
 // - addStatistics() adds its block to the last table added (a block given
 //   before any table is dropped), so every producer of statistics records
@@ -29,9 +31,11 @@
 // - Every text from the database is escaped; the page is well-formed XML.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/codebook_state.h"
@@ -108,6 +112,8 @@ class TablesPage {
   void addStatistics(PageStatistics statistics);
 
   const std::vector<PageCrossTable>& tables() const { return tables_; }
+  // The page, handed to `put` in pieces in their order.
+  void write(const std::function<void(std::string_view)>& put);
   std::string html();
 
  private:

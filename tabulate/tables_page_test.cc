@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/program.h"
@@ -483,6 +485,35 @@ TEST(TablesPage, EmptyMarginalsAndStatisticsBeforeAnyTable) {
   EXPECT_NE(html.find("0%"), std::string::npos);
   EXPECT_EQ(html.find("nan"), std::string::npos);
   EXPECT_NE(html.find("Control: variable 6, code 3</p>"), std::string::npos) << html;
+}
+
+// A page of many tables is handed on a figure at a time, never held whole:
+// a page of 400 tables once took tens of megabytes as one string. The pieces
+// make the same page as html(), and none is larger than the largest figure.
+TEST(TablesPage, ManyTablesAreWrittenAFigureAtATime) {
+  TablesPage page("Tables", "about");
+  for (int v = 1; v <= 400; ++v) {
+    PageCrossTable t{v, v + 1, 0, Code{}, {Code{' ', '1'}, Code{' ', '2'}}, {}, {}};
+    for (char c : {'1', '2', '3'}) {
+      PageTableRow row;
+      row.code = Code{' ', c};
+      row.counts = {2, 3};
+      row.total = 5;
+      t.rows.push_back(row);
+    }
+    page.addTable(t);
+  }
+  std::string whole;
+  size_t largest = 0;
+  int pieces = 0;
+  page.write([&](std::string_view piece) {
+    whole += piece;
+    largest = std::max(largest, piece.size());
+    ++pieces;
+  });
+  EXPECT_EQ(whole, page.html());
+  EXPECT_GE(pieces, 402);  // the start, every table, the end
+  EXPECT_LT(largest * 100, whole.size());
 }
 
 // What the page cannot show of the data it says in a note.
