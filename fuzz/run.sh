@@ -76,9 +76,10 @@ main() {
   # them is full, and its allocator keeps for good the memory each size of
   # block once took. Over many inputs a quarantine that moves from one size
   # to the next grows the process by far more than any input needs (24,000
-  # inputs replayed: 200 MiB at 32 MiB of quarantine, 124 at 8, 77 at none),
-  # so the limit would be met by the sanitizer rather than by an input. At
-  # 8 MiB a freed block is still kept from reuse for the rest of most inputs.
+  # inputs replayed: 200 MiB at 32 MiB of quarantine, 124 at 8, under 90 at
+  # none), so the limit would be met by the sanitizer rather than by an
+  # input. At 8 MiB a freed block is still kept from reuse for the rest of
+  # most inputs.
   export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=8}
   # The targets' temporary database folders go to memory where there is one.
   [ -d /dev/shm ] && export TMPDIR=/dev/shm
