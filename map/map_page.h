@@ -101,6 +101,11 @@ class MapPage {
   std::map<int, std::optional<CodebookEntry>> codebook_;
 };
 
+// A length or position of a figure as the page writes it: one decimal,
+// rounded to the nearest (an exact tie to even), without a trailing ".0" and
+// without the sign of a negative zero ("12", "-3.5", "0"), at the end of `out`.
+void appendPageNumber(std::string& out, double value);
+
 // The whole page for `figures` under `heading` (code page 437).
 std::string renderPage(std::string_view heading, const std::vector<PageFigure>& figures);
 

@@ -30,6 +30,29 @@ TEST(MapPage, PageNames) {
   for (const auto& c : cases) EXPECT_EQ(isPageName(c.name), c.page) << c.name;
 }
 
+TEST(MapPage, NumbersHaveOneDecimalAtMost) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0, "0"},         {-0.0, "0"},      {-0.04, "0"},    {0.04, "0"},       {12, "12"},
+      {1018, "1018"},   {-3.5, "-3.5"},   {3.85, "3.9"},   {3.849999, "3.8"}, {0.25, "0.2"},  // a tie: to even
+      {0.75, "0.8"},    {-0.25, "-0.2"},  {2.5, "2.5"},    {539.99, "540"},   {-179.96, "-180"},
+      {1e300, nullptr}, {1.0 / 3, "0.3"}, {-9.95, "-9.9"}, {-2.05, "-2"},     {44.0001, "44"},
+  };
+  for (const auto& c : cases) {
+    std::string out = "x=";
+    appendPageNumber(out, c.value);
+    if (c.text) {
+      EXPECT_EQ(out, std::string("x=") + c.text) << c.value;
+    } else {
+      // Far past any figure: every digit, still without a decimal of zero.
+      EXPECT_EQ(out.size(), 2u + 301u) << c.value;
+      EXPECT_EQ(out.find('.'), std::string::npos);
+    }
+  }
+}
+
 // Seven societies for variables 12 and 30. 1 and 2 share a place, 4 has no
 // coordinates, 7 lies north of the world map.
 std::string coordinates() {
