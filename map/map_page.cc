@@ -119,6 +119,16 @@ const std::string& landPath() {
   return path;
 }
 
+// The land as the definition that every figure of a page uses, made once.
+const std::string& landDefinition() {
+  static const std::string definition =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\" style=\"position: absolute\" "
+      "aria-hidden=\"true\"><defs><path id=\"korvel-land\" fill=\"" +
+      std::string(LandColour) + "\" stroke=\"#ffffff\" stroke-width=\"0.6\" vector-effect=\"non-scaling-stroke\" d=\"" +
+      landPath() + "\"/></defs></svg>\n";
+  return definition;
+}
+
 // How the codes of a figure are drawn: the colour and shape, and the marker
 // that shows them, centred on 0,0.
 struct Style {
@@ -201,6 +211,18 @@ std::string nounText(const std::string& caseNoun) {
   return noun;
 }
 
+// codeOnPage() made page text, at the end of `out`.
+void appendCode(std::string& out, Code code) {
+  const char both[2] = {code.first, code.second};
+  std::string_view shown(both, 2);
+  while (!shown.empty() && shown.front() == ' ') shown.remove_prefix(1);
+  while (!shown.empty() && shown.back() == ' ') shown.remove_suffix(1);
+  if (shown.empty())
+    out += "(blank)";
+  else
+    appendPageText(out, shown);
+}
+
 std::string_view labelOf(const PageFigure& f, Code code) {
   if (!f.codebook) return {};
   for (const auto& value : f.codebook->values)
@@ -211,8 +233,8 @@ std::string_view labelOf(const PageFigure& f, Code code) {
 // Writes one figure at the end of the page.
 class FigureWriter {
  public:
-  FigureWriter(const PageFigure& f, int number, std::string& out)
-      : f_(f), number_(number), palette_(paletteOf(f.allCodes, f.order)), out_(out) {
+  FigureWriter(const PageFigure& f, int number, const Palette& palette, std::string& out)
+      : f_(f), number_(number), palette_(palette), out_(out) {
     const PageWindow& w = f.window;
     kx_ = PlotWidth / w.extent;
     const int height = std::max(1, w.north - w.south);
@@ -237,6 +259,17 @@ class FigureWriter {
   double y(double lat) const { return MarginTop + (f_.window.north - lat) * ky_; }
   // The figure's id ("map-N") and the plot's rectangle as attributes.
   void id() { put(out_, "map-", number_); }
+  // `prefix` and the page text of `cp437` (a codebook field of `width`, or 0
+  // for any text), or nothing when that text is empty; whether it was there.
+  bool text(std::string_view prefix, std::string_view cp437, size_t width = 0) {
+    const size_t mark = out_.size();
+    out_ += prefix;
+    const size_t start = out_.size();
+    appendFieldPageText(out_, cp437, width);
+    if (out_.size() > start) return true;
+    out_.resize(mark);
+    return false;
+  }
   void plotArea() {
     put(out_, " x=\"", Num{MarginLeft}, "\" y=\"", Num{MarginTop}, "\" width=\"", Num{PlotWidth}, "\" height=\"",
         Num{plotHeight_}, '"');
@@ -252,7 +285,7 @@ class FigureWriter {
 
   const PageFigure& f_;
   int number_;
-  Palette palette_;
+  const Palette& palette_;
   std::string& out_;
   double kx_ = 1, ky_ = 1, plotHeight_ = 0;
   std::vector<const PagePoint*> drawn_;
@@ -281,9 +314,12 @@ void FigureWriter::title() {
   id();
   put(out_, "-title\">Variable ", f_.variable);
   if (f_.codebook) {
-    const std::string t = fieldPageText(f_.codebook->title, LabelWidth);
-    if (!t.empty()) put(out_, ": ", t);
-    if (!f_.codebook->recoded.empty()) put(out_, " (recoded: ", pageText(f_.codebook->recoded), ')');
+    text(": ", f_.codebook->title, LabelWidth);
+    if (!f_.codebook->recoded.empty()) {
+      out_ += " (recoded: ";
+      appendPageText(out_, f_.codebook->recoded);
+      out_ += ')';
+    }
   }
   const PageWindow& w = f_.window;
   put(out_, "</h2>\n<p class=\"window\">", w.zoomed ? "Zoomed map, " : "World map, ");
@@ -411,14 +447,14 @@ void FigureWriter::points() {
       const PagePoint& p = *drawn_[k];
       const bool missing = isMissingCode(p.code);
       if (missing != missingPass) continue;
-      const std::string code = pageText(codeOnPage(p.code));
-      put(out_, "<g data-case=\"", p.caseNumber, "\" data-code=\"", code, "\" transform=\"translate(", Num{at[k].first},
-          ' ', Num{at[k].second}, ")\"><title>", noun, ' ', p.caseNumber);
-      const std::string name = pageText(p.name);
-      if (!name.empty()) put(out_, ' ', name);
-      put(out_, ": code ", code);
-      const std::string label = fieldPageText(labelOf(f_, p.code), LabelWidth);
-      if (!label.empty()) put(out_, ", ", label);
+      put(out_, "<g data-case=\"", p.caseNumber, "\" data-code=\"");
+      appendCode(out_, p.code);
+      put(out_, "\" transform=\"translate(", Num{at[k].first}, ' ', Num{at[k].second}, ")\"><title>", noun, ' ',
+          p.caseNumber);
+      text(" ", p.name);
+      out_ += ": code ";
+      appendCode(out_, p.code);
+      text(", ", labelOf(f_, p.code), LabelWidth);
       put(out_, "</title>", palette_.of(p.code).marker, "</g>\n");
     }
   }
@@ -437,17 +473,16 @@ void FigureWriter::legend() {
   for (const auto& [code, n] : counts) codes.push_back(code);
   std::sort(codes.begin(), codes.end(), listedBefore);
   for (Code code : codes) {
-    const std::string label = fieldPageText(labelOf(f_, code), LabelWidth);
-    anyLabel = anyLabel || !label.empty();
-    const std::string shown = pageText(codeOnPage(code));
-    put(out_, "<tr data-code=\"", shown,
-        "\"><td><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"14\" height=\"14\" viewBox=\"-7 -7 14 14\">",
-        palette_.of(code).marker, "</svg></td><td class=\"code\">", shown, "</td><td class=\"count\">", counts[code],
-        "</td><td class=\"label\">");
-    if (label.empty())
-      out_ += "<span class=\"none\">no label</span>";
+    out_ += "<tr data-code=\"";
+    appendCode(out_, code);
+    put(out_, "\"><td><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"14\" height=\"14\" viewBox=\"-7 -7 14 14\">",
+        palette_.of(code).marker, "</svg></td><td class=\"code\">");
+    appendCode(out_, code);
+    put(out_, "</td><td class=\"count\">", counts[code], "</td><td class=\"label\">");
+    if (text("", labelOf(f_, code), LabelWidth))
+      anyLabel = true;
     else
-      out_ += label;
+      out_ += "<span class=\"none\">no label</span>";
     out_ += "</td></tr>\n";
   }
   out_ += "</tbody>\n</table>\n";
@@ -460,8 +495,11 @@ void FigureWriter::legend() {
     std::vector<Code> ordered;
     for (const auto& [code, style] : palette_.styles) ordered.push_back(code);
     std::sort(ordered.begin(), ordered.end(), listedBefore);
-    put(out_, "<p class=\"note\">The codes are ordered: the colours run in order from light (",
-        pageText(codeOnPage(ordered.front())), ") to dark (", pageText(codeOnPage(ordered.back())), ").</p>\n");
+    out_ += "<p class=\"note\">The codes are ordered: the colours run in order from light (";
+    appendCode(out_, ordered.front());
+    out_ += ") to dark (";
+    appendCode(out_, ordered.back());
+    out_ += ").</p>\n";
   }
   if (palette_.shared) {
     put(out_, "<p class=\"note\">More codes than the ", QualitativeColours,
@@ -480,16 +518,21 @@ void FigureWriter::below() {
     for (size_t k = 0; k < f_.unplaced.size(); ++k) {
       const PagePoint& p = f_.unplaced[k];
       put(out_, k ? "; " : " ", p.caseNumber);
-      const std::string name = pageText(p.name);
-      if (!name.empty()) put(out_, ' ', name);
-      put(out_, " (code ", pageText(codeOnPage(p.code)), ')');
+      text(" ", p.name);
+      out_ += " (code ";
+      appendCode(out_, p.code);
+      out_ += ')';
     }
     out_ += ".</p>\n";
   }
   if (outside_ > 0)
     put(out_, "<p class=\"outside\">Outside this window (not drawn): ", outside_, " of the ",
         f_.points.size() + f_.unplaced.size(), " selected.</p>\n");
-  for (const std::string& n : f_.notes) put(out_, "<p class=\"figure-note\">", pageText(n), "</p>\n");
+  for (const std::string& n : f_.notes) {
+    out_ += "<p class=\"figure-note\">";
+    appendPageText(out_, n);
+    out_ += "</p>\n";
+  }
 }
 
 // `southernmost` in tenths of a degree.
@@ -534,8 +577,14 @@ void MapPage::addMap(const Session& session, int v, int variable) {
     const CasePlacement& place = map.placement[static_cast<size_t>(i)];
     PagePoint p;
     p.caseNumber = data.caseList[static_cast<size_t>(i)];
-    if (p.caseNumber >= 1 && p.caseNumber < static_cast<int>(data.caseLabels.size()))
-      for (Code piece : data.caseLabels[static_cast<size_t>(p.caseNumber)]) p.name += piece.str();
+    if (p.caseNumber >= 1 && p.caseNumber < static_cast<int>(data.caseLabels.size())) {
+      const auto& pieces = data.caseLabels[static_cast<size_t>(p.caseNumber)];
+      p.name.reserve(2 * pieces.size());
+      for (Code piece : pieces) {
+        p.name += piece.first;
+        p.name += piece.second;
+      }
+    }
     p.code = v >= 1 ? data.cell(i, v) : MISSING;
     p.latTenths = place.latTenths;
     p.lonTenths = place.lonTenths;
@@ -558,19 +607,31 @@ void MapPage::note(std::string_view text) {
 std::string MapPage::html() const { return renderPage(heading_, figures_); }
 
 std::string renderPage(std::string_view heading, const std::vector<PageFigure>& figures) {
-  std::string page = pageStart(heading,
-                               "p.window { margin: 0 0 0.4em 0; color: #4a555c; }\n"
-                               "table.legend { margin-top: 0.5em; font-size: 0.9em; }\n"
-                               "table.legend th, table.legend td { padding: 0.1em 0.6em 0.1em 0; text-align: left; "
-                               "vertical-align: top; }\n"
-                               "table.legend td.count { text-align: right; }\n");
-  page +=
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\" style=\"position: absolute\" "
-      "aria-hidden=\"true\"><defs><path id=\"korvel-land\" fill=\"" +
-      std::string(LandColour) + "\" stroke=\"#ffffff\" stroke-width=\"0.6\" vector-effect=\"non-scaling-stroke\" d=\"" +
-      landPath() + "\"/></defs></svg>\n";
+  // Room for the whole page at once: a large page is not copied as it grows.
+  size_t room = 4096 + landDefinition().size();
+  for (const PageFigure& f : figures) room += 2048 + 512 * (f.points.size() + f.unplaced.size());
+  std::string page;
+  page.reserve(room);
+  page += pageStart(heading,
+                    "p.window { margin: 0 0 0.4em 0; color: #4a555c; }\n"
+                    "table.legend { margin-top: 0.5em; font-size: 0.9em; }\n"
+                    "table.legend th, table.legend td { padding: 0.1em 0.6em 0.1em 0; text-align: left; "
+                    "vertical-align: top; }\n"
+                    "table.legend td.count { text-align: right; }\n");
+  page += landDefinition();
   if (figures.empty()) page += "<p>No map was drawn.</p>\n";
-  for (size_t k = 0; k < figures.size(); ++k) FigureWriter(figures[k], static_cast<int>(k + 1), page).write();
+  // The maps of one variable (the world map and its zooms) share their codes
+  // and so their colours: a palette serves the figures after it while they do.
+  Palette palette;
+  const PageFigure* paletteFigure = nullptr;
+  for (size_t k = 0; k < figures.size(); ++k) {
+    const PageFigure& f = figures[k];
+    if (!paletteFigure || f.order != paletteFigure->order || f.allCodes != paletteFigure->allCodes) {
+      palette = paletteOf(f.allCodes, f.order);
+      paletteFigure = &f;
+    }
+    FigureWriter(f, static_cast<int>(k + 1), palette, page).write();
+  }
   page += pageEnd();
   return page;
 }
