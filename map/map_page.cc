@@ -230,11 +230,22 @@ std::string_view labelOf(const PageFigure& f, Code code) {
   return {};
 }
 
+// Case numbers up to this have their names kept from one figure to the next.
+constexpr int MaxRememberedCase = 1 << 20;
+
+// What a figure's window alone gives of its picture, for the window it was
+// written for.
+struct WindowParts {
+  const PageWindow* window = nullptr;
+  std::string text;
+};
+
 // Writes one figure at the end of the page.
 class FigureWriter {
  public:
-  FigureWriter(const PageFigure& f, int number, const Palette& palette, std::string& out)
-      : f_(f), number_(number), palette_(palette), out_(out) {
+  FigureWriter(const PageFigure& f, int number, const Palette& palette, WindowParts& window,
+               std::vector<std::pair<std::string, std::string>>& names, std::string& out)
+      : f_(f), number_(number), palette_(palette), window_(window), names_(names), out_(out) {
     const PageWindow& w = f.window;
     kx_ = PlotWidth / w.extent;
     const int height = std::max(1, w.north - w.south);
@@ -270,6 +281,28 @@ class FigureWriter {
     out_.resize(mark);
     return false;
   }
+  // A blank and the case's name, unless it has none.
+  void name(const PagePoint& p) {
+    if (p.caseNumber < 1 || p.caseNumber > MaxRememberedCase) {
+      text(" ", p.name);
+      return;
+    }
+    const auto number = static_cast<size_t>(p.caseNumber);
+    if (names_.size() <= number) names_.resize(number + 1);
+    auto& [raw, shown] = names_[number];
+    if (raw != p.name) {
+      raw = p.name;
+      shown.clear();
+      appendPageText(shown, p.name);
+    }
+    if (!shown.empty()) put(out_, ' ', shown);
+  }
+  // The value label of a code on this figure as page text ("" for none).
+  const std::string& labelText(Code code) {
+    auto it = labels_.find(code);
+    if (it == labels_.end()) it = labels_.emplace(code, fieldPageText(labelOf(f_, code), LabelWidth)).first;
+    return it->second;
+  }
   void plotArea() {
     put(out_, " x=\"", Num{MarginLeft}, "\" y=\"", Num{MarginTop}, "\" width=\"", Num{PlotWidth}, "\" height=\"",
         Num{plotHeight_}, '"');
@@ -286,6 +319,11 @@ class FigureWriter {
   const PageFigure& f_;
   int number_;
   const Palette& palette_;
+  WindowParts& window_;
+  // The names of the cases by case number, as the database holds them and as
+  // the page shows them, for all the figures of a page.
+  std::vector<std::pair<std::string, std::string>>& names_;
+  std::map<Code, std::string> labels_;
   std::string& out_;
   double kx_ = 1, ky_ = 1, plotHeight_ = 0;
   std::vector<const PagePoint*> drawn_;
@@ -355,7 +393,6 @@ void FigureWriter::picture() {
   plotArea();
   put(out_, " fill=\"", SeaColour, "\"/>\n");
   land();
-  ticks();
   out_ += "<rect";
   plotArea();
   out_ += " fill=\"none\" stroke=\"#7d8a94\" stroke-width=\"1\"/>\n";
@@ -370,6 +407,13 @@ void FigureWriter::land() {
   out_ += "<g clip-path=\"url(#";
   id();
   out_ += "-clip)\">\n";
+  // The rest of the land and the ticks follow from the window alone: the
+  // maps of one window (every world map of a page) share them.
+  if (window_.window && *window_.window == w) {
+    out_ += window_.text;
+    return;
+  }
+  const size_t start = out_.size();
   for (int shift : {0, 360}) {
     const int from = -180 + shift, to = 180 + shift;
     if (to <= w.west || from >= w.west + w.extent) continue;
@@ -382,6 +426,9 @@ void FigureWriter::land() {
     out_ += buffer;
   }
   out_ += "</g>\n";
+  ticks();
+  window_.window = &w;
+  window_.text.assign(out_, start);
 }
 
 void FigureWriter::ticks() {
@@ -451,10 +498,11 @@ void FigureWriter::points() {
       appendCode(out_, p.code);
       put(out_, "\" transform=\"translate(", Num{at[k].first}, ' ', Num{at[k].second}, ")\"><title>", noun, ' ',
           p.caseNumber);
-      text(" ", p.name);
+      name(p);
       out_ += ": code ";
       appendCode(out_, p.code);
-      text(", ", labelOf(f_, p.code), LabelWidth);
+      const std::string& label = labelText(p.code);
+      if (!label.empty()) put(out_, ", ", label);
       put(out_, "</title>", palette_.of(p.code).marker, "</g>\n");
     }
   }
@@ -479,10 +527,13 @@ void FigureWriter::legend() {
         palette_.of(code).marker, "</svg></td><td class=\"code\">");
     appendCode(out_, code);
     put(out_, "</td><td class=\"count\">", counts[code], "</td><td class=\"label\">");
-    if (text("", labelOf(f_, code), LabelWidth))
+    const std::string& label = labelText(code);
+    if (!label.empty()) {
       anyLabel = true;
-    else
+      out_ += label;
+    } else {
       out_ += "<span class=\"none\">no label</span>";
+    }
     out_ += "</td></tr>\n";
   }
   out_ += "</tbody>\n</table>\n";
@@ -518,7 +569,7 @@ void FigureWriter::below() {
     for (size_t k = 0; k < f_.unplaced.size(); ++k) {
       const PagePoint& p = f_.unplaced[k];
       put(out_, k ? "; " : " ", p.caseNumber);
-      text(" ", p.name);
+      name(p);
       out_ += " (code ";
       appendCode(out_, p.code);
       out_ += ')';
@@ -624,13 +675,15 @@ std::string renderPage(std::string_view heading, const std::vector<PageFigure>& 
   // and so their colours: a palette serves the figures after it while they do.
   Palette palette;
   const PageFigure* paletteFigure = nullptr;
+  WindowParts window;
+  std::vector<std::pair<std::string, std::string>> names;
   for (size_t k = 0; k < figures.size(); ++k) {
     const PageFigure& f = figures[k];
     if (!paletteFigure || f.order != paletteFigure->order || f.allCodes != paletteFigure->allCodes) {
       palette = paletteOf(f.allCodes, f.order);
       paletteFigure = &f;
     }
-    FigureWriter(f, static_cast<int>(k + 1), palette, page).write();
+    FigureWriter(f, static_cast<int>(k + 1), palette, window, names, page).write();
   }
   page += pageEnd();
   return page;

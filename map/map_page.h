@@ -44,9 +44,11 @@ struct PageWindow {
   struct Tick {
     int at;
     int value;
+    friend bool operator==(const Tick&, const Tick&) = default;
   };
   std::vector<Tick> longitudeTicks;
   std::vector<Tick> latitudeTicks;
+  friend bool operator==(const PageWindow&, const PageWindow&) = default;
 };
 
 // One selected case on a figure. Texts are as the database holds them

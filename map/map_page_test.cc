@@ -373,6 +373,85 @@ TEST(MapPage, PalettesPastTwelveCodes) {
   }
 }
 
+// The figures of a page share what they can (the land and ticks of a
+// window, a palette, the names of cases), yet each is written as it would be
+// alone on a page: world maps and zooms of several variables in turn, a case
+// renamed between figures, a figure of other codes after two of the same.
+TEST(MapPage, AFigureAmongOthersIsWrittenAsAlone) {
+  auto figure = [](int variable, bool zoomed, const char* name, const std::vector<Code>& codes) {
+    PageFigure f;
+    f.variable = variable;
+    f.caseNoun = " SOCIETY";
+    if (zoomed) {
+      f.window.zoomed = true;
+      f.window.north = 40;
+      f.window.south = 0;
+      f.window.west = variable == 30 ? 10 : 0;  // a window of its own
+      f.window.extent = 80;
+      for (int k = 0; k <= 8; ++k) f.window.longitudeTicks.push_back({k * 10, f.window.west + k * 10});
+      for (int k = 0; k < 5; ++k) f.window.latitudeTicks.push_back({0, 40 - 10 * k});
+    } else {
+      for (int k = 0; k < 12; ++k) f.window.longitudeTicks.push_back({30 * k, k * 30 - 20});
+      for (int lat = 75; lat >= -45; lat -= 15) f.window.latitudeTicks.push_back({0, lat});
+    }
+    f.codebook = CodebookEntry{};
+    f.codebook->title = "Title of " + std::to_string(variable);
+    f.codebook->values = {{Code{' ', '1'}, "One & only"}, {Code{' ', '2'}, "Two"}};
+    for (size_t k = 0; k < codes.size(); ++k) {
+      PagePoint p;
+      p.caseNumber = static_cast<int>(k) + 1;
+      p.name = k == 0 ? name : "Case <" + std::to_string(k) + ">";
+      p.code = codes[k];
+      p.latTenths = 100 + 50 * static_cast<int>(k % 3);
+      p.lonTenths = 200 + 150 * static_cast<int>(k);
+      (k == 4 ? f.unplaced : f.points).push_back(p);
+      f.allCodes.push_back(p.code);
+    }
+    return f;
+  };
+  const std::vector<Code> some = {{' ', '1'}, {' ', '2'}, {' ', '1'}, {' ', '.'}, {' ', '2'}},
+                          others = {{' ', '3'}, {'1', '2'}, {' ', '1'}, {'-', '9'}, {' ', '4'}};
+  const std::vector<PageFigure> figures = {figure(12, false,
+                                                  "Ann\x82"
+                                                  "e",
+                                                  some),
+                                           figure(12, true,
+                                                  "Ann\x82"
+                                                  "e",
+                                                  some),
+                                           figure(12, false,
+                                                  "Ann\x82"
+                                                  "e",
+                                                  some),
+                                           figure(30, false, "Renamed", others),
+                                           figure(30, true, "Renamed", others),
+                                           figure(12, true,
+                                                  "Ann\x82"
+                                                  "e",
+                                                  some)};
+  auto figureText = [](const std::string& html, size_t k) {
+    const std::string id = "<figure id=\"map-" + std::to_string(k) + "\">";
+    const size_t from = html.find(id), to = html.find("</figure>", from);
+    std::string text = html.substr(from, to - from);
+    // The figure's own id, made the first figure's.
+    const std::string own = "map-" + std::to_string(k), first = "map-1";
+    for (size_t at = text.find(own + "\""); at != std::string::npos; at = text.find(own + "\"", at + 1))
+      text.replace(at, own.size(), first);
+    for (size_t at = text.find(own + "-"); at != std::string::npos; at = text.find(own + "-", at + 1))
+      text.replace(at, own.size(), first);
+    return text;
+  };
+  const std::string page = renderPage("P", figures);
+  for (size_t k = 0; k < figures.size(); ++k) {
+    const std::string alone = renderPage("P", {figures[k]});
+    EXPECT_EQ(figureText(page, k + 1), figureText(alone, 1)) << k;
+  }
+  EXPECT_NE(page.find("Renamed"), std::string::npos);
+  EXPECT_NE(page.find("Ann\xC3\xA9"
+                      "e"),
+            std::string::npos);
+}
+
 #ifdef KORVEL_HAVE_EXPAT
 
 using testing::Node;
