@@ -52,17 +52,18 @@ struct BookLine {
   int headerBefore = 0;  // number of the header line just before, 0 if none
 };
 
-// One value line of a codebook section, as it is used.
+// One value line of a codebook section, as it is used: its label and tail
+// are columns of the line's text, valid as long as that text.
 struct ValueLine {
   Code code;
-  std::string label;  // 68 characters
-  std::string tail;   // columns 5-7 of a standard line, blanks after a block
+  std::string_view label;  // 68 characters
+  std::string_view tail;   // columns 5-7 of a standard line, blanks after a block
 };
 
 // The value line (a BookLine's text) in the layout it stands in: the short
 // layout after a block of header lines, else the standard one. Nothing when
 // the line is not used: a blank code, or text where the layout wants blanks.
-std::optional<ValueLine> valueLine(const std::string& text, bool shortLayout);
+std::optional<ValueLine> valueLine(std::string_view text, bool shortLayout);
 
 // Codebook or bibliography lines read forward, with one line of look-back:
 // the line that ended a section can be put back and is then read again.
@@ -81,6 +82,59 @@ class BookReader {
   Layout layout_;
   std::optional<BookLine> pushed_;
   int lastHeader_ = 0;
+};
+
+// A line of a BookFile: a BookLine whose text is the BookFile's.
+struct KeptLine {
+  BookLine::Kind kind = BookLine::Kind::Value;
+  int number = 0;
+  int headerBefore = 0;
+  std::string_view text;  // padded to 83 characters; valid as long as the BookFile
+};
+
+// A codebook or bibliography file whose lines are kept as they are read, for
+// several readers that each go through it from its first line: a listing
+// whose index names one file on many lines reads that file once. Lines are
+// read from the file only as far as a reader asks, so that the reading ends
+// where one reader alone would have ended it (at a read error too: the lines
+// before it are kept, and after them the file ends), and they are classified
+// as BookReader classifies them.
+class BookFile {
+ public:
+  BookFile(TextReader in, BookReader::Layout layout) : in_(std::move(in)), layout_(layout) { lines_.reserve(64); }
+  BookFile(const BookFile&) = delete;
+  BookFile& operator=(const BookFile&) = delete;
+
+  // Line `i` (from 0), or nothing past the end of the file.
+  std::optional<KeptLine> line(size_t i);
+
+ private:
+  TextReader in_;
+  BookReader::Layout layout_;
+  std::vector<KeptLine> lines_;
+  // The texts of the lines, one after another in pieces that are never
+  // moved: a piece is only appended to within its room.
+  std::vector<std::string> pieces_;
+  std::string read_;  // the line last read, before it is kept
+  bool ended_ = false;
+};
+
+// The lines of a BookFile read forward from its first, with one line of
+// look-back, as BookReader reads a file.
+class BookCursor {
+ public:
+  explicit BookCursor(BookFile& file) : file_(file) {}
+  std::optional<KeptLine> next() {
+    auto line = file_.line(at_);
+    if (line) ++at_;
+    return line;
+  }
+  // REQUIRES: the last next() gave a line.
+  void unread() { --at_; }
+
+ private:
+  BookFile& file_;
+  size_t at_ = 0;
 };
 
 }  // namespace korvel

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <initializer_list>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -269,6 +272,153 @@ TEST(Codebook, IntoTheOutputFile) {
                                                   "RST",
                                                   "Title four"),
                                             listed(" 1", "Yes")}));
+}
+
+// The index `lines` and the files they name (by their names in capitals) in
+// the fixture, `fault` the bytes of CB1.TXT read before its reads fail. With
+// `copies`, each line names a copy of its own of its file, faults and all:
+// a listing then reads every line's file anew, which is what a listing must
+// show when the lines name one file.
+void writeBooks(Fixture& f, const char* index, const std::vector<std::string>& lines,
+                const std::map<std::string, std::string>& files, std::optional<size_t> fault, bool copies) {
+  std::string text;
+  int copy = 0;
+  for (const std::string& line : lines) {
+    std::string name = line.size() > 9 ? line.substr(9) : std::string();
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string named = line;
+    if (copies && files.count(name)) {
+      const std::string own = "COPY" + std::to_string(++copy) + ".TXT";
+      f.folder.write(own, files.at(name));
+      if (fault && name == "CB1.TXT") f.files.faults(own).readErrorAfter = fault;
+      named = line.substr(0, 9) + own;
+    }
+    text += named + "\r\n";
+  }
+  f.folder.write(index, text);
+  for (const auto& [name, bytes] : files) f.folder.write(name, bytes);
+  if (fault) f.files.faults("CB1.TXT").readErrorAfter = fault;
+}
+
+const std::map<std::string, std::string> Books = {
+    {"CB1.TXT", Book1},
+    {"CB2.TXT", crlf({header(21, "", "", "", "Twenty-one"), value(" 1", "Yes"), value(" 2", "No")})},
+    {"BIB1.TXT", crlf({"QRSN#  1Abrani", "        Smith.", "QRSN# 12Ilgesh", "        Green."})},
+};
+
+// A file that several index lines name is read once for the listing, and the
+// listing is what it is when each line reads its file anew: where the lines
+// name it three times, between another file, in other spellings, with
+// ranges that split it or reach further into it, with lines that hold
+// nothing, with a variable it lacks (which ends the listing), and where a
+// read fails part of the way (every line then reads up to the fault).
+TEST(Codebook, AFileNamedOnManyIndexLinesListsAsIfReadForEach) {
+  const struct Case {
+    const char* what;
+    std::vector<std::string> index;
+    std::initializer_list<int> variables;
+    std::optional<size_t> faultAfter;
+    const char* shown;  // a part of the listing, so that it is seen to list
+  } cases[] = {
+      {"three times", {"   1  20 CB1.TXT", "   1  20 CB1.TXT", "   1  20 CB1.TXT"}, {14, 3, 4}, {}, "Title fourteen"},
+      {"between another file",
+       {"   1  20 CB1.TXT", "  21  40 CB2.TXT", "   1  20 CB1.TXT", "  21  40 CB2.TXT"},
+       {3, 21},
+       {},
+       "Twenty-one"},
+      {"other spellings", {"   1  20 cb1.txt", "   1  20 CB1.TXT", "   1  20 Cb1.Txt"}, {3, 14}, {}, "Missing"},
+      {"ranges that split it",
+       {"   1   3 CB1.TXT", "   4  20 CB1.TXT", "   1  20 CB1.TXT"},
+       {3, 4, 14},
+       {},
+       "Title four"},
+      {"a later line reads further", {"   1   3 CB1.TXT", "   1  20 CB1.TXT"}, {3, 14}, {}, "Title fourteen"},
+      {"lines that hold nothing",
+       {"   1  20 CB1.TXT", "  50  60 CB1.TXT", "  x1  20 CB1.TXT", "   1  20 CB1.TXT"},
+       {4},
+       {},
+       "Title four"},
+      {"a variable it lacks",
+       {"   1  20 CB1.TXT", "   1  20 CB1.TXT", "  21  40 CB2.TXT"},
+       {3, 9, 21},
+       {},
+       "Error in finding Variable    9"},
+      {"a fault within it",
+       {"   1   3 CB1.TXT", "   1  20 CB1.TXT", "   4  20 CB1.TXT"},
+       {3, 4, 14},
+       150,
+       "Error in finding Variable"},
+      {"a fault at its first line",
+       {"   1  20 CB1.TXT", "   1  20 CB1.TXT"},
+       {3},
+       20,
+       "Error in finding Variable    3"},
+  };
+  for (const auto& c : cases) {
+    std::string screens[2];
+    for (const bool copies : {false, true}) {
+      Fixture f;
+      writeBooks(f, "CB.NDX", c.index, Books, c.faultAfter, copies);
+      f.variables(c.variables);
+      listCodebook(f.session);
+      screens[copies] = f.screen();
+    }
+    EXPECT_EQ(screens[0], screens[1]) << c.what;
+    EXPECT_NE(screens[0].find(c.shown), std::string::npos) << c.what << "\n" << screens[0];
+  }
+}
+
+// The same for the codes of the societies, on the screen and into the output
+// file, and for the bibliography.
+TEST(Codebook, AFileNamedOnManyIndexLinesInEveryUse) {
+  const std::vector<std::string> index = {"   1  20 CB1.TXT", "   1   3 CB1.TXT", "   1  20 cb1.txt"};
+  std::string screens[2], written[2], bibliographies[2];
+  for (const bool copies : {false, true}) {
+    Fixture f{"\n\n"};
+    writeBooks(f, "CB.NDX", index, Books, {}, copies);
+    f.variables({3, 4});
+    f.cases({1, 12});
+    f.label(1, "Abrani");
+    f.session.data.cell(1, 1) = Code{' ', '1'};
+    f.session.data.cell(2, 2) = Code{' ', '1'};
+    showCaseValues(f.session, false);
+    f.session.output.file = f.files.create("OUT.TXT");
+    showCaseValues(f.session, true);
+    screens[copies] = f.screen();
+    written[copies] = f.folder.read("OUT.TXT");
+
+    Fixture b;
+    writeBooks(b, "BIB.NDX", {"   1  20 BIB1.TXT", "   1   9 BIB1.TXT", "  10  20 bib1.txt"}, Books, {}, copies);
+    b.cases({12, 1});
+    listBibliography(b.session);
+    bibliographies[copies] = b.screen();
+  }
+  EXPECT_EQ(screens[0], screens[1]);
+  EXPECT_EQ(written[0], written[1]);
+  EXPECT_EQ(bibliographies[0], bibliographies[1]);
+  for (const std::string* text : {&screens[0], &written[0]}) EXPECT_NE(text->find("Title four"), std::string::npos);
+  EXPECT_NE(bibliographies[0].find("Green."), std::string::npos);
+}
+
+// A file is read only as far as the listing needs: a line past the last
+// section listed is never read, so an over-long line there is not told of,
+// however many index lines name the file.
+TEST(Codebook, AFileIsReadNoFurtherThanTheListingNeeds) {
+  const std::string book = crlf({header(3, "", "", "", "Three"), value(" 1", "One"), header(4, "", "", "", "Four"),
+                                 value(" 1", std::string(MaxLineLength, 'x'))});
+  const struct {
+    std::initializer_list<int> variables;
+    bool told;
+  } cases[] = {{{3}, false}, {{4}, true}, {{3, 4}, true}};
+  for (const auto& c : cases) {
+    Fixture f;
+    f.folder.write("CB.NDX", crlf({"   1  20 CB1.TXT", "   1  20 CB1.TXT"}));
+    f.folder.write("CB1.TXT", book);
+    f.variables(c.variables);
+    listCodebook(f.session);
+    const std::string screen = f.screen();
+    EXPECT_EQ(screen.find("has a line of more than") != std::string::npos, c.told) << screen;
+  }
 }
 
 const std::string ValuesBook = crlf({

@@ -1,6 +1,7 @@
 #include "codebook/listing.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,17 +47,18 @@ class Lister {
   std::optional<TextReader> open(std::string_view name) { return openExisting(s_, name); }
   int ended() const { return bibliography_ ? 2 : 1; }
 
-  std::vector<int> wantedIn(const IndexLine& line) const;
+  const std::vector<int>& wantedIn(const IndexLine& line);
   int positionOf(int number) const;
   void showNumberHeader();
+  BookFile* bookOf(const IndexLine& line);
   struct Seek {
-    std::optional<BookLine> line;  // the header line found, nothing at the end of the file
+    std::optional<KeptLine> line;  // the header line found, nothing at the end of the file
     bool broken = false;
   };
-  Seek seekHeader(BookReader& reader, int number);
-  Outcome listFile(BookReader& reader, const std::vector<int>& wanted);
-  Outcome listBibliography(BookReader& reader, const std::vector<int>& wanted);
-  void showTitle(int variable, const std::string& header);
+  Seek seekHeader(BookCursor& reader, int number);
+  Outcome listFile(BookCursor& reader, const std::vector<int>& wanted);
+  Outcome listBibliography(BookCursor& reader, const std::vector<int>& wanted);
+  void showTitle(int variable, std::string_view header);
   void showValue(const ValueLine& value);
   void showSocietyValues(int variable);
   void notFound(int number) {
@@ -75,6 +77,18 @@ class Lister {
   // Kept from section to section, so that their room is made once a listing.
   std::string record_;
   std::vector<ValueLine> values_;
+  std::vector<std::string_view> headers_;
+  std::vector<int> wanted_;  // of the index line being listed
+  // The codebook or bibliography files opened so far, by the name the index
+  // gives, each read once however many index lines name it. Forgotten when
+  // the user is asked to insert a disk: the files may then be others.
+  struct Kept {
+    std::string name;
+    std::unique_ptr<BookFile> file;
+  };
+  std::vector<Kept> kept_;
+  std::unique_ptr<BookFile> unkept_;
+  std::optional<std::optional<FileId>> outputId_;  // of the output file, once asked
 };
 
 int Lister::run() {
@@ -108,19 +122,12 @@ int Lister::run() {
   }
 
   for (const IndexLine& line : lines) {
-    const std::vector<int> wanted = wantedIn(line);
+    const std::vector<int>& wanted = wantedIn(line);
     if (wanted.empty()) continue;
     state.diskFailures = 0;
-    std::optional<TextReader> file;
-    while (!(file = open(line.name))) {
-      if (bibliography_) return 2;
-      if (++state.diskFailures >= MaxDiskFailures) return 1;
-      screen(" INSERT DISK " + line.name + " IN DEFAULT OR SPECIFIED DRIVE");
-      s_.console.stay(" press <Return> when ready");
-      s_.console.answer();
-    }
-    BookReader reader(std::move(*file),
-                      bibliography_ ? BookReader::Layout::Bibliography : BookReader::Layout::Codebook);
+    BookFile* file = bookOf(line);
+    if (!file) return bibliography_ ? 2 : 1;
+    BookCursor reader(*file);
     const Outcome outcome = bibliography_ ? listBibliography(reader, wanted) : listFile(reader, wanted);
     if (outcome == Outcome::NotFound) return 0;
   }
@@ -128,12 +135,44 @@ int Lister::run() {
   return societies_ && toFile_ ? 0 : 1;
 }
 
+// The file of an index line, opened (asking for its disk while it cannot be,
+// up to the failures allowed) or as read for an earlier line of the same
+// name. Nothing when the listing gives up.
+BookFile* Lister::bookOf(const IndexLine& line) {
+  for (const Kept& k : kept_)
+    if (k.name == line.name) return k.file.get();
+  std::optional<TextReader> opened;
+  while (!(opened = open(line.name))) {
+    if (bibliography_) return nullptr;
+    if (++s_.codebook.diskFailures >= MaxDiskFailures) return nullptr;
+    screen(" INSERT DISK " + line.name + " IN DEFAULT OR SPECIFIED DRIVE");
+    s_.console.stay(" press <Return> when ready");
+    s_.console.answer();
+    kept_.clear();
+  }
+  auto file = std::make_unique<BookFile>(
+      std::move(*opened), bibliography_ ? BookReader::Layout::Bibliography : BookReader::Layout::Codebook);
+  // A listing into the output file that reads that same file reads it anew
+  // for every line: what it has written so far is part of it.
+  if (toFile_ && s_.output.file) {
+    if (!outputId_) outputId_ = s_.files.identity(s_.output.file->name());
+    const auto book = s_.files.identity(line.name);
+    if (!*outputId_ || !book || **outputId_ == *book) {
+      unkept_ = std::move(file);
+      return unkept_.get();
+    }
+  }
+  kept_.push_back({line.name, std::move(file)});
+  return kept_.back().file.get();
+}
+
 // The wanted numbers that the line's range holds, ascending, each once:
 // variables of the working data for a codebook, the selected societies for
 // a bibliography.
-std::vector<int> Lister::wantedIn(const IndexLine& line) const {
+const std::vector<int>& Lister::wantedIn(const IndexLine& line) {
   std::span<const int> items = bibliography_ ? s_.cases() : s_.variables();
-  std::vector<int> wanted;
+  std::vector<int>& wanted = wanted_;
+  wanted.clear();
   for (int n : items)
     if (n > 0 && line.holds(n)) wanted.push_back(n);
   std::sort(wanted.begin(), wanted.end());
@@ -151,30 +190,39 @@ void Lister::showNumberHeader() {
   out(" CASE     ");
   const int count = s_.data.caseCount;
   const int pieces = std::min(layout_.nameWidth / 2, 8);
-  std::string record = " NUMBER ";
+  std::string& record = record_;
+  record.assign(" NUMBER ");
   for (int p = 1; p <= count; ++p) {
     const int society = s_.data.caseList[static_cast<size_t>(p)];
     record += rjust(society, wide_ ? 6 : 4);
     if (labels_) {
-      std::string name;
+      // The name's pieces, cut or padded with blanks to the width.
+      const auto width = static_cast<size_t>(std::max(0, layout_.nameWidth - (wide_ ? 2 : 0)));
+      const size_t start = record.size();
       if (society >= 1 && society < static_cast<int>(s_.data.caseLabels.size()))
-        for (int k = 0; k < pieces; ++k)
-          name += s_.data.caseLabels[static_cast<size_t>(society)][static_cast<size_t>(k)].str();
-      record += fit(name, static_cast<size_t>(std::max(0, layout_.nameWidth - (wide_ ? 2 : 0))));
+        for (int k = 0; k < pieces && record.size() - start < width; ++k) {
+          const Code piece = s_.data.caseLabels[static_cast<size_t>(society)][static_cast<size_t>(k)];
+          record += piece.first;
+          record += piece.second;
+        }
+      record.resize(start + width, ' ');
     }
     if (p == 1 && count == 2) record += "  ";
     if (p % layout_.perLine == 0) {
-      out(record + " ");
-      record = std::string(8, ' ');
+      record += ' ';
+      out(record);
+      record.assign(8, ' ');
     }
   }
-  out(record + " ");
+  record += ' ';
+  out(record);
 }
 
-void Lister::showTitle(int variable, const std::string& header) {
-  std::string_view h{header};
+void Lister::showTitle(int variable, std::string_view h) {
   out(" ");
-  std::string title = " " + rjust(variable, 4);
+  std::string& title = record_;
+  title.assign(" ");
+  title += rjust(variable, 4);
   // The tag's columns 8-10 blank: only its first two are shown.
   const std::string_view tag = part(h, layout::codebook::HeaderTag);
   title += tag.substr(3, 3) == "   " ? tag.substr(0, 2) : tag;
@@ -210,34 +258,44 @@ void Lister::showSocietyValues(int variable) {
   const ValueLabelCache& cache = s_.codebook.labels;
   const auto width = static_cast<size_t>(layout_.labelWidth);
   out(" CASE");
-  std::string record = " VALUES  ";
-  for (int p = 1; p <= s_.data.caseCount; ++p) {
-    const Code code = s_.data.cell(p, position);
-    const size_t blanks = wide_ && !labels_ ? 2 : 1;
-    record.append(blanks, ' ');
-    record += code.first;
-    record += code.second;
-    record.append(blanks, ' ');
-    if (labels_) {
-      const auto slot = static_cast<size_t>(valueLabelSlot(code));
-      // The label fitted to the width: cut, or padded with blanks.
-      const std::string_view label = cache.set[slot] ? std::string_view(cache.label[slot]) : std::string_view();
-      const std::string_view shown = label.substr(0, std::min(label.size(), width));
-      record += shown;
-      record.append(width - shown.size(), ' ');
+  std::string& record = record_;
+  record.assign(" VALUES  ");
+  const size_t blanks = wide_ && !labels_ ? 2 : 1;
+  // A case's entry: its code between blanks, then its label fitted to the
+  // width (cut, or padded with blanks). Each is made in place in the record.
+  const size_t entry = 2 * blanks + 2 + (labels_ ? width : 0);
+  const int count = s_.data.caseCount;
+  const int perLine = std::max(layout_.perLine, 1);
+  // Records of perLine entries each, made in place after their first
+  // columns; a record that is not full is the last (so a blank one follows
+  // the last full record).
+  int p = 1;
+  while (true) {
+    const int n = std::max(0, std::min(count, p + perLine - 1) - p + 1);
+    const size_t at = record.size();
+    record.resize(at + entry * static_cast<size_t>(n), ' ');
+    char* e = record.data() + at;
+    for (const int last = p + n - 1; p <= last; ++p, e += entry) {
+      const Code code = s_.data.cell(p, position);
+      e[blanks] = code.first;
+      e[blanks + 1] = code.second;
+      if (labels_) {
+        const auto slot = static_cast<size_t>(valueLabelSlot(code));
+        const std::string_view label = cache.set[slot] ? std::string_view(cache.label[slot]) : std::string_view();
+        label.copy(e + 2 * blanks + 2, std::min(label.size(), width));
+      }
     }
-    if (p % layout_.perLine == 0) {
-      out(record + " ");
-      record = std::string(9, ' ');
-    }
+    record += ' ';
+    out(record);
+    if (n < perLine) break;
+    record.assign(9, ' ');
   }
-  out(record + " ");
 }
 
 // Reads forward to the header line of `number`. A broken line on the way
 // ends the search with " Document Format Error"; the end of the file with the
 // not-found message.
-Lister::Seek Lister::seekHeader(BookReader& reader, int number) {
+Lister::Seek Lister::seekHeader(BookCursor& reader, int number) {
   Seek found;
   while ((found.line = reader.next())) {
     if (found.line->kind == BookLine::Kind::Broken) {
@@ -255,17 +313,18 @@ Lister::Seek Lister::seekHeader(BookReader& reader, int number) {
 // is its header line, the header lines that continue its block (consecutive
 // numbers), and the value lines after them; value lines after a block are in
 // the short layout and belong to every variable of the block.
-Lister::Outcome Lister::listFile(BookReader& reader, const std::vector<int>& wanted) {
+Lister::Outcome Lister::listFile(BookCursor& reader, const std::vector<int>& wanted) {
   for (size_t i = 0; i < wanted.size(); ++i) {
     const int variable = wanted[i];
     Seek found = seekHeader(reader, variable);
     if (found.broken) continue;
     if (!found.line) return Outcome::NotFound;
-    std::optional<BookLine> line = std::move(found.line);
+    std::optional<KeptLine> line = found.line;
     bool broken = false;
 
     // The block's header lines, from this variable's on.
-    std::vector<std::string> headers{line->text};
+    std::vector<std::string_view>& headers = headers_;
+    headers.assign(1, line->text);
     bool shortLayout = line->headerBefore != 0 && line->headerBefore == variable - 1;
     bool valuesSeen = false;
     std::vector<ValueLine>& values = values_;
@@ -283,7 +342,7 @@ Lister::Outcome Lister::listFile(BookReader& reader, const std::vector<int>& wan
           shortLayout = true;
           continue;
         }
-        reader.unread(std::move(*line));
+        reader.unread();
         break;
       }
       valuesSeen = true;
@@ -314,28 +373,32 @@ Lister::Outcome Lister::listFile(BookReader& reader, const std::vector<int>& wan
 
 // Lists the entries of the wanted societies of one bibliography file: a
 // society's entries follow its QRSN# line up to the next one.
-Lister::Outcome Lister::listBibliography(BookReader& reader, const std::vector<int>& wanted) {
+Lister::Outcome Lister::listBibliography(BookCursor& reader, const std::vector<int>& wanted) {
   for (const int society : wanted) {
     Seek found = seekHeader(reader, society);
     if (found.broken) continue;
     if (!found.line) return Outcome::NotFound;
-    std::optional<BookLine> line = std::move(found.line);
+    std::optional<KeptLine> line = found.line;
     namespace bib = layout::bibliography;
-    if (part(line->text, bib::Key) == bib::WideSocietyKey)
-      out(" " + std::string(part(line->text, bib::Key)) + rjust(society, 5) +
-          std::string(part(line->text, bib::WideText)));
-    else
-      out(" " + std::string(part(line->text, bib::Key)) + rjust(society, 3) + std::string(part(line->text, bib::Text)));
+    const bool wide = part(line->text, bib::Key) == bib::WideSocietyKey;
+    std::string& record = record_;
+    record.assign(" ");
+    record += part(line->text, bib::Key);
+    record += rjust(society, wide ? 5 : 3);
+    record += part(line->text, wide ? bib::WideText : bib::Text);
+    out(record);
     while ((line = reader.next())) {
       if (line->kind == BookLine::Kind::Broken) {
         screen(" Document Format Error");
         break;
       }
       if (line->kind == BookLine::Kind::Header) {
-        reader.unread(std::move(*line));
+        reader.unread();
         break;
       }
-      out(" " + std::string(part(line->text, layout::bibliography::Text)));
+      record.assign(" ");
+      record += part(line->text, bib::Text);
+      out(record);
     }
   }
   return Outcome::Done;

@@ -66,7 +66,8 @@ std::optional<CodebookEntry> findCodebookEntry(const Session& session, int varia
       continue;
     }
     valuesSeen = true;
-    if (auto value = valueLine(line->text, shortLayout)) entry.values.push_back({value->code, value->label});
+    if (auto value = valueLine(line->text, shortLayout))
+      entry.values.push_back({value->code, std::string(value->label)});
   }
   return entry;
 }

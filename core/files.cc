@@ -44,9 +44,15 @@ bool TextReader::fill() {
 }
 
 std::optional<std::string> TextReader::next() {
-  cut_ = false;
-  if (!source_) return std::nullopt;
   std::string text;
+  if (!next(text)) return std::nullopt;
+  return text;
+}
+
+bool TextReader::next(std::string& text) {
+  cut_ = false;
+  text.clear();
+  if (!source_) return false;
   bool any = false;
   size_t length = 0;  // of the whole line, line end excluded
   char last = 0;
@@ -68,12 +74,15 @@ std::optional<std::string> TextReader::next() {
       break;
     }
   }
-  if (failed_ || !any) return std::nullopt;
+  if (failed_ || !any) {
+    text.clear();
+    return false;
+  }
   if (last == '\r') --length;
   cut_ = length > limit_;
   text.resize(std::min(length, limit_));
   if (cut_ && owner_) owner_->tellLongLine(name_);
-  return text;
+  return true;
 }
 
 bool TextReader::readable() {
@@ -133,6 +142,8 @@ void OutputFile::flush() {
 void OutputFile::record(std::string_view text) {
   if (!sink_ || failed_) return;
   if (text.empty()) text = " ";
+  // The room of a whole block at once, rather than grown record by record.
+  if (buffer_.capacity() < BlockSize) buffer_.reserve(BlockSize);
   buffer_.append(text);
   buffer_.append("\r\n", 2);
   if (buffer_.size() >= BlockSize) flush();

@@ -84,6 +84,9 @@ class TextReader {
   bool readable();
   // The next line, or nothing at the end of the file or on a read failure.
   std::optional<std::string> next();
+  // The same into `line` (its room reused), false where next() gives nothing
+  // (`line` is then empty).
+  bool next(std::string& line);
   // True once next() failed for a reason other than the end of the file.
   bool failed() const { return failed_; }
   // True when the last line next() gave was longer than the limit

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,26 @@ std::string MemoryFileSystem::key(const fs::path& path) const {
   return path.lexically_normal().string();
 }
 
+namespace {
+
+// The text a path holds, where it holds chars (not on Windows): nothing else.
+template <class Path>
+const std::string* textOf(const Path& path) {
+  if constexpr (std::is_same_v<typename Path::string_type, std::string>)
+    return &path.native();
+  else
+    return nullptr;
+}
+
+}  // namespace
+
 std::shared_ptr<MemoryFileSystem::Node> MemoryFileSystem::node(const fs::path& path) const {
+  // A normal path is its own key, looked up without a copy: every open and
+  // every question about a file comes here.
+  if (const std::string* text = textOf(path); text && isNormalPath(*text)) {
+    auto it = nodes_.find(*text);
+    return it == nodes_.end() ? nullptr : it->second;
+  }
   auto it = nodes_.find(key(path));
   return it == nodes_.end() ? nullptr : it->second;
 }

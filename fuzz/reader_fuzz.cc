@@ -9,9 +9,9 @@
 //      in the directory starts it, with no working data
 //
 // and the other lines are the answers. The run takes the menu codes that
-// show, write and read data files, the analyses on what was read and a new
-// selection. The session is made once for the process, and the two starts
-// once each (fuzz/kept_session.h).
+// show, write and read data files, the analyses on what was read (a
+// cross-tabulation while it has at most 8 variables) and a new selection. The session is made once for the process, and
+// the two starts once each (fuzz/kept_session.h).
 #include "fuzz/kept_session.h"
 
 namespace {
@@ -34,10 +34,23 @@ struct Starts {
 KORVEL_FUZZ_TARGET(reader) {
   using namespace korvel;
   static Starts starts;
-  static const StepFilter filter = fuzz::withActions(
+  static const StepFilter actions = fuzz::withActions(
       {Action::ShowCodes, Action::WriteCodes, Action::ShowReversed, Action::WriteReversed, Action::ReadDataFile});
   const fuzz::Started input = fuzz::startOf(data, size);
   const bool fromMenu = input.start == 'D';
-  starts.kept.start(fromMenu ? starts.retrieved : starts.dataFile, input.data, input.size);
+  const Session& session = starts.kept.start(fromMenu ? starts.retrieved : starts.dataFile, input.data, input.size);
+  // A data file read may hold dozens of variables, and a cross-tabulation of
+  // all of them by all of them is thousands of tables: the tabulation's own
+  // work, the same for every table, which took a run to 180 ms. What was
+  // read is cross-tabulated while it has at most MaxCrossTabulated
+  // variables (the database's files have 3 to 5); the run ends at a
+  // cross-tabulation of more.
+  constexpr int MaxCrossTabulated = 8;
+  const StepFilter filter = [&session](const Step& step) {
+    if (step.next == Next::Dispatch && step.choice.action == Action::CrossTabs &&
+        session.data.variableCount > MaxCrossTabulated)
+      return false;
+    return actions(step);
+  };
   starts.kept.run(fromMenu ? Step{Next::MainLoop} : Step{Next::Dispatch, MenuChoice{Action::ReadDataFile}}, filter);
 }

@@ -72,9 +72,14 @@ main() {
     python3 "$here/fuzz/make_seeds.py" --cut-cldf "$KORVEL_FUZZ_CLDF" "$build/seeds" ||
       { echo "could not cut seeds from $KORVEL_FUZZ_CLDF"; exit 2; }
   fi
-  # AddressSanitizer keeps freed memory from reuse for a while; a smaller
-  # quarantine than its default keeps a process within the memory limit.
-  export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=32}
+  # AddressSanitizer keeps freed blocks from reuse until a quarantine of
+  # them is full, and its allocator keeps for good the memory each size of
+  # block once took. Over many inputs a quarantine that moves from one size
+  # to the next grows the process by far more than any input needs (24,000
+  # inputs replayed: 200 MiB at 32 MiB of quarantine, 124 at 8, 77 at none),
+  # so the limit would be met by the sanitizer rather than by an input. At
+  # 8 MiB a freed block is still kept from reuse for the rest of most inputs.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=8}
   # The targets' temporary database folders go to memory where there is one.
   [ -d /dev/shm ] && export TMPDIR=/dev/shm
 

@@ -568,7 +568,10 @@ void crossTabulate(Session& session, const CodebookLookup& labels) {
   auto finish = [&] {
     session.output.file = std::move(file);
     OutputFile& out = *session.output.file;
-    page.write([&](std::string_view piece) { out.raw(piece); });
+    page.write([&](std::string_view piece) {
+      out.raw(piece);
+      return !out.failed();
+    });
     if (session.output.file->failed()) session.output.abandon();
   };
   try {

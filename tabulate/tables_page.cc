@@ -450,7 +450,7 @@ std::string TablesPage::crossFigure(const PageCrossTable& t, int number) {
   return out + statisticsBlocks(t.statistics) + "</figure>\n";
 }
 
-void TablesPage::write(const std::function<void(std::string_view)>& put) {
+void TablesPage::write(const std::function<bool(std::string_view)>& put) {
   std::string page = pageStart(heading_,
                                "table.counts, table.statistics { margin: 0.4em 0; font-size: 0.9em; }\n"
                                "table.counts th, table.counts td, table.statistics th, table.statistics td "
@@ -474,16 +474,21 @@ void TablesPage::write(const std::function<void(std::string_view)>& put) {
                                "}\n");
   page += "<p class=\"heading\">" + pageText(about_) + "</p>\n";
   if (tables_.empty()) page += "<p>No table was made.</p>\n";
-  put(page);
+  if (!put(page)) return;
   int number = 0;
-  for (const PageMarginal& m : marginals_) put(marginalFigure(m, ++number));
-  for (const PageCrossTable& t : tables_) put(crossFigure(t, ++number));
+  for (const PageMarginal& m : marginals_)
+    if (!put(marginalFigure(m, ++number))) return;
+  for (const PageCrossTable& t : tables_)
+    if (!put(crossFigure(t, ++number))) return;
   put(pageEnd());
 }
 
 std::string TablesPage::html() {
   std::string page;
-  write([&](std::string_view piece) { page += piece; });
+  write([&](std::string_view piece) {
+    page += piece;
+    return true;
+  });
   return page;
 }
 

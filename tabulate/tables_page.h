@@ -22,8 +22,10 @@
 // Contract:
 // - The tables are added while the visit runs (addTable, addStatistics);
 //   write() renders them all at the end, handing the page on one figure at a
-//   time, so that a page of many tables is never held whole in memory;
-//   html() is the same page as one string. Nothing is read or written here
+//   time, so that a page of many tables is never held whole in memory, and
+//   makes no more of it once `put` says the page's file has failed (a full
+//   disk does not wait for thousands of tables that go nowhere); html() is
+//   the same page as one string. Nothing is read or written here
 //   beyond the labels and orders looked up through the lookups given.
 // - addStatistics() adds its block to the last table added (a block given
 //   before any table is dropped), so every producer of statistics records
@@ -112,8 +114,9 @@ class TablesPage {
   void addStatistics(PageStatistics statistics);
 
   const std::vector<PageCrossTable>& tables() const { return tables_; }
-  // The page, handed to `put` in pieces in their order.
-  void write(const std::function<void(std::string_view)>& put);
+  // The page, handed to `put` in pieces in their order while `put` returns
+  // true.
+  void write(const std::function<bool(std::string_view)>& put);
   std::string html();
 
  private:

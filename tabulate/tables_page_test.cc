@@ -510,10 +510,19 @@ TEST(TablesPage, ManyTablesAreWrittenAFigureAtATime) {
     whole += piece;
     largest = std::max(largest, piece.size());
     ++pieces;
+    return true;
   });
   EXPECT_EQ(whole, page.html());
   EXPECT_GE(pieces, 402);  // the start, every table, the end
   EXPECT_LT(largest * 100, whole.size());
+
+  // Once the page's file has failed, no more of it is made: the piece that
+  // failed is the last one asked for.
+  for (int taken : {1, 2, 50}) {
+    int asked = 0;
+    page.write([&](std::string_view) { return ++asked < taken; });
+    EXPECT_EQ(asked, taken);
+  }
 }
 
 // What the page cannot show of the data it says in a note.
