@@ -629,12 +629,13 @@ void MapPage::addMap(const Session& session, int v, int variable) {
     PagePoint p;
     p.caseNumber = data.caseList[static_cast<size_t>(i)];
     if (p.caseNumber >= 1 && p.caseNumber < static_cast<int>(data.caseLabels.size())) {
+      // The name without the blanks that pad it (the page shows none).
       const auto& pieces = data.caseLabels[static_cast<size_t>(p.caseNumber)];
-      p.name.reserve(2 * pieces.size());
-      for (Code piece : pieces) {
-        p.name += piece.first;
-        p.name += piece.second;
-      }
+      auto at = [&](size_t k) { return k % 2 == 0 ? pieces[k / 2].first : pieces[k / 2].second; };
+      size_t length = 2 * pieces.size();
+      while (length > 0 && at(length - 1) == ' ') --length;
+      p.name.reserve(length);
+      for (size_t k = 0; k < length; ++k) p.name += at(k);
     }
     p.code = v >= 1 ? data.cell(i, v) : MISSING;
     p.latTenths = place.latTenths;

@@ -52,7 +52,7 @@ struct PageWindow {
 };
 
 // One selected case on a figure. Texts are as the database holds them
-// (code page 437).
+// (code page 437); the name that addMap() gives is without its trailing blanks.
 struct PagePoint {
   int caseNumber = 0;
   std::string name;

@@ -333,6 +333,27 @@ TEST(MapPage, TheWorldWindowReachesTheSouthernmostSociety) {
   }
 }
 
+// A figure takes the names of the cases without the blanks that pad them,
+// and blanks or bytes inside a name as they stand.
+TEST(MapPage, AFigureTakesTheNamesWithoutTheirPadding) {
+  testing::ScriptedSession s;
+  setUp(s);
+  const std::string padded = std::string("A \0B", 4) + std::string(12, ' ');
+  for (size_t k = 0; k < 8; ++k) s.session.data.caseLabels[2][k] = Code::from(padded.substr(k * 2));
+  for (size_t k = 0; k < 8; ++k) s.session.data.caseLabels[3][k] = Code::from("Sixteen letters!" + k * 2);
+  ASSERT_TRUE(loadMapData(s.session));
+  MapPage page("T");
+  page.addMap(s.session, 1, 12);
+  const PageFigure& f = page.figures().at(0);
+  ASSERT_GE(f.points.size(), 3u);
+  EXPECT_EQ(f.points[0].name,
+            "<i>Ann\x82"
+            "e</i>");
+  EXPECT_EQ(f.points[1].name, std::string("A \0B", 4));
+  EXPECT_EQ(f.points[2].name, "Sixteen letters!");
+  EXPECT_EQ(f.unplaced.at(0).name, "");  // case 4, no name
+}
+
 // Codes past the palette: numbers of unknown order get an ordered palette,
 // other codes share colours with shapes told apart; a known order decides.
 TEST(MapPage, PalettesPastTwelveCodes) {
