@@ -102,8 +102,8 @@ struct KeptLine {
 class BookFile {
  public:
   BookFile(TextReader in, BookReader::Layout layout) : in_(std::move(in)), layout_(layout) {
-    lines_.reserve(64);
-    pieces_.reserve(8);
+    lines_.reserve(16);
+    pieces_.reserve(2);
   }
   BookFile(const BookFile&) = delete;
   BookFile& operator=(const BookFile&) = delete;
