@@ -67,7 +67,8 @@ TEST(BookFiles, ABookFileReadsAsABookReader) {
        {}},
       {"   3ABC   Title\r\n       1   One\r\n   4\r\n   5\n", BookReader::Layout::Codebook, 30},
       {"   3ABC   Title\r\n       1   One\r\n", BookReader::Layout::Codebook, 0},
-      {"QRSN#  1Abrani\r\n        Smith.\r\nQRSN+ 1000Kaweri\r\nQRSN# x2\r\n        Lost.", BookReader::Layout::Bibliography,
+      {"QRSN#  1Abrani\r\n        Smith.\r\nQRSN+ 1000Kaweri\r\nQRSN# x2\r\n        Lost.",
+       BookReader::Layout::Bibliography,
        {}},
   };
   for (const auto& c : cases) {
