@@ -1,6 +1,8 @@
 #include "codebook/book_files.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "core/format.h"
 #include "core/input.h"
@@ -10,14 +12,18 @@ namespace korvel {
 
 std::optional<int> numberField(std::string_view line, layout::Field f) {
   const std::string_view columns = f.offset() < line.size() ? line.substr(f.offset(), f.width) : std::string_view{};
+  // Most fields of these files are blanks and then digits, read here in one
+  // pass (every line read comes here); any other field as every number field.
+  int value = 0;
+  size_t at = 0;
+  while (at < columns.size() && columns[at] == ' ') ++at;
+  for (; at < columns.size() && columns[at] >= '0' && columns[at] <= '9' && value <= 3276; ++at)
+    value = value * 10 + (columns[at] - '0');
+  if (at == columns.size() && value <= std::numeric_limits<int16_t>::max()) return value;
   if (columns.find(',') != std::string_view::npos) return std::nullopt;
-  // The field blank-padded to its width, in place for the narrow fields of
-  // these files (every line read comes here).
-  char room[16];
-  if (f.width > sizeof room) return parseNumber(fit(columns, f.width), static_cast<int>(f.width));
-  columns.copy(room, columns.size());
-  std::fill(room + columns.size(), room + f.width, ' ');
-  return parseNumber(std::string_view(room, f.width), static_cast<int>(f.width));
+  // Blanks count for nothing in a number, so the columns beyond the end of a
+  // short line need not be made.
+  return parseNumber(columns, static_cast<int>(f.width));
 }
 
 namespace book = layout::codebook;
@@ -44,7 +50,7 @@ std::optional<ValueLine> valueLine(std::string_view text, bool shortLayout) {
 
 std::vector<IndexLine> readIndex(TextReader& in) {
   std::vector<IndexLine> lines;
-  lines.reserve(16);
+  lines.reserve(layout::index::MaxLines);
   std::string text;
   while (static_cast<int>(lines.size()) < layout::index::MaxLines && in.next(text)) {
     IndexLine line;

@@ -101,7 +101,10 @@ struct KeptLine {
 // as BookReader classifies them.
 class BookFile {
  public:
-  BookFile(TextReader in, BookReader::Layout layout) : in_(std::move(in)), layout_(layout) { lines_.reserve(64); }
+  BookFile(TextReader in, BookReader::Layout layout) : in_(std::move(in)), layout_(layout) {
+    lines_.reserve(16);
+    pieces_.reserve(2);
+  }
   BookFile(const BookFile&) = delete;
   BookFile& operator=(const BookFile&) = delete;
 

@@ -44,9 +44,10 @@ std::optional<CodebookEntry> findCodebookEntry(const Session& session, int varia
   if (!holder) return std::nullopt;
   auto file = session.files.openText(holder->name);
   if (!file) return std::nullopt;
-  BookReader reader(std::move(*file), BookReader::Layout::Codebook);
+  BookFile book(std::move(*file), BookReader::Layout::Codebook);
+  BookCursor reader(book);
 
-  std::optional<BookLine> line;
+  std::optional<KeptLine> line;
   while ((line = reader.next()))
     if (line->kind == BookLine::Kind::Broken || (line->kind == BookLine::Kind::Header && line->number == variable))
       break;

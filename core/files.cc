@@ -151,8 +151,13 @@ void OutputFile::record(std::string_view text) {
 
 void OutputFile::raw(std::string_view bytes) {
   if (!sink_ || failed_) return;
-  buffer_.append(bytes);
-  if (buffer_.size() >= BlockSize) flush();
+  if (buffer_.size() + bytes.size() < BlockSize) {
+    buffer_.append(bytes);
+    return;
+  }
+  // A block or more (a whole page): written as it stands, not copied first.
+  flush();
+  if (!failed_ && !sink_->write(bytes.data(), bytes.size())) failed_ = true;
 }
 
 bool OutputFile::close() {

@@ -287,5 +287,33 @@ TEST(FileSystem, AnOutputFileThatCannotBeWrittenSaysSo) {
   }
 }
 
+// Bytes of any length given to raw() come out whole and in order between the
+// records, as one block or many; a file without room for them fails, and
+// nothing after them is written.
+TEST(FileSystem, RawBytesOfAnyLengthKeepTheirPlace) {
+  const std::string page(200 * 1024, 'p');
+  const struct {
+    size_t length;
+    size_t room;
+    bool whole;
+  } cases[] = {{5, 1u << 20, true},          {64 * 1024 - 10, 1u << 20, true}, {64 * 1024, 1u << 20, true},
+               {200 * 1024, 1u << 20, true}, {200 * 1024, 100 * 1024, false},  {64 * 1024, 8, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    const std::string bytes = page.substr(0, c.length);
+    std::string written;
+    OutputFile file(std::make_unique<ShortSink>(written, c.room, false), "OUT.HTML");
+    file.record("first");
+    file.raw(bytes);
+    file.raw("<end>");
+    file.record("last");
+    EXPECT_EQ(file.close(), c.whole);
+    if (c.whole)
+      EXPECT_EQ(written, "first\r\n" + bytes + "<end>last\r\n");
+    else
+      EXPECT_EQ(written.find("last"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace korvel

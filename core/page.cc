@@ -97,18 +97,58 @@ std::string escapeMarkup(std::string_view utf8) {
   return out;
 }
 
-std::string pageText(std::string_view cp437) {
+void appendPageText(std::string& out, std::string_view cp437) {
   const size_t end = cp437.find_last_not_of(' ');
-  return escapeMarkup(cp437ToUtf8(end == std::string_view::npos ? std::string_view{} : cp437.substr(0, end + 1)));
+  if (end == std::string_view::npos) return;
+  // Converted and escaped in one pass: the UTF-8 form of a character past
+  // ASCII has no byte that markup gives a meaning to.
+  for (char ch : cp437.substr(0, end + 1)) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b == 0) continue;
+    if (b < 32)
+      append(out, Low[b]);
+    else if (b == 127)
+      append(out, House);
+    else if (b >= 128)
+      append(out, High[b - 128]);
+    else if (ch == '&')
+      out += "&amp;";
+    else if (ch == '<')
+      out += "&lt;";
+    else if (ch == '>')
+      out += "&gt;";
+    else if (ch == '"')
+      out += "&quot;";
+    else if (ch == '\'')
+      out += "&#39;";
+    else
+      out += ch;
+  }
 }
 
-std::string fieldPageText(std::string_view cp437, size_t width) {
-  if (width == 0 || cp437.size() != width || cp437[width - 1] == ' ') return pageText(cp437);
+std::string pageText(std::string_view cp437) {
+  std::string out;
+  appendPageText(out, cp437);
+  return out;
+}
+
+void appendFieldPageText(std::string& out, std::string_view cp437, size_t width) {
+  if (width == 0 || cp437.size() != width || cp437[width - 1] == ' ') {
+    appendPageText(out, cp437);
+    return;
+  }
   std::string_view text = cp437.substr(0, width);
   const size_t blank = text.find_last_of(' ');
   // One word filling the field is given as it stands.
   if (blank != std::string_view::npos) text = text.substr(0, blank);
-  return pageText(text) + "\xE2\x80\xA6";  // an ellipsis
+  appendPageText(out, text);
+  out += "\xE2\x80\xA6";  // an ellipsis
+}
+
+std::string fieldPageText(std::string_view cp437, size_t width) {
+  std::string out;
+  appendFieldPageText(out, cp437, width);
+  return out;
 }
 
 std::string codeOnPage(Code code) {

@@ -55,6 +55,10 @@ std::string pageText(std::string_view cp437);
 // included, as pageText().
 std::string fieldPageText(std::string_view cp437, size_t width);
 
+// pageText() and fieldPageText() added at the end of `out`.
+void appendPageText(std::string& out, std::string_view cp437);
+void appendFieldPageText(std::string& out, std::string_view cp437, size_t width);
+
 // A code as the page shows it: without its blanks ("7", "12", "."; "(blank)"
 // for two blanks). Not yet escaped.
 std::string codeOnPage(Code code);

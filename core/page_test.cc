@@ -32,6 +32,25 @@ TEST(PageText, MarkupIsEscapedAndTrailingBlanksGo) {
   EXPECT_EQ(pageText("\x84 \"x\"  "), "\xC3\xA4 &quot;x&quot;");
 }
 
+TEST(PageText, AppendedTextIsTheConvertedTextEscaped) {
+  // Every byte, alone, between letters and before blanks, after what the
+  // page already holds.
+  for (int b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    for (const std::string& in : {std::string(1, c), "x" + std::string(1, c) + "y", std::string(1, c) + "  "}) {
+      const size_t end = in.find_last_not_of(' ');
+      const std::string expected = escapeMarkup(cp437ToUtf8(end == std::string::npos ? "" : in.substr(0, end + 1)));
+      std::string out = "<p>";
+      appendPageText(out, in);
+      EXPECT_EQ(out, "<p>" + expected) << b;
+      EXPECT_EQ(pageText(in), expected) << b;
+    }
+  }
+  std::string out = "<td>";
+  appendFieldPageText(out, "Group moves & <camp> to cam", 27);
+  EXPECT_EQ(out, "<td>Group moves &amp; &lt;camp&gt; to\xE2\x80\xA6");
+}
+
 TEST(PageText, ACodebookTextCutAtItsFieldEndsAtAWholeWord) {
   const struct {
     std::string in;

@@ -44,13 +44,15 @@ struct PageWindow {
   struct Tick {
     int at;
     int value;
+    friend bool operator==(const Tick&, const Tick&) = default;
   };
   std::vector<Tick> longitudeTicks;
   std::vector<Tick> latitudeTicks;
+  friend bool operator==(const PageWindow&, const PageWindow&) = default;
 };
 
 // One selected case on a figure. Texts are as the database holds them
-// (code page 437).
+// (code page 437); the name that addMap() gives is without its trailing blanks.
 struct PagePoint {
   int caseNumber = 0;
   std::string name;
@@ -100,6 +102,11 @@ class MapPage {
   OrderLookup order_;
   std::map<int, std::optional<CodebookEntry>> codebook_;
 };
+
+// A length or position of a figure as the page writes it: one decimal,
+// rounded to the nearest (an exact tie to even), without a trailing ".0" and
+// without the sign of a negative zero ("12", "-3.5", "0"), at the end of `out`.
+void appendPageNumber(std::string& out, double value);
 
 // The whole page for `figures` under `heading` (code page 437).
 std::string renderPage(std::string_view heading, const std::vector<PageFigure>& figures);

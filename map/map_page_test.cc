@@ -30,6 +30,29 @@ TEST(MapPage, PageNames) {
   for (const auto& c : cases) EXPECT_EQ(isPageName(c.name), c.page) << c.name;
 }
 
+TEST(MapPage, NumbersHaveOneDecimalAtMost) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0, "0"},         {-0.0, "0"},      {-0.04, "0"},    {0.04, "0"},       {12, "12"},
+      {1018, "1018"},   {-3.5, "-3.5"},   {3.85, "3.9"},   {3.849999, "3.8"}, {0.25, "0.2"},  // a tie: to even
+      {0.75, "0.8"},    {-0.25, "-0.2"},  {2.5, "2.5"},    {539.99, "540"},   {-179.96, "-180"},
+      {1e300, nullptr}, {1.0 / 3, "0.3"}, {-9.95, "-9.9"}, {-2.05, "-2"},     {44.0001, "44"},
+  };
+  for (const auto& c : cases) {
+    std::string out = "x=";
+    appendPageNumber(out, c.value);
+    if (c.text) {
+      EXPECT_EQ(out, std::string("x=") + c.text) << c.value;
+    } else {
+      // Far past any figure: every digit, still without a decimal of zero.
+      EXPECT_EQ(out.size(), 2u + 301u) << c.value;
+      EXPECT_EQ(out.find('.'), std::string::npos);
+    }
+  }
+}
+
 // Seven societies for variables 12 and 30. 1 and 2 share a place, 4 has no
 // coordinates, 7 lies north of the world map.
 std::string coordinates() {
@@ -310,6 +333,27 @@ TEST(MapPage, TheWorldWindowReachesTheSouthernmostSociety) {
   }
 }
 
+// A figure takes the names of the cases without the blanks that pad them,
+// and blanks or bytes inside a name as they stand.
+TEST(MapPage, AFigureTakesTheNamesWithoutTheirPadding) {
+  testing::ScriptedSession s;
+  setUp(s);
+  const std::string padded = std::string("A \0B", 4) + std::string(12, ' ');
+  for (size_t k = 0; k < 8; ++k) s.session.data.caseLabels[2][k] = Code::from(padded.substr(k * 2));
+  for (size_t k = 0; k < 8; ++k) s.session.data.caseLabels[3][k] = Code::from("Sixteen letters!" + k * 2);
+  ASSERT_TRUE(loadMapData(s.session));
+  MapPage page("T");
+  page.addMap(s.session, 1, 12);
+  const PageFigure& f = page.figures().at(0);
+  ASSERT_GE(f.points.size(), 3u);
+  EXPECT_EQ(f.points[0].name,
+            "<i>Ann\x82"
+            "e</i>");
+  EXPECT_EQ(f.points[1].name, std::string("A \0B", 4));
+  EXPECT_EQ(f.points[2].name, "Sixteen letters!");
+  EXPECT_EQ(f.unplaced.at(0).name, "");  // case 4, no name
+}
+
 // Codes past the palette: numbers of unknown order get an ordered palette,
 // other codes share colours with shapes told apart; a known order decides.
 TEST(MapPage, PalettesPastTwelveCodes) {
@@ -348,6 +392,85 @@ TEST(MapPage, PalettesPastTwelveCodes) {
     }
     EXPECT_EQ(markers.size(), static_cast<size_t>(c.count)) << c.count << c.letters;
   }
+}
+
+// The figures of a page share what they can (the land and ticks of a
+// window, a palette, the names of cases), yet each is written as it would be
+// alone on a page: world maps and zooms of several variables in turn, a case
+// renamed between figures, a figure of other codes after two of the same.
+TEST(MapPage, AFigureAmongOthersIsWrittenAsAlone) {
+  auto figure = [](int variable, bool zoomed, const char* name, const std::vector<Code>& codes) {
+    PageFigure f;
+    f.variable = variable;
+    f.caseNoun = " SOCIETY";
+    if (zoomed) {
+      f.window.zoomed = true;
+      f.window.north = 40;
+      f.window.south = 0;
+      f.window.west = variable == 30 ? 10 : 0;  // a window of its own
+      f.window.extent = 80;
+      for (int k = 0; k <= 8; ++k) f.window.longitudeTicks.push_back({k * 10, f.window.west + k * 10});
+      for (int k = 0; k < 5; ++k) f.window.latitudeTicks.push_back({0, 40 - 10 * k});
+    } else {
+      for (int k = 0; k < 12; ++k) f.window.longitudeTicks.push_back({30 * k, k * 30 - 20});
+      for (int lat = 75; lat >= -45; lat -= 15) f.window.latitudeTicks.push_back({0, lat});
+    }
+    f.codebook = CodebookEntry{};
+    f.codebook->title = "Title of " + std::to_string(variable);
+    f.codebook->values = {{Code{' ', '1'}, "One & only"}, {Code{' ', '2'}, "Two"}};
+    for (size_t k = 0; k < codes.size(); ++k) {
+      PagePoint p;
+      p.caseNumber = static_cast<int>(k) + 1;
+      p.name = k == 0 ? name : "Case <" + std::to_string(k) + ">";
+      p.code = codes[k];
+      p.latTenths = 100 + 50 * static_cast<int>(k % 3);
+      p.lonTenths = 200 + 150 * static_cast<int>(k);
+      (k == 4 ? f.unplaced : f.points).push_back(p);
+      f.allCodes.push_back(p.code);
+    }
+    return f;
+  };
+  const std::vector<Code> some = {{' ', '1'}, {' ', '2'}, {' ', '1'}, {' ', '.'}, {' ', '2'}},
+                          others = {{' ', '3'}, {'1', '2'}, {' ', '1'}, {'-', '9'}, {' ', '4'}};
+  const std::vector<PageFigure> figures = {figure(12, false,
+                                                  "Ann\x82"
+                                                  "e",
+                                                  some),
+                                           figure(12, true,
+                                                  "Ann\x82"
+                                                  "e",
+                                                  some),
+                                           figure(12, false,
+                                                  "Ann\x82"
+                                                  "e",
+                                                  some),
+                                           figure(30, false, "Renamed", others),
+                                           figure(30, true, "Renamed", others),
+                                           figure(12, true,
+                                                  "Ann\x82"
+                                                  "e",
+                                                  some)};
+  auto figureText = [](const std::string& html, size_t k) {
+    const std::string id = "<figure id=\"map-" + std::to_string(k) + "\">";
+    const size_t from = html.find(id), to = html.find("</figure>", from);
+    std::string text = html.substr(from, to - from);
+    // The figure's own id, made the first figure's.
+    const std::string own = "map-" + std::to_string(k), first = "map-1";
+    for (size_t at = text.find(own + "\""); at != std::string::npos; at = text.find(own + "\"", at + 1))
+      text.replace(at, own.size(), first);
+    for (size_t at = text.find(own + "-"); at != std::string::npos; at = text.find(own + "-", at + 1))
+      text.replace(at, own.size(), first);
+    return text;
+  };
+  const std::string page = renderPage("P", figures);
+  for (size_t k = 0; k < figures.size(); ++k) {
+    const std::string alone = renderPage("P", {figures[k]});
+    EXPECT_EQ(figureText(page, k + 1), figureText(alone, 1)) << k;
+  }
+  EXPECT_NE(page.find("Renamed"), std::string::npos);
+  EXPECT_NE(page.find("Ann\xC3\xA9"
+                      "e"),
+            std::string::npos);
 }
 
 #ifdef KORVEL_HAVE_EXPAT
